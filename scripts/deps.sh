@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs every Debian package the suite needs to build, run and test.
+set -euo pipefail
+PKGS=(cmake ninja-build g++ pkg-config
+      qt6-base-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
+      libsdl2-mixer-dev libmp3lame-dev lame
+      libgtest-dev libgmock-dev libbenchmark-dev
+      fonts-liberation fonts-dejavu xvfb xauth)
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq "${PKGS[@]}" >/dev/null

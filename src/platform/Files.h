@@ -1,0 +1,95 @@
+#pragma once
+// Folders, big-endian binary streams and text output.
+//   Int32: 4 bytes two's complement big-endian; Double: IEEE 754 binary64 big-endian;
+//   Boolean: 1 byte (any non-zero reads True); String: 1 length byte + up to 255 bytes UTF-8.
+// Reads never throw and never run past the end: past the end they give 0, 0.0, False, "".
+// A whole-file rewrite goes to a temporary file in the same folder and is renamed over the
+// old one on Close(), so a failed write leaves the old file whole.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace plat {
+
+namespace Folders {
+    QString preferences();               // $XDG_CONFIG_HOME/Sonovell, created when missing
+    void setPreferences(const QString& dir);   // tests
+    QString desktop();                   // the desktop folder, else home
+    void setDesktop(const QString& dir); // tests
+    QString resources();                 // "Resources" beside the executable's folder
+    void setResources(const QString& dir);     // tests
+    QString prefFile(const QString& name);     // preferences() + "/" + name
+}
+
+bool fileExists(const QString& path);
+qint64 fileLength(const QString& path);      // -1 when missing
+bool deleteFile(const QString& path);
+bool renameFile(const QString& from, const QString& to);   // replaces `to`
+
+// Clips UTF-8 to at most maxBytes at a character boundary.
+QByteArray clipUtf8(const QString& s, int maxBytes = 255);
+
+class BinaryStream {
+public:
+    enum class Mode { Read, Append, Rewrite, ReadWrite };
+    // Read: the whole file into memory (nullptr if it cannot be opened).
+    static std::unique_ptr<BinaryStream> openRead(const QString& path);
+    // Rewrite: a new content from byte 0, written to a temporary file, renamed on Close().
+    // keepTail: a shorter new content keeps the old file's bytes past its end.
+    static std::unique_ptr<BinaryStream> create(const QString& path, bool keepTail = false);
+    // Append: records added at the end of the file (created when missing).
+    static std::unique_ptr<BinaryStream> openAppend(const QString& path);
+    // In memory, for tests and parsers.
+    static std::unique_ptr<BinaryStream> fromBytes(const QByteArray& bytes);
+
+    ~BinaryStream();
+    int32_t ReadInt32();
+    double ReadDouble();
+    bool ReadBoolean();
+    QString ReadPString();               // invalid UTF-8 is read leniently
+    QByteArray ReadBytes(int n);
+    void WriteInt32(int32_t v);
+    void WriteDouble(double v);
+    void WriteBoolean(bool v);
+    void WritePString(const QString& s); // clipped to 255 bytes at a character boundary
+    void WriteBytes(const QByteArray& b);
+
+    bool EOF_() const;                   // the read position is at or past the end
+    qint64 Position() const { return pos_; }
+    void setPosition(qint64 p);
+    qint64 Length() const;
+    bool ok() const { return ok_; }      // false after any failed write
+    bool Close();                        // commits a write; true when everything was written
+    const QByteArray& bytes() const { return buf_; }
+
+private:
+    BinaryStream() = default;
+    Mode mode_ = Mode::Read;
+    QString path_;
+    QByteArray buf_;                     // read: the file; write: the new content
+    qint64 pos_ = 0;
+    bool ok_ = true, closed_ = false, keepTail_ = false;
+};
+
+// Text output: created afresh (replacing an old file); lines end in "\n".
+class TextOutputStream {
+public:
+    static std::unique_ptr<TextOutputStream> create(const QString& path);
+    ~TextOutputStream();
+    void WriteLine(const QString& line);
+    void Write(const QString& text);
+    bool Close();                        // true when the whole file was written
+private:
+    TextOutputStream() = default;
+    QString path_;
+    QByteArray buf_;
+    bool closed_ = false;
+};
+
+// Opens a page in the desktop's browser; failures are silent. Tests can intercept.
+void ShowURL(const QString& url);
+void setUrlOpener(std::function<void(const QString&)> fn);
+
+} // namespace plat

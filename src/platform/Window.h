@@ -1,0 +1,149 @@
+#pragma once
+// Top-level windows reached by class: `frmX::instance()` finds the open window of the class or
+// builds one. Building runs Layout, CreateControls and AddMenuHandlers once, in this order, then
+// shows the window when its design says Visible and raises Event_Open; inside Open the accessor
+// already returns the half-built window. Close raises Event_Close, stops the window's timers,
+// ends its notes and destroys it later; the next instance() builds a fresh one. Close is safe
+// from the window's own handlers and timers.
+#include "Control.h"
+#include "ControlArray.h"
+#include "Menu.h"
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class QMenuBar;
+
+namespace plat {
+
+class Surface;
+class PushButton;
+
+enum class Frame { Document = 0, MovableModal = 1, Modal = 2, PlainBox = 3 };
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // ---- class registry
+    template <class W> static W* instance() {
+        if (auto* w = find(typeid(W))) return static_cast<W*>(w);
+        W* w = new W();
+        w->registerAs(typeid(W));
+        w->construct();
+        return static_cast<W*>(find(typeid(W)) ? w : w);
+    }
+    template <class W> static W* existing() { return static_cast<W*>(find(typeid(W))); }
+    static Window* find(std::type_index t);
+    static std::vector<Window*> openWindows();   // in opening order, hidden ones too
+
+    // ---- designed attributes (apply in Layout)
+    QString Title() const;
+    void setTitle(const QString& t);
+    int Left() const; int Top() const; int Width() const; int Height() const;
+    void setLeft(int x); void setTop(int y);
+    void setSize(int w, int h);          // the content size (menu bar not included)
+    Frame frame = Frame::Document;
+    bool MenuBarVisible = true;
+    bool HasBackColor = false;
+    QColor BackColor{255, 255, 255};
+    void applyBackColor();               // call after changing HasBackColor/BackColor
+    bool designedVisible = true;         // shown the moment it is built
+    bool MinimizeButton = false;
+    void centerOnScreen();
+
+    // ---- operations
+    void Show();
+    void ShowModal();                    // the caller waits until the window closes
+    // Tests: runs when a window starts a modal wait, so the test can act on it (and Close it)
+    // while the caller waits. In test mode a modal wait left open by the responder is a failure.
+    static void setModalResponder(std::function<void(Window*)> fn);
+    void Hide();
+    void Close();
+    bool Visible() const;
+    bool isClosed() const { return closed_; }
+    void SetFocus();
+    void Refresh();                      // repaint now
+    void update();                       // repaint soon
+
+    // ---- events (override)
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+    virtual void AddMenuHandlers() {}
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual void Event_EnableMenuItems() {}
+    // A close request from the window manager (Alt+F4): by default what Close does; games
+    // route it to their Quit, dialogs to their cancel.
+    virtual void Event_CloseRequest() { Close(); }
+
+    // ---- controls
+    template <class T, class... A> T* make(A&&... a) {
+        T* c = new T(this, std::forward<A>(a)...);
+        return c;
+    }
+    void adopt(Control* c);              // called by Control's constructor: creation order
+    void forget(Control* c);
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* controlByName(const QString& name, int index = -1) const;
+    int controlCount() const { return int(controls_.size()); }
+
+    // ---- menus
+    void installMenuBar(MenuBar* bar);
+    MenuBar* menuBar() const { return menu_; }
+    void AddMenuHandler(const QString& item, std::function<bool()> fn);
+    void AddMenuHandler(const QString& item, std::function<bool(int index)> fn);
+    bool hasMenuHandler(const QString& item) const;
+    // Refreshes enabled states (auto-enable, then Event_EnableMenuItems), then runs the item's
+    // handler if the item is enabled. Used by the Qt actions and by tests.
+    bool triggerMenu(const QString& item, int index = -1);
+    void refreshMenus();
+
+    // ---- keyboard and mouse (the surface calls these; tests may too)
+    // Raises Event_KeyDown; when it answers false, Return/Enter press the default button and
+    // Escape the cancel button.
+    bool keyDown(const QString& key);
+    // Window-coordinate mouse routing to the topmost visible, enabled control that takes it.
+    void mousePress(int x, int y);
+    void mouseMove(int x, int y);
+    void mouseRelease(int x, int y);
+    Control* pressed() const { return pressed_; }
+
+    QWidget* widget() const;             // the top-level Qt widget
+    Surface* surface() const { return surface_; }
+    QImage grab();                       // a screenshot of the content
+
+protected:
+    PushButton* defaultButton() const;
+    PushButton* cancelButton() const;
+
+private:
+    friend class Surface;
+    void registerAs(std::type_index t);
+    void construct();
+    std::type_index type_{typeid(void)};
+    QWidget* top_ = nullptr;
+    QMenuBar* qbar_ = nullptr;
+    Surface* surface_ = nullptr;
+    MenuBar* menu_ = nullptr;
+    int menuObserver_ = 0;
+    std::vector<Control*> controls_;
+    std::map<QString, std::function<bool(int)>> handlers_;
+    Control* pressed_ = nullptr;
+    Control* hovered_ = nullptr;
+    bool closed_ = false;
+    bool inModal_ = false;
+    int nextOrder_ = 0;
+    void rebuildQtMenu();
+};
+
+} // namespace plat

@@ -1,0 +1,58 @@
+#include "TestSupport.h"
+#include "platform/Files.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+#include <QFile>
+
+namespace testsupport {
+
+void installGlobal() {
+    plat::setTestMode(true);
+    plat::Clock::useManual(true);
+    plat::setUnansweredHandler([](const QString& what) {
+        ADD_FAILURE() << "unanswered: " << what.toStdString();
+    });
+}
+
+void AppTest::SetUp() {
+    prefsDir = std::make_unique<QTemporaryDir>();
+    desktopDir = std::make_unique<QTemporaryDir>();
+    plat::Folders::setPreferences(prefsDir->path());
+    plat::Folders::setDesktop(desktopDir->path());
+    auto rec = std::make_unique<plat::RecordingBackend>();
+    sound = rec.get();
+    plat::Audio::install(std::move(rec));
+    plat::setMsgBoxResponder([this](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        if (replies.empty()) {
+            ADD_FAILURE() << "unexpected message box: " << c.text.toStdString() << " (" << c.code << ")";
+            auto b = plat::msgBoxButtons(c.code);
+            return b.empty() ? 1 : b.back();
+        }
+        int r = replies.front();
+        replies.pop_front();
+        return r;
+    });
+}
+
+void AppTest::TearDown() {
+    for (auto* w : plat::Window::openWindows()) w->Close();
+    plat::Clock::runUntilIdle(0);
+    plat::clearMsgBoxResponder();
+    EXPECT_TRUE(replies.empty()) << "answers left unused: " << replies.size();
+}
+
+QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+} // namespace testsupport

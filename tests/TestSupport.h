@@ -1,0 +1,37 @@
+#pragma once
+// What every test program shares: a private preferences folder per test, the manual clock,
+// the recording sound backend and scripted answers for message boxes.
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+void installGlobal();                    // once, from main
+
+// A fixture base: fresh temp folders, manual clock, recording backend, box responder.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Answers the next message boxes in order; a box with no queued answer fails the test.
+    void answer(int reply) { replies.push_back(reply); }
+    std::vector<plat::MsgBoxCall> boxes;  // every box shown
+    std::deque<int> replies;
+    plat::RecordingBackend* sound = nullptr;
+    QString prefs() const { return prefsDir->path(); }
+    QString desktop() const { return desktopDir->path(); }
+    std::unique_ptr<QTemporaryDir> prefsDir, desktopDir;
+};
+
+QByteArray hex(const char* spaced);      // "00 01 0A" -> bytes
+QByteArray readAll(const QString& path);
+void writeAll(const QString& path, const QByteArray& bytes);
+
+} // namespace testsupport
