@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include <QFile>
+#include <QImage>
 
 namespace testsupport {
 
@@ -41,6 +42,15 @@ void AppTest::TearDown() {
     plat::clearMsgBoxResponder();
     EXPECT_TRUE(replies.empty()) << "answers left unused: " << replies.size();
 }
+
+void click(plat::Window* w, plat::Control* c, int x, int y) {
+    w->mousePress(c->Left + x, c->Top + y);
+    w->mouseRelease(c->Left + x, c->Top + y);
+}
+
+void key(plat::Window* w, const QString& keyText) { w->keyDown(keyText); }
+
+bool grabPng(plat::Window* w, const QString& path) { return w->grab().save(path, "PNG"); }
 
 QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 

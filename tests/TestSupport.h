@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace plat { class Window; class Control; }
+
 namespace testsupport {
 
 void installGlobal();                    // once, from main
@@ -29,6 +31,12 @@ protected:
     QString desktop() const { return desktopDir->path(); }
     std::unique_ptr<QTemporaryDir> prefsDir, desktopDir;
 };
+
+// Window helpers: a press and release at a control-relative point through the window's mouse
+// router, a key text handed to the window as a typed key, and a screenshot of the content.
+void click(plat::Window* w, plat::Control* c, int x, int y);
+void key(plat::Window* w, const QString& keyText);
+bool grabPng(plat::Window* w, const QString& path);
 
 QByteArray hex(const char* spaced);      // "00 01 0A" -> bytes
 QByteArray readAll(const QString& path);
