@@ -1,0 +1,262 @@
+#include "Files.h"
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtEndian>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+QString g_prefs, g_desktop, g_resources;
+std::function<void(const QString&)> g_urlOpener;
+
+// Writes `bytes` to `path` through a temporary file in the same folder, renamed over the old
+// file only when everything was written.
+bool replaceFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+} // namespace
+
+namespace Folders {
+QString preferences() {
+    QString dir = g_prefs;
+    if (dir.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (base.isEmpty()) base = QDir::homePath() + "/.config";
+        dir = base + "/Sonovell";
+    }
+    QDir().mkpath(dir);
+    return dir;
+}
+void setPreferences(const QString& dir) { g_prefs = dir; }
+
+QString desktop() {
+    if (!g_desktop.isEmpty()) return g_desktop;
+    QString d = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!d.isEmpty() && QFileInfo(d).isDir()) return d;
+    return QDir::homePath();
+}
+void setDesktop(const QString& dir) { g_desktop = dir; }
+
+QString resources() {
+    if (!g_resources.isEmpty()) return g_resources;
+    QString exeDir;
+    if (QCoreApplication::instance())
+        exeDir = QCoreApplication::applicationDirPath();
+    else
+        exeDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+    return QDir::cleanPath(exeDir + "/../Resources");
+}
+void setResources(const QString& dir) { g_resources = dir; }
+
+QString prefFile(const QString& name) { return preferences() + "/" + name; }
+} // namespace Folders
+
+bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+qint64 fileLength(const QString& path) {
+    QFileInfo fi(path);
+    return fi.isFile() ? fi.size() : -1;
+}
+
+bool deleteFile(const QString& path) { return QFile::remove(path); }
+
+bool renameFile(const QString& from, const QString& to) {
+    if (!QFileInfo(from).isFile()) return false;
+    // rename(2) replaces `to` in one step.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+QByteArray clipUtf8(const QString& s, int maxBytes) {
+    QByteArray b = s.toUtf8();
+    if (maxBytes < 0) maxBytes = 0;
+    if (b.size() <= maxBytes) return b;
+    int cut = maxBytes;
+    // Step back over continuation bytes so no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(b[cut]) & 0xC0) == 0x80) --cut;
+    return b.left(cut);
+}
+
+// ---- BinaryStream ----
+
+std::unique_ptr<BinaryStream> BinaryStream::openRead(const QString& path) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream);
+    s->mode_ = Mode::Read;
+    s->path_ = path;
+    s->buf_ = f.readAll();
+    return s;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::create(const QString& path, bool keepTail) {
+    QFileInfo fi(path);
+    if (fi.exists() && !fi.isFile()) return nullptr;
+    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream);
+    s->mode_ = Mode::Rewrite;
+    s->path_ = path;
+    s->keepTail_ = keepTail;
+    return s;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::openAppend(const QString& path) {
+    QFileInfo fi(path);
+    if (fi.exists() && !fi.isFile()) return nullptr;
+    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream);
+    s->mode_ = Mode::Append;
+    s->path_ = path;
+    return s;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::fromBytes(const QByteArray& bytes) {
+    std::unique_ptr<BinaryStream> s(new BinaryStream);
+    s->mode_ = Mode::Read;
+    s->buf_ = bytes;
+    return s;
+}
+
+BinaryStream::~BinaryStream() {
+    if (!closed_) Close();
+}
+
+QByteArray BinaryStream::ReadBytes(int n) {
+    if (n <= 0 || pos_ >= buf_.size()) return {};
+    qint64 take = std::min<qint64>(n, buf_.size() - pos_);
+    QByteArray out = buf_.mid(pos_, take);
+    pos_ += take;
+    return out;
+}
+
+int32_t BinaryStream::ReadInt32() {
+    if (pos_ + 4 > buf_.size()) { pos_ = std::max<qint64>(pos_, buf_.size()); return 0; }
+    int32_t v = qFromBigEndian<int32_t>(buf_.constData() + pos_);
+    pos_ += 4;
+    return v;
+}
+
+double BinaryStream::ReadDouble() {
+    if (pos_ + 8 > buf_.size()) { pos_ = std::max<qint64>(pos_, buf_.size()); return 0.0; }
+    uint64_t bits = qFromBigEndian<uint64_t>(buf_.constData() + pos_);
+    pos_ += 8;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+bool BinaryStream::ReadBoolean() {
+    if (pos_ >= buf_.size()) return false;
+    return buf_[pos_++] != 0;
+}
+
+QString BinaryStream::ReadPString() {
+    if (pos_ >= buf_.size()) return {};
+    int len = static_cast<unsigned char>(buf_[pos_++]);
+    return QString::fromUtf8(ReadBytes(len));
+}
+
+void BinaryStream::WriteBytes(const QByteArray& b) {
+    if (mode_ == Mode::Read || closed_) { ok_ = false; return; }
+    if (pos_ > buf_.size()) buf_.append(QByteArray(pos_ - buf_.size(), '\0'));
+    qint64 over = std::min<qint64>(b.size(), buf_.size() - pos_);
+    if (over > 0) buf_.replace(pos_, over, b.left(over));
+    if (over < b.size()) buf_.append(b.mid(over));
+    pos_ += b.size();
+}
+
+void BinaryStream::WriteInt32(int32_t v) {
+    char raw[4];
+    qToBigEndian<int32_t>(v, raw);
+    WriteBytes(QByteArray(raw, 4));
+}
+
+void BinaryStream::WriteDouble(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    char raw[8];
+    qToBigEndian<uint64_t>(bits, raw);
+    WriteBytes(QByteArray(raw, 8));
+}
+
+void BinaryStream::WriteBoolean(bool v) { WriteBytes(QByteArray(1, v ? '\x01' : '\0')); }
+
+void BinaryStream::WritePString(const QString& s) {
+    QByteArray b = clipUtf8(s, 255);
+    WriteBytes(QByteArray(1, static_cast<char>(b.size())) + b);
+}
+
+bool BinaryStream::EOF_() const { return pos_ >= buf_.size(); }
+
+void BinaryStream::setPosition(qint64 p) { pos_ = std::max<qint64>(0, p); }
+
+qint64 BinaryStream::Length() const { return buf_.size(); }
+
+bool BinaryStream::Close() {
+    if (closed_) return ok_;
+    closed_ = true;
+    if (mode_ == Mode::Read || path_.isEmpty()) return ok_;
+    if (!ok_) return false;
+    if (mode_ == Mode::Append) {
+        QFile f(path_);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return ok_ = false;
+        ok_ = f.write(buf_) == buf_.size() && f.flush();
+        return ok_;
+    }
+    QByteArray out = buf_;
+    if (keepTail_) {
+        QFile old(path_);
+        if (old.open(QIODevice::ReadOnly) && old.size() > out.size()) {
+            old.seek(out.size());
+            out.append(old.readAll());
+        }
+    }
+    ok_ = replaceFile(path_, out);
+    return ok_;
+}
+
+// ---- TextOutputStream ----
+
+std::unique_ptr<TextOutputStream> TextOutputStream::create(const QString& path) {
+    QFileInfo fi(path);
+    if (fi.exists() && !fi.isFile()) return nullptr;
+    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    std::unique_ptr<TextOutputStream> t(new TextOutputStream);
+    t->path_ = path;
+    return t;
+}
+
+TextOutputStream::~TextOutputStream() {
+    if (!closed_) Close();
+}
+
+void TextOutputStream::WriteLine(const QString& line) { buf_ += line.toUtf8() + '\n'; }
+void TextOutputStream::Write(const QString& text) { buf_ += text.toUtf8(); }
+
+bool TextOutputStream::Close() {
+    if (closed_) return false;
+    closed_ = true;
+    return replaceFile(path_, buf_);
+}
+
+void ShowURL(const QString& url) {
+    if (g_urlOpener) { g_urlOpener(url); return; }
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void setUrlOpener(std::function<void(const QString&)> fn) { g_urlOpener = std::move(fn); }
+
+} // namespace plat
