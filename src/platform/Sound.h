@@ -5,16 +5,23 @@
 // recording backend that logs every event on the manual clock and makes no sound.
 #include "Control.h"
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace plat {
 
+// The percussion channel (zero-based): no note player ever gets it.
+constexpr int kPercussionChannel = 9;
+
 struct SoundEvent {
     enum Type { NoteOn, NoteOff, Program, Tone, MelodyStart, MelodyStop } type;
     int64_t time = 0;                    // Clock::now()
-    QString player;                      // note player name ("notMain"), tone or melody path
-    int channel = -1, program = 0, note = 0, velocity = 0;
+    QString player;                      // note player name ("notMain", "notX(3)" in an array), tone or melody path
+    int channel = -1;
+    int program = 0;                     // Program: GM program from 1, as `Instrument`
+    int note = 0;                        // notes: the key; Tone: the tone number of "sNNN.mp3" (-1 for other names)
+    int velocity = 0;
 };
 
 class SoundBackend {
@@ -32,6 +39,8 @@ public:
     virtual void stopMelody() = 0;
     virtual bool melodyPlaying() = 0;    // by the last event's time, not "still rendering"
     virtual bool available() const = 0;  // a device is open
+    // Names the player behind a channel (the recording backend logs it; others ignore it).
+    virtual void setChannelOwner(int /*ch*/, const QString& /*player*/) {}
 };
 
 namespace Audio {
@@ -40,6 +49,7 @@ namespace Audio {
     void install(std::unique_ptr<SoundBackend> backend);   // tests: a recording one
     SoundBackend& backend();
     void shutdown();                     // all notes off, close the device
+    int generationNumber();              // changes whenever a backend replaces another
 }
 
 // The test backend: records every event.
@@ -55,12 +65,19 @@ public:
     void playTone(int handle) override;
     bool playMelody(const QString& path) override;
     void stopMelody() override;
-    bool melodyPlaying() override { return melody_; }
+    bool melodyPlaying() override;       // until the melody's length has passed on the clock
     bool available() const override { return true; }
+    void setChannelOwner(int ch, const QString& player) override;
+    std::vector<SoundEvent> ofType(SoundEvent::Type t) const;
     std::vector<QString> tonePaths;      // handle -> path
+    bool requireFiles = false;           // tones load only from existing files when set
+    int64_t audioMelodyMs = 3000;        // the length given to mp3/wav/ogg melodies (MIDI: its last event)
 private:
+    QString owner(int ch) const;
     bool melody_ = false;
+    int64_t melodyStart_ = 0, melodyEnd_ = 0;
     std::vector<bool> used_ = std::vector<bool>(16, false);
+    std::map<int, QString> owners_;
 };
 
 // A note player control (`notMain`, `notIntervals`, ...). Instrument is a GM program from 1.
@@ -76,9 +93,12 @@ public:
     void AllNotesOff();
     const std::vector<int>& held() const { return held_; }
     bool isPainted() const override { return false; }
+    int channel() const { return channel_; }   // -1 until it first sounds
 private:
+    bool ensureChannel();
     int instrument_ = 1;
     int channel_ = -1;
+    int generation_ = -1;
     std::vector<int> held_;
 };
 
@@ -90,8 +110,10 @@ public:
     bool isLoaded() const { return handle_ >= 0; }
     QString path() const { return path_; }
 private:
+    void reload();
     QString path_;
     int handle_ = -1;
+    int generation_ = -1;
 };
 using SoundPtr = std::shared_ptr<Sound>;
 
@@ -102,8 +124,10 @@ public:
     ~MoviePlayer() override;
     bool Play(const QString& path);      // false when the file cannot be played
     void Stop();
-    bool isPlaying() const;
+    bool isPlaying() const;              // false once the melody's last event has sounded
     bool isPainted() const override { return false; }
+private:
+    bool owns() const;
 };
 
 } // namespace plat

@@ -1,0 +1,19 @@
+#pragma once
+// What a melody file is, judged by its content (never by its name), and a MIDI file's length.
+#include <QString>
+#include <cstdint>
+
+namespace plat {
+
+enum class MelodyKind { None, Midi, Audio };
+
+// None for a path that is not a readable regular file or whose first bytes are neither a
+// standard MIDI file nor mp3, wav, ogg or flac audio.
+MelodyKind melodyKind(const QString& path);
+
+// The time of a standard MIDI file's last event in ms (tempo changes honoured), or -1 when the
+// file is not a well-formed MIDI file.
+int64_t midiLengthMs(const QString& path);
+int64_t midiLengthMs(const QByteArray& bytes);
+
+} // namespace plat
