@@ -19,7 +19,7 @@ public:
     void noteOff(int, int) override {}
     bool loadTone(const QString&, int& handle) override { handle = -1; return false; }
     void playTone(int) override {}
-    bool playMelody(const QString& path) override { return melodyKind(path) != MelodyKind::None; }
+    bool playMelody(const QString& path) override { return melodyLength(path, 0) >= 0; }
     void stopMelody() override {}
     bool melodyPlaying() override { return false; }
     bool available() const override { return false; }
@@ -120,13 +120,8 @@ void RecordingBackend::playTone(int handle) {
 }
 
 bool RecordingBackend::playMelody(const QString& path) {
-    MelodyKind kind = melodyKind(path);
-    if (kind == MelodyKind::None) return false;
-    int64_t length = audioMelodyMs;
-    if (kind == MelodyKind::Midi) {
-        length = midiLengthMs(path);
-        if (length < 0) return false;
-    }
+    int64_t length = melodyLength(path, audioMelodyMs);
+    if (length < 0) return false;
     stopMelody();
     melodyStart_ = Clock::now();
     melodyEnd_ = melodyStart_ + length;
@@ -193,8 +188,7 @@ void NotePlayer::PlayNote(int note, int velocity) {
     auto& b = Audio::backend();
     auto it = std::find(held_.begin(), held_.end(), note);
     if (velocity == 0) {
-        if (it == held_.end()) return;
-        held_.erase(it);
+        if (it != held_.end()) held_.erase(it);
         b.noteOff(channel_, note);
         return;
     }

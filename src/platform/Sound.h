@@ -70,7 +70,7 @@ public:
     void setChannelOwner(int ch, const QString& player) override;
     std::vector<SoundEvent> ofType(SoundEvent::Type t) const;
     std::vector<QString> tonePaths;      // handle -> path
-    bool requireFiles = false;           // tones load only from existing files when set
+    bool requireFiles = true;            // tones load only from existing files (false: any path)
     int64_t audioMelodyMs = 3000;        // the length given to mp3/wav/ogg melodies (MIDI: its last event)
 private:
     QString owner(int ch) const;

@@ -19,6 +19,15 @@ MelodyKind melodyKind(const QString& path) {
     return MelodyKind::None;
 }
 
+int64_t melodyLength(const QString& path, int64_t audioMs) {
+    switch (melodyKind(path)) {
+    case MelodyKind::None: return -1;
+    case MelodyKind::Audio: return audioMs;
+    case MelodyKind::Midi: return midiLengthMs(path);
+    }
+    return -1;
+}
+
 int64_t midiLengthMs(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return -1;

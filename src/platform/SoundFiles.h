@@ -16,4 +16,8 @@ MelodyKind melodyKind(const QString& path);
 int64_t midiLengthMs(const QString& path);
 int64_t midiLengthMs(const QByteArray& bytes);
 
+// The length a melody is expected to sound, in ms: a MIDI file's last event, `audioMs` for an
+// audio file; -1 when the file cannot be a melody.
+int64_t melodyLength(const QString& path, int64_t audioMs);
+
 } // namespace plat
