@@ -108,19 +108,12 @@ void RealBackend::send(int kind, int ch, int a, int b) {
     }
 }
 
-int RealBackend::allocChannel() {
-    for (int ch = 0; ch < int(used_.size()); ++ch) {
-        if (ch == kPercussionChannel || used_[ch]) continue;
-        used_[ch] = true;
-        return ch;
-    }
-    return -1;
-}
+int RealBackend::allocChannel() { return channels_.take(); }
 
 void RealBackend::releaseChannel(int ch) {
-    if (ch < 0 || ch >= int(used_.size())) return;
+    if (ch < 0 || ch >= 16) return;
     send(kAllOff, ch, 0, 0);
-    used_[ch] = false;
+    channels_.give(ch);
 }
 
 void RealBackend::programChange(int ch, int program0) { send(kProgram, ch, program0, 0); }

@@ -68,7 +68,7 @@ private:
     std::mutex pendingMutex_;
     struct Pending { int kind, ch, a, b; };
     std::vector<Pending> pending_;
-    std::vector<bool> used_ = std::vector<bool>(16, false);
+    ChannelPool channels_;
 
     std::map<QString, int> toneByPath_;
     std::vector<Mix_Chunk*> tones_;

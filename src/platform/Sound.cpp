@@ -61,9 +61,7 @@ std::unique_ptr<SoundBackend> makeSilent() { return std::make_unique<SilentBacke
 
 } // namespace Audio
 
-// ---- recording backend
-
-int RecordingBackend::allocChannel() {
+int ChannelPool::take() {
     for (int ch = 0; ch < int(used_.size()); ++ch) {
         if (ch == kPercussionChannel || used_[ch]) continue;
         used_[ch] = true;
@@ -72,8 +70,16 @@ int RecordingBackend::allocChannel() {
     return -1;
 }
 
-void RecordingBackend::releaseChannel(int ch) {
+void ChannelPool::give(int ch) {
     if (ch >= 0 && ch < int(used_.size())) used_[ch] = false;
+}
+
+// ---- recording backend
+
+int RecordingBackend::allocChannel() { return channels_.take(); }
+
+void RecordingBackend::releaseChannel(int ch) {
+    channels_.give(ch);
     owners_.erase(ch);
 }
 

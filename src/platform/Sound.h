@@ -14,6 +14,15 @@ namespace plat {
 // The percussion channel (zero-based): no note player ever gets it.
 constexpr int kPercussionChannel = 9;
 
+// The sixteen MIDI channels less the percussion one, handed out one per note player.
+class ChannelPool {
+public:
+    int take();                          // the lowest free channel, -1 when none is
+    void give(int ch);
+private:
+    std::vector<bool> used_ = std::vector<bool>(16, false);
+};
+
 struct SoundEvent {
     enum Type { NoteOn, NoteOff, Program, Tone, MelodyStart, MelodyStop } type;
     int64_t time = 0;                    // Clock::now()
@@ -76,7 +85,7 @@ private:
     QString owner(int ch) const;
     bool melody_ = false;
     int64_t melodyStart_ = 0, melodyEnd_ = 0;
-    std::vector<bool> used_ = std::vector<bool>(16, false);
+    ChannelPool channels_;
     std::map<int, QString> owners_;
 };
 
