@@ -53,6 +53,9 @@ public:
     virtual void paint(QPainter&) {}     // painted kinds draw themselves at their place
     virtual bool isPainted() const { return true; }
     void Refresh();                      // repaint the window (cheap; coalesced)
+    // Runs when the window closes, before anything is destroyed: timers stop, note players
+    // end their notes.
+    virtual void windowClosing() {}
 
 protected:
     virtual void geometryChanged() {}    // native kinds move their widget
@@ -112,6 +115,11 @@ public:
     Prop<int> BorderWidth{1};
     Prop<QColor> BorderColor{QColor(0, 0, 0)};
     void paint(QPainter&) override;
+private:
+    int syncedLeft_ = 0, syncedTop_ = 0;
+    void geometryChanged() override;     // moving Left/Top moves both ends
+    static void onEnd(void* self, const int& old);
+    void syncBounds();
 };
 
 class Rectangle : public Control {
@@ -119,7 +127,7 @@ public:
     Rectangle(Window* w, const QString& name, int index = -1);
     Prop<QColor> FillColor{QColor(255, 255, 255)};
     Prop<int> BorderWidth{1};            // 0..4, drawn as a bevel
-    Prop<QColor> BorderColor{QColor(0, 0, 0)};
+    Prop<QColor> BorderColor{QColor(0, 0, 0)};  // setting it gives both bevel edges that colour
     Prop<QColor> TopLeftColor{QColor(0, 0, 0)}, BottomRightColor{QColor(0, 0, 0)};
     void paint(QPainter&) override;
 };
@@ -138,5 +146,9 @@ public:
     Separator(Window* w, const QString& name, int index = -1);
     void paint(QPainter&) override;
 };
+
+// The font for a designed family ("Arial", "Arial Black", "System"), a pixel size (0 default)
+// and styles.
+QFont makeFont(const QString& family, int pixelSize, bool bold, bool italic = false, bool underline = false);
 
 } // namespace plat

@@ -32,10 +32,13 @@ public:
     // Registers a member built by the window. The first registered member's design function
     // is kept: it applies the designed picture, properties and event bindings to a member.
     void add(T* member) { members_[member->Index] = member; }
-    void setDesign(std::function<T*(Window*, int index)> make) { make_ = std::move(make); }
+    // Later calls keep the first design.
+    void setDesign(std::function<T*(Window*, int index)> make) { if (!make_) make_ = std::move(make); }
+    bool hasDesign() const { return bool(make_); }
 
     // Builds a further member at run time (index highest + 1) from the design.
     T* New(Window* w) {
+        if (!make_) return nullptr;
         T* m = make_(w, highest() + 1);
         add(m);
         return m;

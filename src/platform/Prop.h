@@ -12,8 +12,9 @@ public:
 
     Prop() = default;
     explicit Prop(const T& v) : v_(v) {}
-    // Owner and hook are set once by the control that holds the property.
-    void bind(void* owner, Hook hook) { owner_ = owner; hook_ = hook; }
+    // Owner and hook are set once by the control that holds the property. With `always` the
+    // hook runs on every assignment, even of the value it already holds (a timer's Mode).
+    void bind(void* owner, Hook hook, bool always = false) { owner_ = owner; hook_ = hook; always_ = always; }
 
     operator const T&() const { return v_; }
     const T& get() const { return v_; }
@@ -26,7 +27,7 @@ public:
 
     // Sets the value; the hook runs only when the value really changed.
     void set(const T& v) {
-        if (v_ == v) return;
+        if (!always_ && v_ == v) return;
         T old = std::exchange(v_, v);
         if (hook_) hook_(owner_, old);
     }
@@ -37,6 +38,7 @@ private:
     T v_{};
     void* owner_ = nullptr;
     Hook hook_ = nullptr;
+    bool always_ = false;
 };
 
 template <class T> bool operator==(const Prop<T>& a, const Prop<T>& b) { return a.get() == b.get(); }

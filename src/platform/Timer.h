@@ -1,8 +1,11 @@
 #pragma once
 // Timers of a window, all driven by one scheduler: real time in the program, a manual clock
-// in tests. Mode 0 off, 1 single, 2 multiple. Setting Mode to 1 or 2 (or a new Period while
-// the timer runs) starts a new countdown. A single timer turns its Mode to 0 before its Action
-// runs, so the Action may arm it again. Periods are clamped to at least 1 ms.
+// in tests. Mode 0 off, 1 single, 2 multiple. Every assignment of 1 or 2 to Mode (the value it
+// already holds too) and every new Period while the timer runs starts a new countdown of one
+// whole period; nothing else restarts it. A single timer turns its Mode to 0 before its Action
+// runs, so the Action may arm it again. A repeating timer steps by its period and never
+// catches up missed ticks on the real clock. Periods below 1 ms count as 1 ms. No Action runs
+// after its window has closed.
 #include "Control.h"
 #include <cstdint>
 #include <functional>
@@ -18,14 +21,16 @@ public:
     std::function<void()> Action;
     void Reset();                        // restarts the countdown when running
     bool isPainted() const override { return false; }
+    void windowClosing() override;       // stops for good
 
     // Scheduler internals.
     int64_t due = 0;
     uint64_t seq = 0;                    // creation sequence: ties fire in creation order
+    void* real_ = nullptr;               // the QTimer behind it on the real clock
+    bool dead_ = false;                  // its window has closed
     void fire();
 private:
     static void onTiming(void* self, const int& old);
-    void* real_ = nullptr;               // the QTimer behind it on the real clock
 };
 
 // The one scheduler behind every timer.

@@ -1,58 +1,545 @@
 #include "Window.h"
+#include "Dispatch.h"
+#include "Keyboard.h"
+#include "MsgBox.h"
 #include "NativeControls.h"
+#include "Surface.h"
+#include "Timer.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 namespace plat {
 
-static std::vector<Window*>& registry() { static std::vector<Window*> r; return r; }
-Window::Window() = default;
-Window::~Window() { std::erase(registry(), this); }
+// ---------------------------------------------------------------- dispatch and deferred deletion
+
+namespace {
+int depth_ = 0;
+bool flushPosted_ = false;
+std::vector<Window*>& registry() { static std::vector<Window*> r; return r; }
+std::vector<Window*>& doomed() { static std::vector<Window*> d; return d; }
+std::function<void(Window*)>& modalResponder() { static std::function<void(Window*)> f; return f; }
+
+void postFlush() {
+    if (flushPosted_ || doomed().empty() || !QCoreApplication::instance()) return;
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        flushPosted_ = false;
+        flushClosedWindows();
+    }, Qt::QueuedConnection);
+}
+} // namespace
+
+Dispatch::Dispatch() { ++depth_; }
+Dispatch::~Dispatch() {
+    if (--depth_ == 0) postFlush();
+}
+int Dispatch::depth() { return depth_; }
+
+void flushClosedWindows() {
+    if (depth_ > 0) return;
+    while (!doomed().empty()) {
+        auto list = std::exchange(doomed(), {});
+        for (Window* w : list) delete w;
+    }
+}
+
+// ---------------------------------------------------------------- Qt widgets of a window
+
+struct WindowPrivate {
+    std::unordered_map<MenuItem*, QAction*> actions;
+    QEventLoop* loop = nullptr;
+    int lastX = INT_MIN, lastY = INT_MIN;  // the pointer, while it is over the surface
+    bool hoverBusy = false;
+};
+
+class TopWidget : public QWidget {
+public:
+    explicit TopWidget(Window* w) : win_(w) {}
+    Window* win_;
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // No close box: a close request goes to the window's own way out.
+        e->ignore();
+        if (win_ && !win_->isClosed()) {
+            Dispatch d;
+            win_->Event_CloseRequest();
+        }
+    }
+    bool focusNextPrevChild(bool) override { return false; }   // Tab reaches KeyDown
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Keyboard::clear();
+        QWidget::changeEvent(e);
+    }
+};
+
+namespace {
+// Refreshes a window's menus just before Qt matches a shortcut, so enabled states are current.
+class ShortcutRefresher : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && o->isWidgetType()) {
+            if (auto* top = dynamic_cast<TopWidget*>(static_cast<QWidget*>(o)->window()))
+                if (top->win_ && !top->win_->isClosed()) top->win_->refreshMenus();
+        }
+        return false;
+    }
+};
+
+void installShortcutRefresher() {
+    static bool done = false;
+    if (done || !QCoreApplication::instance()) return;
+    done = true;
+    QCoreApplication::instance()->installEventFilter(new ShortcutRefresher);
+}
+} // namespace
+
+Surface::Surface(Window* w, QWidget* parent) : QWidget(parent), win_(w) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRect dirty = e->rect();
+    p.fillRect(dirty, win_->HasBackColor ? win_->BackColor : palette().color(QPalette::Window));
+    for (Control* c : win_->controls()) {
+        if (!c->isPainted() || !c->Visible) continue;
+        if (!dirty.intersects(QRect(c->Left, c->Top, std::max(1, c->Width.get()), std::max(1, c->Height.get()))))
+            continue;
+        p.save();
+        c->paint(p);
+        p.restore();
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) win_->mousePress(e->position().toPoint().x(), e->position().toPoint().y());
+}
+void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void Surface::mouseMoveEvent(QMouseEvent* e) { win_->mouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) win_->mouseRelease(e->position().toPoint().x(), e->position().toPoint().y());
+}
+void Surface::leaveEvent(QEvent*) { win_->pointerLeft(); }
+
+void Surface::keyPressEvent(QKeyEvent* e) {
+    const QString key = Keyboard::keyText(e);
+    if (key.isEmpty()) { e->ignore(); return; }
+    win_->keyDown(key);
+    e->accept();
+}
+
+// ---------------------------------------------------------------- Window
+
+Window::Window() : d_(std::make_unique<WindowPrivate>()) {
+    Keyboard::install();
+    installShortcutRefresher();
+    auto* top = new TopWidget(this);
+    top_ = top;
+    auto* lay = new QVBoxLayout(top_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->setSizeConstraint(QLayout::SetFixedSize);
+    qbar_ = new QMenuBar(top_);
+    qbar_->setNativeMenuBar(false);
+    qbar_->hide();
+    lay->setMenuBar(qbar_);
+    surface_ = new Surface(this, top_);
+    surface_->setFixedSize(100, 100);
+    lay->addWidget(surface_);
+}
+
+Window::~Window() {
+    tearingDown_ = true;
+    std::erase(registry(), this);
+    std::erase(doomed(), this);
+    if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
+    auto list = controls_;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) delete *it;
+    controls_.clear();
+    if (auto* top = static_cast<TopWidget*>(top_)) top->win_ = nullptr;
+    delete top_;
+}
+
 Window* Window::find(std::type_index t) {
-    for (auto* w : registry()) if (w->type_ == t && !w->closed_) return w;
+    for (auto* w : registry())
+        if (w->type_ == t && !w->closed_) return w;
     return nullptr;
 }
+
 std::vector<Window*> Window::openWindows() { return registry(); }
-QString Window::Title() const { return {}; }
-void Window::setTitle(const QString&) {}
-int Window::Left() const { return 0; }
-int Window::Top() const { return 0; }
-int Window::Width() const { return 0; }
-int Window::Height() const { return 0; }
-void Window::setLeft(int) {}
-void Window::setTop(int) {}
-void Window::setSize(int, int) {}
-void Window::applyBackColor() {}
-void Window::centerOnScreen() {}
-void Window::Show() {}
-void Window::ShowModal() {}
-void Window::setModalResponder(std::function<void(Window*)>) {}
-void Window::Hide() {}
-void Window::Close() { if (closed_) return; closed_ = true; Event_Close(); std::erase(registry(), this); }
-bool Window::Visible() const { return false; }
-void Window::SetFocus() {}
-void Window::Refresh() {}
-void Window::update() {}
-void Window::adopt(Control* c) { controls_.push_back(c); }
-void Window::forget(Control*) {}
-Control* Window::controlByName(const QString&, int) const { return nullptr; }
-void Window::installMenuBar(MenuBar* bar) { menu_ = bar; }
-void Window::AddMenuHandler(const QString& item, std::function<bool()> fn) {
-    handlers_[item] = [fn](int) { return fn(); };
+
+void Window::registerAs(std::type_index t) {
+    type_ = t;
+    registry().push_back(this);
 }
-void Window::AddMenuHandler(const QString& item, std::function<bool(int)> fn) { handlers_[item] = std::move(fn); }
+
+void Window::construct() {
+    Dispatch d;
+    Layout();
+    switch (frame) {
+    case Frame::Document:
+        top_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                             | (MinimizeButton ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0)));
+        break;
+    case Frame::MovableModal:
+    case Frame::Modal:
+        top_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        top_->setWindowModality(Qt::ApplicationModal);
+        break;
+    case Frame::PlainBox:
+        top_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    }
+    qbar_->setVisible(MenuBarVisible && menu_ && !menu_->menus().empty());
+    CreateControls();
+    if (closed_) return;
+    // Designs may have been applied quietly: bring every native widget to its control.
+    for (Control* c : controls_) c->geometryChanged(), c->visibilityChanged();
+    AddMenuHandlers();
+    if (designedVisible && !closed_) Show();
+    if (!closed_) Event_Open();
+}
+
+QString Window::Title() const { return top_->windowTitle(); }
+void Window::setTitle(const QString& t) { top_->setWindowTitle(t); }
+int Window::Left() const { return top_->x(); }
+int Window::Top() const { return top_->y(); }
+int Window::Width() const { return surface_->width(); }
+int Window::Height() const { return surface_->height(); }
+void Window::setLeft(int x) { top_->move(x, top_->y()); }
+void Window::setTop(int y) { top_->move(top_->x(), y); }
+void Window::setSize(int w, int h) {
+    surface_->setFixedSize(std::max(1, w), std::max(1, h));
+    top_->adjustSize();
+}
+void Window::applyBackColor() { surface_->update(); }
+
+void Window::centerOnScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    top_->adjustSize();
+    const QRect avail = s->availableGeometry();
+    const QSize sz = top_->frameGeometry().size();
+    top_->move(avail.x() + (avail.width() - sz.width()) / 2, avail.y() + (avail.height() - sz.height()) / 2);
+}
+
+void Window::Show() {
+    if (closed_) return;
+    top_->show();
+    top_->raise();
+    top_->activateWindow();
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != top_) surface_->setFocus();
+}
+
+void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder() = std::move(fn); }
+
+void Window::ShowModal() {
+    if (closed_) return;
+    Dispatch d;                      // the window outlives the wait
+    inModal_ = true;
+    if (testMode()) {
+        Show();
+        if (auto fn = modalResponder()) fn(this);
+        else reportUnanswered(QStringLiteral("modal window \"%1\" with no responder").arg(Title()));
+        if (!closed_) {
+            reportUnanswered(QStringLiteral("modal window \"%1\" left open").arg(Title()));
+            Close();
+        }
+        inModal_ = false;
+        return;
+    }
+    top_->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    d_->loop = &loop;
+    if (!closed_) loop.exec();
+    d_->loop = nullptr;
+    inModal_ = false;
+}
+
+void Window::Hide() {
+    if (closed_) return;
+    top_->hide();
+    pointerLeft();
+}
+
+void Window::Close() {
+    if (closed_) return;
+    closed_ = true;
+    Dispatch d;
+    Event_Close();
+    for (Control* c : std::vector<Control*>(controls_)) c->windowClosing();
+    if (d_->loop) d_->loop->quit();
+    pressed_ = hovered_ = nullptr;
+    top_->hide();
+    std::erase(registry(), this);
+    doomed().push_back(this);
+}
+
+bool Window::Visible() const { return !closed_ && top_->isVisible(); }
+
+void Window::SetFocus() {
+    if (closed_) return;
+    top_->activateWindow();
+    surface_->setFocus();
+}
+
+void Window::Refresh() { surface_->repaint(); }
+void Window::update() { if (!tearingDown_) surface_->update(); }
+
+// ---- controls
+
+void Window::adopt(Control* c) {
+    c->order_ = nextOrder_++;
+    controls_.push_back(c);
+}
+
+void Window::forget(Control* c) {
+    if (pressed_ == c) pressed_ = nullptr;
+    if (hovered_ == c) hovered_ = nullptr;
+    if (tearingDown_) return;
+    std::erase(controls_, c);
+}
+
+Control* Window::controlByName(const QString& name, int index) const {
+    for (Control* c : controls_)
+        if (c->Index == index && c->Name() == name) return c;
+    return nullptr;
+}
+
+// ---- menus
+
+void Window::installMenuBar(MenuBar* bar) {
+    if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
+    menu_ = bar;
+    menuObserver_ = 0;
+    if (bar) menuObserver_ = bar->addObserver([this](MenuItem* it) { syncMenuItem(it); });
+    rebuildQtMenu();
+}
+
+void Window::rebuildQtMenu() {
+    qbar_->clear();
+    d_->actions.clear();
+    if (!menu_) { qbar_->hide(); return; }
+    std::function<void(QMenu*, MenuItem*)> fill = [&](QMenu* m, MenuItem* parent) {
+        for (auto& up : parent->children()) {
+            MenuItem* it = up.get();
+            if (it->isSeparator()) {
+                d_->actions[it] = m->addSeparator();
+            } else if (!it->children().empty()) {
+                QMenu* sub = m->addMenu(it->Text());
+                QObject::connect(sub, &QMenu::aboutToShow, sub, [this] { refreshMenus(); });
+                d_->actions[it] = sub->menuAction();
+                fill(sub, it);
+            } else {
+                QAction* a = m->addAction(it->Text());
+                a->setShortcutContext(Qt::WindowShortcut);
+                QObject::connect(a, &QAction::triggered, a, [this, it, a] {
+                    a->setChecked(it->Checked());    // check marks change only from code
+                    triggerMenu(it->Name(), it->Index);
+                });
+                d_->actions[it] = a;
+            }
+            syncMenuItem(it);
+        }
+    };
+    for (auto& up : menu_->menus()) {
+        MenuItem* title = up.get();
+        QMenu* m = qbar_->addMenu(title->Text());
+        QObject::connect(m, &QMenu::aboutToShow, m, [this] { refreshMenus(); });
+        d_->actions[title] = m->menuAction();
+        fill(m, title);
+        syncMenuItem(title);
+    }
+    if (!closed_ && top_->isVisible()) qbar_->setVisible(MenuBarVisible && !menu_->menus().empty());
+}
+
+void Window::syncMenuItem(MenuItem* item) {
+    auto found = d_->actions.find(item);
+    if (found == d_->actions.end()) { rebuildQtMenu(); return; }   // an item added later
+    QAction* a = found->second;
+    if (!item->isSeparator()) a->setText(item->Text());
+    a->setEnabled(item->Enabled());
+    if (!item->isSeparator() && item->children().empty() && item->parentItem()) {
+        a->setCheckable(item->Checked());
+        a->setChecked(item->Checked());
+        a->setShortcut(QKeySequence(toQtShortcut(item->KeyboardShortcut())));
+    }
+}
+
+void Window::AddMenuHandler(const QString& item, std::function<bool()> fn) {
+    handlers_[item] = [fn = std::move(fn)](int) { return fn ? fn() : false; };
+}
+
+void Window::AddMenuHandler(const QString& item, std::function<bool(int index)> fn) {
+    handlers_[item] = std::move(fn);
+}
+
 bool Window::hasMenuHandler(const QString& item) const { return handlers_.count(item) != 0; }
-bool Window::triggerMenu(const QString&, int) { return false; }
-void Window::refreshMenus() {}
-bool Window::keyDown(const QString& key) { return Event_KeyDown(key); }
-void Window::mousePress(int, int) {}
-void Window::mouseMove(int, int) {}
-void Window::mouseRelease(int, int) {}
+
+void Window::refreshMenus() {
+    if (closed_ || !menu_) return;
+    Dispatch d;
+    std::function<void(MenuItem*)> walk = [&](MenuItem* it) {
+        for (auto& ch : it->children()) {
+            if (ch->children().empty() && !ch->isSeparator() && ch->AutoEnable)
+                ch->setEnabled(hasMenuHandler(ch->Name()));
+            walk(ch.get());
+        }
+    };
+    for (auto& m : menu_->menus()) walk(m.get());
+    Event_EnableMenuItems();
+}
+
+bool Window::triggerMenu(const QString& item, int index) {
+    if (closed_) return false;
+    Dispatch d;
+    refreshMenus();
+    if (closed_) return false;
+    if (menu_) {
+        if (MenuItem* it = menu_->item(item, index)) {
+            for (MenuItem* p = it; p; p = p->parentItem())
+                if (!p->Enabled()) return false;
+        }
+    }
+    auto h = handlers_.find(item);
+    if (h == handlers_.end() || !h->second) return false;
+    auto fn = h->second;             // the handler may replace itself or close the window
+    return fn(index);
+}
+
+// ---- keyboard and mouse
+
+bool Window::keyDown(const QString& key) {
+    if (closed_ || key.isEmpty()) return false;
+    Dispatch d;
+    bool handled = Event_KeyDown(key);
+    if (handled || closed_) return handled;
+    if (key == QLatin1String("\r") || key == QString(QChar(3))) {
+        if (PushButton* b = defaultButton()) { b->Push(); return true; }
+    } else if (key == QString(QChar(27))) {
+        if (PushButton* b = cancelButton()) { b->Push(); return true; }
+    }
+    return false;
+}
+
+namespace {
+bool usable(const Control* c) { return c->isPainted() && c->Visible && c->Enabled; }
+} // namespace
+
+void Window::mousePress(int x, int y) {
+    if (closed_) return;
+    Dispatch d;
+    if (pressed_) return;            // one press at a time
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* c = *it;
+        if (!usable(c) || !c->MouseDown || !c->contains(x, y)) continue;
+        auto fn = c->MouseDown;
+        const bool took = fn(x - c->Left, y - c->Top);
+        if (took && !closed_ && std::find(controls_.begin(), controls_.end(), c) != controls_.end())
+            pressed_ = c;
+        break;
+    }
+    if (!closed_) updateHover(x, y);
+}
+
+void Window::mouseMove(int x, int y) {
+    if (closed_) return;
+    Dispatch d;
+    if (pressed_ && pressed_->MouseDrag) {
+        Control* c = pressed_;
+        auto fn = c->MouseDrag;
+        fn(x - c->Left, y - c->Top);
+    }
+    if (!closed_) updateHover(x, y);
+}
+
+void Window::mouseRelease(int x, int y) {
+    if (closed_) return;
+    Dispatch d;
+    if (Control* c = std::exchange(pressed_, nullptr)) {
+        if (c->MouseUp) {
+            auto fn = c->MouseUp;
+            fn(x - c->Left, y - c->Top);
+        }
+    }
+    if (!closed_) updateHover(x, y);
+}
+
+void Window::updateHover(int x, int y) {
+    d_->lastX = x;
+    d_->lastY = y;
+    if (d_->hoverBusy) return;
+    d_->hoverBusy = true;
+    Dispatch d;
+    // Enter and exit handlers may show or hide controls: settle until nothing changes.
+    for (int round = 0; round < 4 && !closed_; ++round) {
+        Control* target = nullptr;
+        Control* under = nullptr;
+        if (d_->lastX != INT_MIN) {
+            for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+                Control* c = *it;
+                if (!usable(c) || !c->contains(d_->lastX, d_->lastY)) continue;
+                if (!under) under = c;
+                if (c->MouseEnter || c->MouseExit) { target = c; break; }
+            }
+        }
+        surface_->setCursor(under && under->MouseCursor == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (target == hovered_) break;
+        Control* old = std::exchange(hovered_, target);
+        if (old && old->MouseExit) { auto fn = old->MouseExit; fn(); }
+        if (closed_) break;
+        if (target && hovered_ == target && target->MouseEnter) { auto fn = target->MouseEnter; fn(); }
+    }
+    d_->hoverBusy = false;
+}
+
+void Window::recheckHover() {
+    if (!closed_ && !tearingDown_ && d_->lastX != INT_MIN) updateHover(d_->lastX, d_->lastY);
+}
+
+void Window::pointerLeft() {
+    if (pressed_) return;            // the press keeps the pointer's place until its release
+    d_->lastX = d_->lastY = INT_MIN;
+    if (!closed_) updateHover(INT_MIN, INT_MIN);
+}
+
 QWidget* Window::widget() const { return top_; }
-QImage Window::grab() { return {}; }
-PushButton* Window::defaultButton() const { return nullptr; }
-PushButton* Window::cancelButton() const { return nullptr; }
-void Window::registerAs(std::type_index t) { type_ = t; registry().push_back(this); }
-void Window::construct() { Layout(); CreateControls(); AddMenuHandlers(); Event_Open(); }
-void Window::rebuildQtMenu() {}
+
+QImage Window::grab() {
+    top_->ensurePolished();
+    return surface_->grab().toImage();
+}
+
+PushButton* Window::defaultButton() const {
+    for (Control* c : controls_)
+        if (c->kind() == Kind::PushButton && c->Visible && c->Enabled && static_cast<PushButton*>(c)->Default)
+            return static_cast<PushButton*>(c);
+    return nullptr;
+}
+
+PushButton* Window::cancelButton() const {
+    for (Control* c : controls_)
+        if (c->kind() == Kind::PushButton && c->Visible && c->Enabled && static_cast<PushButton*>(c)->Cancel)
+            return static_cast<PushButton*>(c);
+    return nullptr;
+}
 
 } // namespace plat

@@ -128,6 +128,8 @@ protected:
 
 private:
     friend class Surface;
+    friend class Control;
+    friend class TopWidget;
     void registerAs(std::type_index t);
     void construct();
     std::type_index type_{typeid(void)};
@@ -142,8 +144,14 @@ private:
     Control* hovered_ = nullptr;
     bool closed_ = false;
     bool inModal_ = false;
+    bool tearingDown_ = false;
     int nextOrder_ = 0;
     void rebuildQtMenu();
+    void pointerLeft();
+    void updateHover(int x, int y);
+    void recheckHover();                 // a control appeared or vanished under the pointer
+    void syncMenuItem(MenuItem* item);
+    std::unique_ptr<struct WindowPrivate> d_;
 };
 
 } // namespace plat
