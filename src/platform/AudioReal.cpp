@@ -12,6 +12,7 @@ namespace plat {
 
 namespace {
 enum { kProgram, kNoteOn, kNoteOff, kAllOff };
+constexpr float kLimitLevel = 0.9f;
 
 // Keeps the summed output inside the sample range without the hard edge of clipping.
 inline float softLimit(float s) {
@@ -40,6 +41,7 @@ RealBackend::RealBackend(const QString& soundFont) : soundFont_(soundFont) {
     int freq = kRate, channels = 2;
     Uint16 format = AUDIO_S16SYS;
     if (Mix_QuerySpec(&freq, &format, &channels)) rate_ = freq;
+    if (const char* drv = SDL_GetCurrentAudioDriver()) driver_ = QString::fromUtf8(drv);
     Mix_AllocateChannels(32);
     buf_.resize(2 * 8192);
     Mix_SetPostMix(&RealBackend::postMix, this);
@@ -260,12 +262,27 @@ void RealBackend::mix(int16_t* out, int frames) {
         melodyMutex_.unlock();
     }
     if (haveNotes || haveMelody) {
+        float* sum = notes;              // summed in place over the notes' buffer
+        float peak = 0;
         for (int i = 0; i < 2 * frames; ++i) {
             float v = out[i] / 32768.0f;
-            if (haveNotes) v += notes[i];
+            v += haveNotes ? notes[i] : 0.0f;
             if (haveMelody) v += melody[i];
-            out[i] = int16_t(std::lrint(softLimit(v) * 32767.0f));
+            sum[i] = v;
+            peak = std::max(peak, std::fabs(v));
         }
+        // A loud chord turns the level down within a few ms and lets it back up over about
+        // 300 ms; the soft limit only catches what gets past the first samples.
+        float target = peak > kLimitLevel ? kLimitLevel / peak : 1.0f;
+        float release = 1.0f - std::exp(-float(frames) / (0.3f * float(rate_)));
+        float end = target < limitGain_ ? target : limitGain_ + (target - limitGain_) * release;
+        const int ramp = std::min(frames, 32);
+        for (int f = 0; f < frames; ++f) {
+            float g = f < ramp ? limitGain_ + (end - limitGain_) * float(f + 1) / float(ramp) : end;
+            out[2 * f] = int16_t(std::lrint(softLimit(sum[2 * f] * g) * 32767.0f));
+            out[2 * f + 1] = int16_t(std::lrint(softLimit(sum[2 * f + 1] * g) * 32767.0f));
+        }
+        limitGain_ = end;
     }
     framesMixed_ += frames;
 }

@@ -30,6 +30,7 @@ public:
     ~RealBackend() override;
     bool opened() const { return open_; }
     QString error() const { return error_; }
+    QString driver() const { return driver_; }
     bool synthReady() const { return synth_.load() != nullptr; }
     void waitForSynth();
 
@@ -50,6 +51,9 @@ public:
     bool onsetSeen() const { return onsetSeen_.load(); }
     std::chrono::steady_clock::time_point onsetTime() const { return onsetAt_; }
     int64_t framesMixed() const { return framesMixed_.load(); }
+    Synth* noteSynth() const { return synth_.load(); }   // nullptr until loaded
+    int periodFrames() const { return period_; }
+    int sampleRate() const { return rate_; }
 
 private:
     static void postMix(void* self, uint8_t* stream, int len);
@@ -59,8 +63,9 @@ private:
     void stopMelodyLocked();
 
     bool open_ = false;
-    QString error_;
+    QString error_, driver_;
     int rate_ = kRate;
+    int period_ = kPeriodFrames;
 
     std::atomic<Synth*> synth_{nullptr};
     std::unique_ptr<Synth> synthOwner_;
@@ -83,6 +88,7 @@ private:
     Mix_Music* music_ = nullptr;
 
     std::vector<float> buf_;
+    float limitGain_ = 1.0f;             // audio thread only
     std::atomic<bool> probeArmed_{false}, onsetSeen_{false};
     std::chrono::steady_clock::time_point onsetAt_;
     std::atomic<int64_t> framesMixed_{0};

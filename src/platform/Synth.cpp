@@ -51,6 +51,10 @@ void Synth::allNotesOff(int ch) {
     if (synth_) fluid_synth_all_notes_off(synth_, ch);
 }
 
+void Synth::allSoundsOff(int ch) {
+    if (synth_) fluid_synth_all_sounds_off(synth_, ch);
+}
+
 int Synth::activeVoices() const { return synth_ ? fluid_synth_get_active_voice_count(synth_) : 0; }
 
 void Synth::render(float* out, int frames) {

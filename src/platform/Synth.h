@@ -13,8 +13,9 @@ namespace plat {
 class Synth {
 public:
     static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-    // The synth gain that puts a piano note at velocity 100 about as loud as a recorded tone.
-    static constexpr double kGain = 1.6;
+    // The synth gain that puts a piano note at velocity 100 about as loud as a recorded tone
+    // (-22 dBFS RMS against the tones' -20 with TimGM6mb).
+    static constexpr double kGain = 2.0;
 
     // Loads the soundfont (tens of ms for the default one); ok() tells whether it loaded.
     explicit Synth(int sampleRate = 44100, const QString& soundFont = kDefaultSoundFont,
@@ -30,7 +31,8 @@ public:
     void programChange(int ch, int program0);
     void noteOn(int ch, int note, int velocity);
     void noteOff(int ch, int note);
-    void allNotesOff(int ch);            // -1: every channel
+    void allNotesOff(int ch);            // -1: every channel; notes fade as released
+    void allSoundsOff(int ch);           // -1: every channel; silent at once
     int activeVoices() const;
 
     // Interleaved stereo float, overwriting `out` (frames * 2 values).

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kC4 = 261.6255653005986;   // A4 = 440 Hz, equal temperament
-constexpr double kTargetRms = 0.12;         // about -18 dBFS over the first 400 ms
+constexpr double kTargetRms = 0.10;         // -20 dBFS over the first 400 ms, as loud as a synth piano note
 constexpr double kAttack = 0.004;           // s: a hammer's onset, smooth enough not to click
 constexpr double kFadeOut = 0.12;           // s: the damper's fade to exact silence
 
