@@ -1,0 +1,5 @@
+#include "shared/modHTestVars.h"
+
+namespace modHTestVars {
+QString sUserNameH;
+} // namespace modHTestVars

@@ -1,0 +1,59 @@
+#pragma once
+// The games' data files: interval scores and benchmark headers, the chord game's statistics
+// and levels, the street game's scores, statistics track and export, the egg-dyeing game's
+// scores and statistics. Every routine works on the shared tables of modVars and modScores
+// and on the current player's files in the preferences folder.
+#include <QString>
+
+namespace modInputOutput {
+
+// "QRVHarmonicScoring": the interval top-ten tables of both game types and the games played.
+void IOHarmonicScores(bool write);
+
+// Makes sure "QRVHarmonyBench0".."5" exist (a new one holds the header "NobodyXXXX", 0) and
+// loads modVars::iNumBenchH and modHTestVars::sUserNameH from their headers.
+void InitializeHBenches();
+
+// "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
+// wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;
+// otherwise a read loads only the levels file and a write appends the newest game's records.
+void IOChordScores(bool write, bool wholeFile);
+
+constexpr int kChordRecordBytes = 1224;
+constexpr int kChordLevelsBytes = 248;
+constexpr int kChordOldHeadBytes = 9;
+
+// "QRVStrollwayScores", 3,216 bytes.
+void IOPitchScores(bool write);
+
+// "QRVStrollwayStatTrack" (records of 52 bytes) into modScores::dSwyStats, and the export
+// "QRVStrollwayEggsPort<n>.csv" on the desktop.
+enum class PitchStatsResult {
+    NoStatistics,   // no statistics file, or one without a whole record
+    Loaded,         // every record is in modScores::dSwyStats
+    Exported,       // loaded, and the export file was written whole
+    ExportFailed,   // loaded, but the export file could not be created or written
+};
+PitchStatsResult LoadPitchStats(bool exportToo);
+// True when the records were loaded (and, with exportToo, the export file was written).
+bool IOPitchStats(bool exportToo);
+// The name of the last export written by LoadPitchStats, for messages and tests.
+QString LastPitchExportPath();
+constexpr int kPitchRecordBytes = 52;
+inline const char* const kPitchExportFailedMessage = "The statistics could not be exported.";
+
+// "QRVPaintScores" and "QRVPaintStats" (1,077,120 bytes).
+void IOPaintScores(bool write);
+void IOPaintStats(bool write);
+constexpr int kPaintStatsBytes = 1077120;
+
+// The highest level index whose modVars::iPaintSnapLvl entry is 0 or more (0 when none).
+int PaintUnlockedLevel();
+
+} // namespace modInputOutput
+
+namespace modLookups {
+// True when the benchmark file of that kind (0..5) holds at least one benchmark; a missing,
+// short or damaged file gives False. Creates nothing.
+bool CheckForBenchesH(int kind);
+} // namespace modLookups

@@ -1,0 +1,177 @@
+// The chord game's statistics records and its levels file, with the conversion of the older
+// single-file layout (flies and level at the head of the statistics file).
+#include "platform/Files.h"
+#include "shared/GameFileIO.h"
+#include "shared/modInputOutput.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modLookupsMusic.h"
+#include "shared/modScores.h"
+#include "shared/modVars.h"
+
+namespace modInputOutput {
+
+using namespace gamefiles;
+
+namespace {
+// A record in memory: row 0 (date, score, distance in slots 0..2, the rest unused), then
+// rows 1..3 of 50 slots. In the file: the three values of row 0, then rows 1..3.
+constexpr int kSlots = 50;
+constexpr int kRecordDoubles = 4 * kSlots;
+
+void appendRecord(FieldWriter& w, int r) {
+    const double* rec = modScores::dChordStats.data() + size_t(r) * kRecordDoubles;
+    for (int s = 0; s < 3; ++s) w.dbl(rec[s]);
+    for (int s = kSlots; s < kRecordDoubles; ++s) w.dbl(rec[s]);
+}
+
+QByteArray recordBytes(int from, int to) {
+    FieldWriter w;
+    w.reserve(qint64(to - from + 1) * kChordRecordBytes);
+    for (int r = from; r <= to; ++r) appendRecord(w, r);
+    return w.bytes();
+}
+
+// Whole records from `offset` on become the table; a torn last record is left out. With no
+// whole record the table is the empty table: one record, all zero.
+void loadRecords(const QByteArray& bytes, qint64 offset) {
+    const qint64 count = bytes.size() > offset ? (bytes.size() - offset) / kChordRecordBytes : 0;
+    modScores::dChordStats = modVars::DblArray3(int(std::max<qint64>(count, 1)) - 1, 3, kSlots - 1);
+    double* table = modScores::dChordStats.data();
+    for (qint64 r = 0; r < count; ++r) {
+        const char* p = bytes.constData() + offset + r * kChordRecordBytes;
+        double* rec = table + r * kRecordDoubles;
+        for (int s = 0; s < 3; ++s, p += 8) rec[s] = beDouble(p);
+        for (int s = kSlots; s < kRecordDoubles; ++s, p += 8) rec[s] = beDouble(p);
+    }
+}
+
+bool sameGame(int a, int b) {
+    for (int f = 0; f < 3; ++f)
+        if (modScores::dChordStats(a, 0, f) != modScores::dChordStats(b, 0, f)) return false;
+    return true;
+}
+
+// The newest game's records in the table: the last one, or the last two of a challenge game
+// (both halves carry the same date, score and distance). False when the table holds no game.
+bool newestGame(int& from, int& to) {
+    to = modScores::dChordStats.UBound(1);
+    if (to < 0 || modScores::dChordStats(to, 0, 0) == 0) return false;
+    from = (to >= 1 && sameGame(to - 1, to)) ? to - 1 : to;
+    return true;
+}
+
+// True when the file's last whole record is the table's record r (date, score and distance).
+bool fileEndsWith(const QString& path, int r) {
+    auto s = plat::BinaryStream::openRead(path);
+    if (!s) return false;
+    const QByteArray& bytes = s->bytes();
+    const qint64 whole = bytes.size() / kChordRecordBytes;
+    if (whole == 0) return false;
+    const char* p = bytes.constData() + (whole - 1) * kChordRecordBytes;
+    for (int f = 0; f < 3; ++f)
+        if (beDouble(p + 8 * f) != modScores::dChordStats(r, 0, f)) return false;
+    return true;
+}
+
+// Appends the newest game unless the file already ends with it.
+bool appendNewestGame(const QString& path) {
+    int from = 0, to = 0;
+    if (!newestGame(from, to) || fileEndsWith(path, to)) return true;
+    return appendRecords(path, recordBytes(from, to), kChordRecordBytes);
+}
+
+// The records a newly created statistics file starts with.
+QByteArray firstRecords(bool wholeFile) {
+    int from = 0, to = 0;
+    if (wholeFile) return recordBytes(0, modScores::dChordStats.UBound(1));
+    if (!newestGame(from, to)) from = to = 0;   // the all-zero record of a table with no game
+    if (to < 0) return recordBytes(0, -1);
+    return recordBytes(from, to);
+}
+
+QByteArray levelsBytes() {
+    FieldWriter w;
+    w.int32(modVars::iChordFlyCount);
+    w.int32(modVars::iChordLevel);
+    for (int i = 0; i <= 9; ++i)
+        for (int f = 0; f <= 2; ++f) w.dbl(modScores::iChordTop(i, f));
+    return w.bytes();
+}
+
+// Fields of a short levels file that are not there read as 0.
+void readLevels(const QString& path) {
+    auto s = plat::BinaryStream::openRead(path);
+    if (!s) return;
+    FieldReader in(*s);
+    modVars::iChordFlyCount = in.Int32();
+    modVars::iChordLevel = in.Int32();
+    for (int i = 0; i <= 9; ++i)
+        for (int f = 0; f <= 2; ++f) modScores::iChordTop(i, f) = in.Double();
+}
+
+// The top ten of the file's records, leaving the table in memory as it was.
+void topTenFromFile(const QByteArray& bytes) {
+    modVars::DblArray3 kept = std::move(modScores::dChordStats);
+    loadRecords(bytes, 0);
+    modLookups::ChordCalcHighs();
+    modScores::dChordStats = std::move(kept);
+}
+} // namespace
+
+void IOChordScores(bool write, bool wholeFile) {
+    const QString statsPath = PlayerFile(QStringLiteral("QRVVaulterStats"));
+    const QString levelsPath = PlayerFile(QStringLiteral("QRVVaulterLevs"));
+    const bool levelsExist = plat::fileExists(levelsPath);
+
+    if (!plat::fileExists(statsPath)) {
+        // Only the statistics file is created; a levels file that exists is read on a read call.
+        if (!writeFile(statsPath, firstRecords(wholeFile), false)) return;
+        if (levelsExist && !write) readLevels(levelsPath);
+        else writeFile(levelsPath, levelsBytes(), true);
+        return;
+    }
+
+    if (!levelsExist) {
+        auto s = plat::BinaryStream::openRead(statsPath);
+        if (!s) return;
+        const QByteArray& bytes = s->bytes();
+        if (bytes.size() % kChordRecordBytes == kChordOldHeadBytes) {
+            // The older layout: its head is dropped and the records kept, written under a
+            // temporary name and renamed over the old file.
+            const QByteArray records = bytes.mid(kChordOldHeadBytes);
+            if (!writeFile(statsPath, records, false)) return;
+            if (!write) {
+                FieldReader head(*s);
+                modVars::iChordFlyCount = head.Int32();
+                modVars::iChordLevel = head.Int32();
+                loadRecords(records, 0);
+                modLookups::ChordCalcHighs();
+            }
+        } else if (!write) {
+            // A current-layout file whose levels file was lost: the progress starts again,
+            // the top ten comes from the records.
+            modVars::iChordFlyCount = 0;
+            modVars::iChordLevel = 0;
+            topTenFromFile(bytes);
+            if (wholeFile) loadRecords(bytes, 0);
+        }
+        if (write) {
+            if (wholeFile) writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
+            else appendNewestGame(statsPath);
+        }
+        writeFile(levelsPath, levelsBytes(), false);
+        return;
+    }
+
+    if (write) {
+        if (wholeFile) writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
+        else appendNewestGame(statsPath);
+        writeFile(levelsPath, levelsBytes(), true);
+        return;
+    }
+    if (wholeFile)
+        if (auto s = plat::BinaryStream::openRead(statsPath)) loadRecords(s->bytes(), 0);
+    readLevels(levelsPath);
+}
+
+} // namespace modInputOutput

@@ -1,0 +1,108 @@
+// The street game's scores file, the reader of its statistics track and the export.
+#include "platform/Files.h"
+#include "shared/GameFileIO.h"
+#include "shared/modInputOutput.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modScores.h"
+#include "shared/modVars.h"
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <memory>
+
+namespace modInputOutput {
+
+using namespace gamefiles;
+
+namespace {
+QString g_lastExport;
+
+QByteArray pitchScoresBytes() {
+    FieldWriter w;
+    for (int p = 0; p <= 11; ++p) w.int32(modScores::iSwyLevels(p));
+    for (int p = 0; p <= 11; ++p) w.int32(modScores::iSwyChix(p));
+    for (int t = 0; t <= 12; ++t)
+        for (int r = 0; r <= 9; ++r)
+            for (int f = 0; f <= 2; ++f) w.dbl(modScores::dSwyTop(t, r, f));
+    return w.bytes();
+}
+
+// Fields past the end of a short file read as 0.
+void readPitchScores(plat::BinaryStream& s) {
+    FieldReader in(s);
+    for (int p = 0; p <= 11; ++p) modScores::iSwyLevels(p) = in.Int32();
+    for (int p = 0; p <= 11; ++p) modScores::iSwyChix(p) = in.Int32();
+    for (int t = 0; t <= 12; ++t)
+        for (int r = 0; r <= 9; ++r)
+            for (int f = 0; f <= 2; ++f) modScores::dSwyTop(t, r, f) = in.Double();
+}
+
+// Whole numbers as integers, other values in full without an exponent.
+QString exportNumber(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
+QString freeExportPath() {
+    const QString dir = plat::Folders::desktop();
+    for (int n = 0;; ++n) {
+        const QString path = dir + QStringLiteral("/QRVStrollwayEggsPort") + QString::number(n) + QStringLiteral(".csv");
+        if (!QFileInfo::exists(path)) return path;
+    }
+}
+} // namespace
+
+void IOPitchScores(bool write) {
+    const QString path = PlayerFile(QStringLiteral("QRVStrollwayScores"));
+    if (write || !plat::fileExists(path)) {
+        writeFile(path, pitchScoresBytes(), plat::fileExists(path));
+        return;
+    }
+    if (auto s = plat::BinaryStream::openRead(path)) readPitchScores(*s);
+}
+
+PitchStatsResult LoadPitchStats(bool exportToo) {
+    auto in = plat::BinaryStream::openRead(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")));
+    if (!in) return PitchStatsResult::NoStatistics;
+    const QByteArray& bytes = in->bytes();
+    const int count = int(bytes.size() / kPitchRecordBytes);
+    if (count == 0) {
+        modScores::dSwyStats = modVars::DblArray2(-1, 11);
+        return PitchStatsResult::NoStatistics;
+    }
+
+    // Whole records only; a torn last record is left out.
+    modScores::dSwyStats = modVars::DblArray2(count - 1, 11);
+    double* row = modScores::dSwyStats.data();
+    for (int r = 0; r < count; ++r, row += 12) {
+        const char* p = bytes.constData() + qint64(r) * kPitchRecordBytes;
+        row[0] = beDouble(p);
+        for (int c = 1; c <= 11; ++c) row[c] = qFromBigEndian<int32_t>(p + 4 + 4 * c);
+    }
+    if (!exportToo) return PitchStatsResult::Loaded;
+
+    const QString path = freeExportPath();
+    auto out = plat::TextOutputStream::create(path);
+    if (!out) return PitchStatsResult::ExportFailed;
+    out->WriteLine(QStringLiteral("Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
+                                  "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty"));
+    row = modScores::dSwyStats.data();
+    for (int r = 0; r < count; ++r, row += 12) {
+        QString line = exportNumber(row[0]);
+        for (int c = 1; c <= 11; ++c) line += QLatin1Char(',') + exportNumber(row[c]);
+        out->WriteLine(line);
+    }
+    if (!out->Close()) return PitchStatsResult::ExportFailed;
+    g_lastExport = path;
+    return PitchStatsResult::Exported;
+}
+
+bool IOPitchStats(bool exportToo) {
+    const PitchStatsResult r = LoadPitchStats(exportToo);
+    return r == PitchStatsResult::Loaded || r == PitchStatsResult::Exported;
+}
+
+QString LastPitchExportPath() { return g_lastExport; }
+
+} // namespace modInputOutput

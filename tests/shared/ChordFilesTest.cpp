@@ -1,0 +1,207 @@
+// The chord game's statistics records and levels file, and the old-layout conversion.
+#include "GameFilesFixture.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modScores.h"
+
+using namespace gamefiles_test;
+using modInputOutput::IOChordScores;
+
+namespace {
+// One record as the file holds it: date, score, distance, then 50 chords played, 50 answered
+// and 50 counts of chords in play, each derived from `seed`.
+QByteArray record(double date, double score, double distance, int seed = 0) {
+    Bytes b;
+    b.dbl(date).dbl(score).dbl(distance);
+    for (int row = 1; row <= 3; ++row)
+        for (int k = 0; k < 50; ++k) b.dbl(seed ? (seed + row * 100 + k) % 75 : 0);
+    return b;
+}
+
+QByteArray levels(int flies, int level, const std::vector<std::array<double, 3>>& top) {
+    Bytes b;
+    b.i32(flies).i32(level);
+    for (int i = 0; i < 10; ++i)
+        for (int f = 0; f < 3; ++f) b.dbl(i < int(top.size()) ? top[i][f] : 0);
+    return b;
+}
+
+// The chord game's bookkeeping at the end of a game: the first game goes into the empty
+// record 0, later ones are appended; a challenge game takes two records.
+void playGame(double date, double score, double distance, bool challenge = false) {
+    int r = modScores::dChordStats.UBound(1);
+    if (modScores::dChordStats(r, 0, 0) != 0) ++r;
+    const int last = r + (challenge ? 1 : 0);
+    modScores::dChordStats.resize(last, 3, 49);
+    for (int k = r; k <= last; ++k) {
+        modScores::dChordStats(k, 0, 0) = date;
+        modScores::dChordStats(k, 0, 1) = score;
+        modScores::dChordStats(k, 0, 2) = distance;
+        for (int s = 0; s < 50; ++s) modScores::dChordStats(k, 1, s) = (k * 7 + s) % 75;
+    }
+}
+
+int records() { return modScores::dChordStats.UBound(1) + 1; }
+} // namespace
+
+using ChordFiles = GameFilesTest;
+
+TEST_F(ChordFiles, FirstOpeningCreatesBothFiles) {
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), QByteArray(1224, '\0'));
+    EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(248, '\0'));
+    IOChordScores(false, true);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 0) << "no game played yet";
+}
+
+TEST_F(ChordFiles, LayoutsOfRecordsAndLevels) {
+    const QByteArray stats = record(3500000000.5, 4200, 310, 3) + record(3500000100, 800, 12, 9);
+    put("QRVVaulterStats", stats);
+    put("QRVVaulterLevs", levels(7, 3, {{3500000000.5, 4200, 310}, {1, 2, 3}}));
+    playGame(1, 1, 1);
+    playGame(2, 2, 2);
+    playGame(3, 3, 3);
+
+    IOChordScores(false, true);
+    ASSERT_EQ(records(), 2) << "the table holds exactly the file's records";
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 3500000000.5);
+    EXPECT_EQ(modScores::dChordStats(1, 0, 1), 800);
+    EXPECT_EQ(modScores::dChordStats(0, 1, 0), (3 + 100) % 75);   // byte 24
+    EXPECT_EQ(modScores::dChordStats(0, 2, 49), (3 + 200 + 49) % 75);   // byte 816
+    EXPECT_EQ(modScores::dChordStats(1, 3, 0), (9 + 300) % 75);   // byte 1224 + 824
+    EXPECT_EQ(modScores::dChordStats(0, 0, 3), 0) << "row 0 beyond slot 2 is not stored";
+    EXPECT_EQ(modVars::iChordFlyCount, 7);
+    EXPECT_EQ(modVars::iChordLevel, 3);
+    EXPECT_EQ(modScores::iChordTop(0, 0), 3500000000.5);
+    EXPECT_EQ(modScores::iChordTop(1, 2), 3);
+
+    // Rewriting everything gives the same bytes back.
+    IOChordScores(true, true);
+    EXPECT_EQ(bytes("QRVVaulterStats"), stats);
+    EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(levels(7, 3, {{3500000000.5, 4200, 310}, {1, 2, 3}})));
+}
+
+TEST_F(ChordFiles, ReadingLevelsOnlyLeavesTheTable) {
+    put("QRVVaulterStats", record(10, 20, 30, 1));
+    put("QRVVaulterLevs", levels(5, 1, {}));
+    playGame(99, 99, 99);
+    IOChordScores(false, false);
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 99);
+    EXPECT_EQ(modVars::iChordFlyCount, 5);
+}
+
+TEST_F(ChordFiles, AppendsEachGameOnce) {
+    IOChordScores(false, false);
+    playGame(1000, 500, 40);
+    modVars::iChordFlyCount = 3;
+    IOChordScores(true, false);
+    EXPECT_EQ(bytes("QRVVaulterStats").size(), 2 * 1224);
+
+    playGame(2000, 900, 80, /*challenge=*/true);
+    IOChordScores(true, false);
+    QByteArray stats = bytes("QRVVaulterStats");
+    ASSERT_EQ(stats.size(), 4 * 1224);
+    EXPECT_EQ(dblAt(stats, 2 * 1224), 2000);
+    EXPECT_EQ(dblAt(stats, 3 * 1224 + 8), 900);
+    EXPECT_EQ(dblAt(stats, 3 * 1224 + 24), (2 * 7) % 75) << "the second half keeps its own hops";
+
+    // The save after a passed challenge stores the level and flies and appends nothing.
+    modVars::iChordLevel = 1;
+    modVars::iChordFlyCount = 0;
+    IOChordScores(true, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), stats);
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 0);
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 4), 1);
+
+    // After a full read the table holds the file; the next game follows it.
+    IOChordScores(false, true);
+    EXPECT_EQ(records(), 4);
+    playGame(3000, 100, 5);
+    IOChordScores(true, false);
+    EXPECT_EQ(bytes("QRVVaulterStats").size(), 5 * 1224);
+}
+
+TEST_F(ChordFiles, WholeRecordsOnly) {
+    playGame(1, 1, 1);
+    put("QRVVaulterLevs", levels(0, 0, {}));
+    put("QRVVaulterStats", QByteArray());
+    IOChordScores(false, true);
+    EXPECT_EQ(records(), 1) << "an empty file has no record";
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 0) << "and shows no game";
+
+    const QByteArray two = record(10, 1, 1, 1) + record(20, 2, 2, 2);
+    put("QRVVaulterStats", two + record(30, 3, 3, 3).left(700));
+    IOChordScores(false, true);
+    EXPECT_EQ(records(), 2) << "a torn last record is ignored";
+    EXPECT_EQ(modScores::dChordStats(1, 0, 0), 20);
+
+    // An append starts on a record boundary, cutting the torn record off.
+    playGame(40, 4, 4);
+    IOChordScores(true, false);
+    const QByteArray after = bytes("QRVVaulterStats");
+    ASSERT_EQ(after.size(), 3 * 1224);
+    EXPECT_EQ(after.left(2 * 1224), two);
+    EXPECT_EQ(dblAt(after, 2 * 1224), 40);
+}
+
+TEST_F(ChordFiles, OldLayoutConverts) {
+    const QByteArray records3 = record(100, 500, 30, 1) + record(200, 900, 50, 2) + record(300, 700, 40, 3);
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(records3);
+    ASSERT_EQ(old.size(), 3681);
+    put("QRVVaulterStats", old);
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), records3);
+    EXPECT_EQ(bytes("QRVVaulterLevs"),
+              QByteArray(levels(6, 2, {{200, 900, 50}, {300, 700, 40}, {100, 500, 30}, {0, -1, -1}, {0, -1, -1},
+                                       {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}})));
+    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(modVars::iChordFlyCount, 6);
+    EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs", "QRVVaulterStats"})) << "no temporary file is left";
+    // Converted once: the next opening reads both files as they are.
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), records3);
+}
+
+TEST_F(ChordFiles, CurrentLayoutWithoutLevelsIsNotConverted) {
+    const QByteArray stats = record(100, 500, 30, 1) + record(200, 900, 50, 2);
+    put("QRVVaulterStats", stats);
+    playGame(7, 7, 7);
+    modVars::iChordFlyCount = 12;
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), stats);
+    const QByteArray levs = bytes("QRVVaulterLevs");
+    ASSERT_EQ(levs.size(), 248);
+    EXPECT_EQ(i32At(levs, 0), 0);
+    EXPECT_EQ(i32At(levs, 4), 0);
+    EXPECT_EQ(dblAt(levs, 8 + 8), 900);
+    EXPECT_EQ(dblAt(levs, 8 + 24 + 8), 500);
+    EXPECT_EQ(dblAt(levs, 8 + 48 + 8), -1);
+    EXPECT_EQ(records(), 1) << "the table is not touched";
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 7);
+}
+
+TEST_F(ChordFiles, MissingStatisticsKeepsTheLevels) {
+    const QByteArray levs = levels(9, 4, {{123, 456, 78}});
+    put("QRVVaulterLevs", levs);
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterLevs"), levs) << "the player's levels are not overwritten";
+    EXPECT_EQ(modVars::iChordFlyCount, 9);
+    EXPECT_EQ(modScores::iChordTop(0, 1), 456);
+    EXPECT_EQ(bytes("QRVVaulterStats"), QByteArray(1224, '\0'));
+
+    // A write that finds the statistics gone stores the newest game and the levels in memory.
+    QFile::remove(file("QRVVaulterStats"));
+    playGame(50, 60, 70);
+    modVars::iChordFlyCount = 10;
+    IOChordScores(true, false);
+    EXPECT_EQ(bytes("QRVVaulterStats").size(), 1224);
+    EXPECT_EQ(dblAt(bytes("QRVVaulterStats"), 0), 50);
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 10);
+}
+
+TEST_F(ChordFiles, PlayerSuffix) {
+    modVars::iCurrentPlayer = 10;
+    IOChordScores(false, false);
+    EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs10", "QRVVaulterStats10"}));
+}
