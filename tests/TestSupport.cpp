@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "platform/Timer.h"
+#include "platform/Surface.h"
 #include "platform/Window.h"
 #include <QFile>
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 
 namespace testsupport {
 
@@ -49,6 +52,14 @@ void click(plat::Window* w, plat::Control* c, int x, int y) {
 }
 
 void key(plat::Window* w, const QString& keyText) { w->keyDown(keyText); }
+
+void typeKey(plat::Window* w, int qtKey, int qtModifiers) {
+    QWidget* top = w->widget();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    QWidget* target = top->focusWidget() ? top->focusWidget() : static_cast<QWidget*>(w->surface());
+    QTest::keyClick(target, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+}
 
 bool grabPng(plat::Window* w, const QString& path) { return w->grab().save(path, "PNG"); }
 

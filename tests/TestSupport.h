@@ -36,6 +36,9 @@ protected:
 // router, a key text handed to the window as a typed key, and a screenshot of the content.
 void click(plat::Window* w, plat::Control* c, int x, int y);
 void key(plat::Window* w, const QString& keyText);
+// A real key press and release through Qt (shortcuts, the held-key tracker, focus), sent to
+// the window's focused widget after making the window active.
+void typeKey(plat::Window* w, int qtKey, int qtModifiers = 0);
 bool grabPng(plat::Window* w, const QString& path);
 
 QByteArray hex(const char* spaced);      // "00 01 0A" -> bytes
