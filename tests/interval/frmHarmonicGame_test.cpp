@@ -91,6 +91,12 @@ TEST_F(HarmonicWindowTest, DesignedWindowBeforeItsGamePlayStarts)
     EXPECT_FALSE(w->HasBackColor);
     EXPECT_EQ(w->HarmonicScore, 0);
     EXPECT_EQ(w->CountBox, 0);
+
+    // A window built again after a close has the designed title, not the one the game gave.
+    w->setTitle(QStringLiteral("Interval Boxlift - Level 4"));
+    w->Close();
+    w = plat::Window::instance<WatchedWindow>();
+    EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift"));
 }
 
 TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds)
