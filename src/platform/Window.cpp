@@ -243,7 +243,8 @@ void Window::centerOnScreen() {
 void Window::Show() {
     if (closed_) return;
     top_->show();
-    top_->raise();
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (canRaise) top_->raise();
     top_->activateWindow();
     if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != top_) surface_->setFocus();
 }

@@ -1,0 +1,272 @@
+// Windows by class, modal waits, message boxes, menus and keys.
+#include "TestSupport.h"
+#include "platform/Keyboard.h"
+#include "platform/Menu.h"
+#include "platform/NativeControls.h"
+#include "platform/Window.h"
+#include <QKeyEvent>
+#include <QMenuBar>
+
+using namespace plat;
+using testsupport::typeKey;
+
+namespace {
+
+struct frmDoc : Window {
+    std::vector<QString> steps;
+    Window* seenInOpen = nullptr;
+    void Layout() override {
+        steps.push_back("Layout");
+        setSize(120, 80);
+        setTitle("Doc");
+        designedVisible = true;
+    }
+    void CreateControls() override { steps.push_back("CreateControls"); make<Canvas>("cnvA"); }
+    void AddMenuHandlers() override { steps.push_back("AddMenuHandlers"); }
+    void Event_Open() override { steps.push_back("Open"); seenInOpen = Window::existing<frmDoc>(); }
+};
+
+using WindowTest = testsupport::AppTest;
+
+TEST_F(WindowTest, OneInstancePerClassBuiltInOrderAndRebuiltAfterClose) {
+    frmDoc* w = Window::instance<frmDoc>();
+    EXPECT_EQ(Window::instance<frmDoc>(), w);
+    EXPECT_EQ(w->steps, (std::vector<QString>{"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
+    EXPECT_EQ(w->seenInOpen, w);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->Width(), 120);
+    EXPECT_EQ(w->Height(), 80);
+    EXPECT_EQ(w->Title(), "Doc");
+    EXPECT_FALSE(w->widget()->windowFlags() & Qt::WindowCloseButtonHint);
+    w->Close();
+    EXPECT_EQ(Window::existing<frmDoc>(), nullptr);
+    frmDoc* again = Window::instance<frmDoc>();
+    EXPECT_EQ(again->steps.size(), 4u);
+    EXPECT_EQ(again->controlCount(), 1);
+}
+
+// A dialog whose OK button closes it and leaves an answer behind.
+struct dlgAsk : Window {
+    static inline int answer = 0;
+    PushButton* cmdOK = nullptr;
+    PushButton* cmdCancel = nullptr;
+    void Layout() override { frame = Frame::MovableModal; setSize(200, 100); designedVisible = false; }
+    void CreateControls() override {
+        cmdOK = make<PushButton>("cmdOK");
+        cmdOK->Default = true;
+        cmdOK->Action = [this] { answer = 1; Close(); };
+        cmdCancel = make<PushButton>("cmdCancel");
+        cmdCancel->Cancel = true;
+        cmdCancel->Action = [this] { answer = 2; Close(); };
+    }
+    void Event_CloseRequest() override { cmdCancel->Push(); }
+};
+
+TEST_F(WindowTest, ModalDialogIsDrivenByTheTestWhileTheCallerWaits) {
+    std::vector<QString> order;
+    Window::setModalResponder([&](Window* w) {
+        order.push_back("dialog");
+        testsupport::key(w, "\r");          // Return presses the default button
+    });
+    dlgAsk::answer = 0;
+    Window::instance<dlgAsk>()->ShowModal();
+    order.push_back("caller");
+    EXPECT_EQ(order, (std::vector<QString>{"dialog", "caller"}));
+    EXPECT_EQ(dlgAsk::answer, 1);
+    EXPECT_EQ(Window::existing<dlgAsk>(), nullptr);
+
+    // A close request from the window manager goes to the dialog's cancel.
+    Window::setModalResponder([](Window* w) { w->widget()->close(); });
+    Window::instance<dlgAsk>()->ShowModal();
+    EXPECT_EQ(dlgAsk::answer, 2);
+    Window::setModalResponder(nullptr);
+}
+
+TEST_F(WindowTest, ModalDialogLeftOpenIsReportedAndClosed) {
+    std::vector<QString> reported;
+    setUnansweredHandler([&](const QString& what) { reported.push_back(what); });
+    Window::setModalResponder([](Window*) {});
+    Window::instance<dlgAsk>()->ShowModal();
+    Window::setModalResponder(nullptr);
+    testsupport::installGlobal();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].contains("left open"));
+    EXPECT_EQ(Window::existing<dlgAsk>(), nullptr);
+}
+
+TEST_F(WindowTest, MessageBoxCodesShowTheirButtons) {
+    struct Row { int code; std::vector<int> buttons; };
+    const Row rows[] = {{0, {1}}, {16, {1}}, {64, {1}}, {1, {1, 2}}, {33, {1, 2}}, {49, {1, 2}},
+                        {289, {1, 2}}, {305, {1, 2}}, {3, {6, 7, 2}}, {35, {6, 7, 2}}, {4, {6, 7}}, {36, {6, 7}}};
+    for (const Row& r : rows) EXPECT_EQ(msgBoxButtons(r.code), r.buttons) << "code " << r.code;
+
+    answer(2);
+    EXPECT_EQ(MsgBox("Quit now?\rYour game ends.", 305, "Quit"), 2);
+    answer(1);
+    EXPECT_EQ(MsgBox("Done."), 1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Quit now?\rYour game ends.");
+    EXPECT_EQ(boxes[0].code, 305);
+    EXPECT_EQ(boxes[0].title, "Quit");
+    EXPECT_EQ(boxes[1].code, 0);
+    EXPECT_TRUE(boxes[1].title.isEmpty());
+}
+
+TEST_F(WindowTest, MessageBoxWithNoResponderInTestsIsAFailure) {
+    clearMsgBoxResponder();
+    QString reported;
+    setUnansweredHandler([&](const QString& what) { reported = what; });
+    EXPECT_EQ(MsgBox("Hello", 1, "T"), 2);
+    testsupport::installGlobal();
+    EXPECT_TRUE(reported.contains("Hello"));
+}
+
+// ---- menus
+
+MenuBar* gameMenu() {
+    return MenuBar::shared("mnuGame", [](MenuBar& b) {
+        MenuItem* game = b.addMenu("mnuFile", "&Game");
+        game->add("mnuAuto", "&Auto Play", "Cmd+P");
+        game->addSeparator("UntitledSeparator");
+        for (int i = 0; i < 3; ++i) game->add("mnuSwitch", QString("Game %1").arg(i), {}, i);
+        MenuItem* off = game->add("mnuManual", "Manual");
+        off->AutoEnable = false;
+        off->setEnabled(false);
+    });
+}
+
+struct frmGame : Window {
+    std::vector<QString> ran;
+    void Layout() override { installMenuBar(gameMenu()); setSize(100, 60); }
+    void AddMenuHandlers() override {
+        AddMenuHandler("mnuAuto", [this] {
+            menuBar()->item("mnuAuto")->setChecked(!menuBar()->item("mnuAuto")->Checked());
+            ran.push_back("auto");
+            return true;
+        });
+        AddMenuHandler("mnuSwitch", [this](int i) { ran.push_back(QString("switch %1").arg(i)); return true; });
+        AddMenuHandler("mnuManual", [this] { ran.push_back("manual"); return true; });
+    }
+    bool Event_KeyDown(const QString& key) override { ran.push_back("key " + key); return true; }
+};
+
+struct MenuTest : testsupport::AppTest {
+    void SetUp() override { AppTest::SetUp(); MenuBar::resetAll(); }
+    void TearDown() override { AppTest::TearDown(); MenuBar::resetAll(); }
+};
+
+TEST_F(MenuTest, CheckMarkOutlivesTheWindowAndHandlersAreBoundByName) {
+    frmGame* w = Window::instance<frmGame>();
+    EXPECT_TRUE(w->triggerMenu("mnuAuto"));
+    EXPECT_TRUE(w->triggerMenu("mnuSwitch", 2));
+    EXPECT_FALSE(w->triggerMenu("mnuManual"));   // disabled, not auto-enabled
+    EXPECT_FALSE(w->triggerMenu("mnuNothing"));
+    EXPECT_EQ(w->ran, (std::vector<QString>{"auto", "switch 2"}));
+    w->Close();
+    frmGame* again = Window::instance<frmGame>();
+    EXPECT_EQ(again->menuBar(), gameMenu());
+    EXPECT_TRUE(again->menuBar()->item("mnuAuto")->Checked());
+    // The Qt menu shown by the new window carries the check mark too.
+    QAction* shown = nullptr;
+    for (QAction* a : again->widget()->findChildren<QAction*>())
+        if (a->text() == "&Auto Play") shown = a;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isChecked());
+    EXPECT_EQ(shown->shortcut(), QKeySequence("Ctrl+P"));
+}
+
+TEST_F(MenuTest, ChosenActionKeepsTheModelsCheckMarkAndShortcutComesBeforeKeyDown) {
+    frmGame* w = Window::instance<frmGame>();
+    typeKey(w, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(w->ran, std::vector<QString>{"auto"});
+    EXPECT_TRUE(w->menuBar()->item("mnuAuto")->Checked());
+    for (QAction* a : w->widget()->findChildren<QAction*>())
+        if (a->text() == "Game 1") a->trigger();
+    typeKey(w, Qt::Key_P);                  // plain P is a key, not the shortcut
+    EXPECT_EQ(w->ran, (std::vector<QString>{"auto", "switch 1", "key p"}));
+}
+
+TEST(MenuShortcut, CommandKeysBecomeControlKeys) {
+    EXPECT_EQ(toQtShortcut("Cmd+X"), "Ctrl+X");
+    EXPECT_EQ(toQtShortcut("Cmd+Shift+["), "Ctrl+Shift+[");
+    EXPECT_EQ(toQtShortcut("Cmd++"), "Ctrl++");
+    EXPECT_EQ(toQtShortcut(""), "");
+}
+
+// ---- keys
+
+TEST(KeyText, KeysGiveTheirTexts) {
+    struct Row { int key; Qt::KeyboardModifiers mods; QString text; QString expect; };
+    const Row rows[] = {
+        {Qt::Key_Return, {}, "\r", QString(QChar(13))},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", QString(QChar(3))},
+        {Qt::Key_Escape, {}, "\x1b", QString(QChar(27))},
+        {Qt::Key_Tab, {}, "\t", QString(QChar(9))},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", QString(QChar(9))},
+        {Qt::Key_Backspace, {}, "\b", QString(QChar(8))},
+        {Qt::Key_Delete, {}, "", QString(QChar(127))},
+        {Qt::Key_Left, {}, "", QString(QChar(28))},
+        {Qt::Key_Right, {}, "", QString(QChar(29))},
+        {Qt::Key_Up, {}, "", QString(QChar(30))},
+        {Qt::Key_Down, {}, "", QString(QChar(31))},
+        {Qt::Key_Dead_Grave, {}, "", "`"},
+        {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
+    };
+    for (const Row& r : rows) {
+        QKeyEvent e(QEvent::KeyPress, r.key, r.mods, r.text);
+        EXPECT_EQ(Keyboard::keyText(&e), r.expect) << "key " << std::hex << r.key;
+    }
+}
+
+struct frmKeys : Window {
+    std::vector<QString> keys;
+    bool eat = false;
+    bool arrowHeld = false;
+    PushButton* cmdGo = nullptr;
+    TextField* txtName = nullptr;
+    int pushes = 0;
+    void Layout() override { setSize(200, 100); }
+    void CreateControls() override {
+        cmdGo = make<PushButton>("cmdGo");
+        cmdGo->Default = true;
+        cmdGo->Action = [this] { ++pushes; };
+        txtName = make<TextField>("txtName");
+        txtName->Left = 10; txtName->Top = 40; txtName->Width = 100; txtName->Height = 22;
+        txtName->LimitText = 3;
+    }
+    bool Event_KeyDown(const QString& key) override {
+        keys.push_back(key);
+        arrowHeld = Keyboard::AsyncKeyDown(Keyboard::Up);
+        return eat;
+    }
+};
+
+TEST_F(WindowTest, TabArrowsAndReturnReachTheWindowAndReturnPressesTheDefaultButton) {
+    frmKeys* w = Window::instance<frmKeys>();
+    typeKey(w, Qt::Key_Tab);
+    typeKey(w, Qt::Key_Up);
+    EXPECT_TRUE(w->arrowHeld);              // held while its KeyDown runs
+    EXPECT_FALSE(Keyboard::AsyncKeyDown(Keyboard::Up));
+    typeKey(w, Qt::Key_Return);
+    EXPECT_EQ(w->keys, (std::vector<QString>{QString(QChar(9)), QString(QChar(30)), QString(QChar(13))}));
+    EXPECT_EQ(w->pushes, 1);
+    w->eat = true;                          // KeyDown answering true keeps the button up
+    typeKey(w, Qt::Key_Return);
+    EXPECT_EQ(w->pushes, 1);
+}
+
+TEST_F(WindowTest, TextFieldTakesTypingUpToItsLimitButCodeWritesPastIt) {
+    frmKeys* w = Window::instance<frmKeys>();
+    int changes = 0;
+    w->txtName->TextChange = [&] { ++changes; };
+    w->txtName->SetFocus();
+    for (int k : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) typeKey(w, k);
+    EXPECT_EQ(w->txtName->Text(), "abc");
+    EXPECT_TRUE(w->keys.empty());           // typing went to the field
+    w->txtName->setText("longer name");
+    EXPECT_EQ(w->txtName->Text(), "longer name");
+    EXPECT_EQ(changes, 4);
+}
+
+} // namespace
