@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 
@@ -17,16 +19,36 @@ QString g_prefs, g_desktop, g_resources;
 std::function<void(const QString&)> g_urlOpener;
 
 // Writes `bytes` to `path` through a temporary file in the same folder, renamed over the old
-// file only when everything was written.
+// file only when everything was written. The data reach the system before the rename, so a
+// crash or a full disk leaves the old file whole.
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    QByteArray tmpl = QFile::encodeName(path) + ".XXXXXX";
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat old;
+    ::fchmod(fd, ::stat(QFile::encodeName(path).constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) { p += n; left -= n; }
     }
-    return f.commit();
+    if (ok) ok = ::fdatasync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) ::unlink(tmpl.constData());
+    return ok;
+}
+// A file may be written at `path`: its folder exists and nothing but a file stands there.
+bool writableTarget(const QString& path) {
+    QFileInfo fi(path);
+    if (fi.exists() && !fi.isFile()) return false;
+    return QFileInfo(fi.absolutePath()).isDir();
 }
 } // namespace
 
@@ -103,9 +125,7 @@ std::unique_ptr<BinaryStream> BinaryStream::openRead(const QString& path) {
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::create(const QString& path, bool keepTail) {
-    QFileInfo fi(path);
-    if (fi.exists() && !fi.isFile()) return nullptr;
-    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    if (!writableTarget(path)) return nullptr;
     std::unique_ptr<BinaryStream> s(new BinaryStream);
     s->mode_ = Mode::Rewrite;
     s->path_ = path;
@@ -114,9 +134,7 @@ std::unique_ptr<BinaryStream> BinaryStream::create(const QString& path, bool kee
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::openAppend(const QString& path) {
-    QFileInfo fi(path);
-    if (fi.exists() && !fi.isFile()) return nullptr;
-    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    if (!writableTarget(path)) return nullptr;
     std::unique_ptr<BinaryStream> s(new BinaryStream);
     s->mode_ = Mode::Append;
     s->path_ = path;
@@ -231,9 +249,7 @@ bool BinaryStream::Close() {
 // ---- TextOutputStream ----
 
 std::unique_ptr<TextOutputStream> TextOutputStream::create(const QString& path) {
-    QFileInfo fi(path);
-    if (fi.exists() && !fi.isFile()) return nullptr;
-    if (!QFileInfo(fi.absolutePath()).isDir()) return nullptr;
+    if (!writableTarget(path)) return nullptr;
     std::unique_ptr<TextOutputStream> t(new TextOutputStream);
     t->path_ = path;
     return t;

@@ -12,7 +12,7 @@ QString roundedDigits(double x, int decimals) {
     double scale = std::pow(10.0, decimals);
     double v = std::fabs(x) * scale;
     double fl = std::floor(v);
-    double r = (v - fl >= 0.5 - 1e-9 * std::max(1.0, v)) ? fl + 1 : fl;
+    double r = (v - fl >= 0.5 - std::max(1e-9, v * 1e-15)) ? fl + 1 : fl;
     QString digits = QString::number(r, 'f', 0);
     if (digits.size() <= decimals) digits = QString(decimals - digits.size() + 1, '0') + digits;
     return digits;   // integer digits followed by `decimals` fraction digits
@@ -61,8 +61,16 @@ QString Format(double value, const QString& mask) {
     while (keep > 0 && fracPlaces[keep - 1] == '#' && fracPart[keep - 1] == '0') --keep;
     fracPart = fracPart.left(keep);
 
+    // A "-" in the mask marks where a negative number's sign goes and shows nothing for others;
+    // without one, the sign leads the digits.
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    bool placed = prefix.contains('-') || suffix.contains('-');
+    if (placed) {
+        prefix.replace('-', sign);
+        suffix.replace('-', sign);
+    }
     QString out = prefix;
-    if (negative) out += '-';
+    if (!placed) out += sign;
     out += intPart;
     if (dot >= 0 && !fracPart.isEmpty()) out += '.' + fracPart;
     out += suffix;

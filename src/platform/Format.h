@@ -1,6 +1,7 @@
 #pragma once
 // Number masks: "#" a digit shown only where significant, "0" a digit always shown, "," grouping
-// by threes, "." the decimal point, "%" multiplies by 100 and shows "%"; other characters are
+// by threes, "." the decimal point, "%" multiplies by 100 and shows "%", "-" the place of a
+// negative number's sign (nothing for others; without it the sign leads); other characters are
 // literal. Halves round away from zero; "," and "." whatever the locale.
 // Masks of only "#" and "," show 0 as "".
 #include <QString>

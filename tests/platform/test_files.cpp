@@ -1,0 +1,171 @@
+#include "TestSupport.h"
+#include "platform/Files.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+using namespace plat;
+using testsupport::hex;
+using testsupport::readAll;
+using testsupport::writeAll;
+
+TEST(BinaryStreamTest, ReadsEachFieldTypeBigEndian) {
+    auto s = BinaryStream::fromBytes(hex("FF FF FF FE  7F FF FF FF  C0 1C 00 00 00 00 00 00  3F F8 00 00 00 00 00 00"
+                                         "00 01 02  03 41 C3 A9  00"));
+    EXPECT_EQ(s->ReadInt32(), -2);
+    EXPECT_EQ(s->ReadInt32(), 2147483647);
+    EXPECT_EQ(s->ReadDouble(), -7.0);
+    EXPECT_EQ(s->ReadDouble(), 1.5);
+    EXPECT_FALSE(s->ReadBoolean());
+    EXPECT_TRUE(s->ReadBoolean());
+    EXPECT_TRUE(s->ReadBoolean()) << "any non-zero byte reads True";
+    EXPECT_EQ(s->ReadPString(), QString::fromUtf8("Aé"));
+    EXPECT_EQ(s->ReadPString(), "");
+    EXPECT_TRUE(s->EOF_());
+}
+
+TEST(BinaryStreamTest, WritesEachFieldTypeBigEndian) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/f";
+    auto s = BinaryStream::create(path);
+    s->WriteInt32(-2);
+    s->WriteDouble(3500000000.5);
+    s->WriteBoolean(true);
+    s->WritePString(QString::fromUtf8("Aé"));
+    s->WritePString("");
+    EXPECT_TRUE(s->Close());
+    EXPECT_EQ(readAll(path), hex("FF FF FF FE  41 EA 13 B8 60 10 00 00  01  03 41 C3 A9  00"));
+}
+
+TEST(BinaryStreamTest, PastTheEndReadsZeroFalseAndEmpty) {
+    auto s = BinaryStream::fromBytes(hex("00 00 01"));
+    EXPECT_EQ(s->ReadInt32(), 0);
+    EXPECT_TRUE(s->EOF_());
+    EXPECT_EQ(s->ReadDouble(), 0.0);
+    EXPECT_FALSE(s->ReadBoolean());
+    EXPECT_EQ(s->ReadPString(), "");
+    // A string whose length runs past the end gives what is there and stops at the end.
+    auto t = BinaryStream::fromBytes(hex("09 41 42"));
+    EXPECT_EQ(t->ReadPString(), "AB");
+    EXPECT_TRUE(t->EOF_());
+    EXPECT_EQ(t->ReadInt32(), 0);
+}
+
+TEST(BinaryStreamTest, LongStringsAreClippedAtACharacterBoundary) {
+    QString s(150, QChar(0x00E9));                   // 300 bytes: byte 255 would split an "é"
+    QByteArray clipped = clipUtf8(s);
+    EXPECT_EQ(clipped.size(), 254);
+    EXPECT_EQ(QString::fromUtf8(clipped), QString(127, QChar(0x00E9)));
+    EXPECT_EQ(clipUtf8("A" + s).size(), 255) << "an exact fit stays whole";
+    EXPECT_EQ(clipUtf8(QString(100, 'x')).size(), 100);
+    QString emoji;
+    for (int i = 0; i < 70; ++i) emoji += QString::fromUtf8("\xF0\x9F\x8E\xB5");   // 4-byte characters
+    EXPECT_EQ(clipUtf8(emoji).size(), 252);
+
+    QTemporaryDir dir;
+    auto w = BinaryStream::create(dir.path() + "/f");
+    w->WritePString(s);
+    w->WriteInt32(7);
+    w->Close();
+    auto r = BinaryStream::openRead(dir.path() + "/f");
+    EXPECT_EQ(r->ReadPString().size(), 127);
+    EXPECT_EQ(r->ReadInt32(), 7);
+}
+
+TEST(BinaryStreamTest, InvalidUtf8ReadsLeniently) {
+    auto s = BinaryStream::fromBytes(hex("03 41 FF 42  00 00 00 05"));
+    QString t = s->ReadPString();
+    EXPECT_TRUE(t.startsWith('A'));
+    EXPECT_TRUE(t.endsWith('B'));
+    EXPECT_EQ(s->ReadInt32(), 5);
+}
+
+TEST(BinaryStreamTest, RewriteKeepsTheTailOnlyWhenAsked) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/f";
+    for (bool keep : {true, false}) {
+        writeAll(path, hex("11 22 33 44 55 66"));
+        auto s = BinaryStream::create(path, keep);
+        s->WriteBytes(hex("AA BB"));
+        EXPECT_EQ(readAll(path), hex("11 22 33 44 55 66")) << "nothing changes before Close";
+        EXPECT_TRUE(s->Close());
+        EXPECT_EQ(readAll(path), keep ? hex("AA BB 33 44 55 66") : hex("AA BB"));
+    }
+}
+
+TEST(BinaryStreamTest, AFailedRewriteLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    // The longest name a folder takes: the temporary file beside it cannot be made.
+    QString path = dir.path() + "/" + QString(255, 'n');
+    writeAll(path, "old content");
+    ASSERT_EQ(readAll(path), "old content");
+    auto s = BinaryStream::create(path);
+    ASSERT_TRUE(s);
+    s->WriteBytes("new");
+    EXPECT_FALSE(s->Close());
+    EXPECT_EQ(readAll(path), "old content");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(BinaryStreamTest, AppendAddsRecordsAtTheEnd) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/rec";
+    for (int i = 1; i <= 2; ++i) {
+        auto s = BinaryStream::openAppend(path);
+        s->WriteInt32(i);
+        EXPECT_TRUE(s->Close());
+    }
+    EXPECT_EQ(readAll(path), hex("00 00 00 01 00 00 00 02"));
+}
+
+TEST(BinaryStreamTest, MissingAndImpossiblePaths) {
+    QTemporaryDir dir;
+    EXPECT_EQ(BinaryStream::openRead(dir.path() + "/none"), nullptr);
+    EXPECT_EQ(BinaryStream::openRead(dir.path()), nullptr) << "a folder is not a file";
+    EXPECT_EQ(BinaryStream::create(dir.path() + "/no/such/folder/f"), nullptr);
+    EXPECT_EQ(fileLength(dir.path() + "/none"), -1);
+    EXPECT_FALSE(fileExists(dir.path()));
+}
+
+TEST(FilesTest, RenameReplacesAndDeleteRemoves) {
+    QTemporaryDir dir;
+    writeAll(dir.path() + "/a", "A");
+    writeAll(dir.path() + "/b", "BB");
+    EXPECT_TRUE(renameFile(dir.path() + "/a", dir.path() + "/b"));
+    EXPECT_EQ(readAll(dir.path() + "/b"), "A");
+    EXPECT_FALSE(fileExists(dir.path() + "/a"));
+    EXPECT_TRUE(deleteFile(dir.path() + "/b"));
+    EXPECT_FALSE(fileExists(dir.path() + "/b"));
+}
+
+TEST(FilesTest, TextOutputReplacesTheFileWithNewlineLines) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/out.csv";
+    writeAll(path, "a much longer old content\n");
+    auto t = TextOutputStream::create(path);
+    t->WriteLine("Date,Score");
+    t->Write(QString::fromUtf8("é"));
+    t->WriteLine("");
+    EXPECT_TRUE(t->Close());
+    EXPECT_EQ(readAll(path), QString::fromUtf8("Date,Score\né\n").toUtf8());
+}
+
+TEST(FilesTest, FoldersFollowTheirOverrides) {
+    QTemporaryDir dir;
+    QString was = Folders::preferences();
+    Folders::setPreferences(dir.path() + "/p");
+    EXPECT_EQ(Folders::prefFile("QRVPlayers"), dir.path() + "/p/QRVPlayers");
+    EXPECT_TRUE(QDir(dir.path() + "/p").exists()) << "created when missing";
+    Folders::setPreferences(was);
+    EXPECT_TRUE(Folders::resources().endsWith("/Resources"));
+}
+
+TEST(FilesTest, ShowUrlGoesToTheOpener) {
+    QString opened;
+    setUrlOpener([&](const QString& u) { opened = u; });
+    ShowURL("https://example.org/help");
+    setUrlOpener(nullptr);
+    EXPECT_EQ(opened, "https://example.org/help");
+}
