@@ -1,4 +1,6 @@
 #include "interval/HarmonicRules.h"
+#include "shared/modLookups.h"
+#include "shared/modVars.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,7 +17,24 @@ int foldTo12(int v) {
     if (v > 12) v -= 12;
     return v == 0 ? 12 : v;
 }
+Draw& drawSource() {
+    static Draw source;
+    return source;
+}
 } // namespace
+
+int drawInt(int lo, int hi) {
+    const Draw& d = drawSource();
+    return d ? d(lo, hi) : modLookups::RandInt(lo, hi);
+}
+
+void setDrawSource(Draw source) { drawSource() = std::move(source); }
+
+Order levelOrder() {
+    Order o{};
+    for (int k = 0; k < 12; ++k) o[k] = modVars::IntervalLevelNotes(k);
+    return o;
+}
 
 int tierOf(int level) { return (level - 1) / 12; }
 

@@ -16,6 +16,13 @@ using Draw = std::function<int(int lo, int hi)>;
 // The intervals in semitones in the order in which the levels introduce them.
 using Order = std::array<int, 12>;
 
+// The game's draws: modLookups::RandInt unless a test scripts them.
+int drawInt(int lo, int hi);
+void setDrawSource(Draw source);         // an empty source goes back to RandInt
+
+// The shared order of the levels' intervals (modVars::IntervalLevelNotes).
+Order levelOrder();
+
 // ---- levels
 int tierOf(int level);                   // (level - 1) div 12, not capped
 QString modeName(int mode);              // 0..8; "" outside
@@ -63,6 +70,8 @@ int spitTile(int guess0, int guess1);    // the label named by two cargo tiles
 int scoreBase(int p, int level, const Order& order);
 
 // ---- instruments
+// Asks the player for an instrument instead of naming a program.
+constexpr int kAskForInstrument = -1;
 int boxInstrument(int chosen, bool randomize, int level, int mode, const std::vector<int>& pool,
                   const Draw& draw);
 

@@ -313,6 +313,9 @@ public:
     void CadencePicker();
     void CargoUndo();
 
+    // The chord tempo the two chord-paced timers run at now (the speed resets it to slow).
+    bool chordTempoFast = false;
+
 private:
     static plat::MenuItem* menuItem(const char* name, int index = -1) {
         return mnuHarmonicGame()->item(QString::fromLatin1(name), index);

@@ -35,7 +35,7 @@ TEST(HarmonicRules, TilesPerLevelAndPhase) {
         {1, 0, ".....x.....x", ".....x.....x"},
         {1, 1, ".....x.....x", ".....x.....x"},
         {2, 0, "...x.x.....x", "...x.x.....x"},
-        {10, 1, "xxx.xxxxxx.x", "xxx.xxxxxx.x"},   // doubling starts above level 12
+        {10, 1, "xxxxxx.xxxxx", "xxxxxx.xxxxx"},   // doubling starts above level 12
         {11, 0, "xxxxxxxxxxxx", "xxxxxxxxxxxx"},
         {12, 0, "xxxxxxxxxxxx", "xxxxxxxxxxxx"},
         {13, 0, ".....x.....x", ".....x.....x"},

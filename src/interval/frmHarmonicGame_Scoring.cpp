@@ -1,0 +1,114 @@
+// The loaded stacks and full loads, the resting boxes' pool and the score.
+#include "interval/HarmonicRules.h"
+#include "interval/frmHarmonicGame.h"
+#include "platform/Format.h"
+#include "shared/modVars.h"
+
+void frmHarmonicGame::ScoreAdd(int what)
+{
+    const int base = harmonic::scoreBase(what, modVars::HarmonyGameLevel, harmonic::levelOrder());
+    HarmonicScore += base * (LoadCycle + 1);
+    txtScore->Text = plat::Format(HarmonicScore, QStringLiteral("#,###,###"));
+}
+
+void frmHarmonicGame::ReplaceBox()
+{
+    // A pair is free when its box is hidden or has left the window.
+    int slot = -1;
+    for (int i = 0; i <= CountBox; ++i) {
+        plat::Canvas* b = cnvBox(i);
+        if (b && (!b->Visible || b->Left > 775 || b->Top > 590)) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) {
+        cnvBox.New(this);
+        cnvLabelBox.New(this);
+        CountBox = cnvBox.highest();
+        slot = CountBox;
+        if (plat::Canvas* below = cnvLabelBox(slot - 1)) below->Refresh();
+    }
+    plat::Canvas* box = cnvBox(slot);
+    plat::Canvas* label = cnvLabelBox(slot);
+    box->Backdrop = cnvBoxMain->Backdrop.get();
+    label->Backdrop = cnvLabelMain->Backdrop.get();
+    box->Left = cnvBoxMain->Left;
+    box->Top = cnvBoxMain->Top;
+    label->Left = cnvBoxMain->Left + 13;
+    label->Top = cnvBoxMain->Top + 13;
+    cnvBoxMain->Visible = false;
+    cnvLabelMain->Visible = false;
+    box->Visible = true;
+    label->Visible = true;
+    if (CheckGuess()) {
+        ++PileLoaded;
+    } else {
+        if (PileRejected >= 0 && PileRejected <= 4) TrashBoxes[PileRejected] = slot;
+        ++PileRejected;
+    }
+}
+
+void frmHarmonicGame::MoveLoaded()
+{
+    const int level = modVars::HarmonyGameLevel;
+    const bool fullLoad = PileLoadedRows == 4;
+    const int endCount = fullLoad ? 36 : 6;
+    if (fullLoad) {
+        if (bHGameOn) {
+            txtBonus->Text = QString::number((5 * level + 50) * (LoadCycle + 1)) +
+                             QStringLiteral(" point bonus for full load!");
+            if (txtBonus->Left > 480) txtBonus->Left = txtBonus->Left + harmonic::cutStep(txtBonus->Left, Mov(-10), 480);
+        }
+    } else {
+        txtBonus2->Text = QString::number((5 * level + 5) * (LoadCycle + 1)) +
+                          QStringLiteral(" point bonus for full stack!");
+        txtBonus2->Visible = true;
+    }
+    if (tmrMoveLoaded->Mode == 0) {
+        iCycleMove = 0;
+        tmrMoveLoaded->Mode = 2;
+        if (PileRejected > 0 && fullLoad && bHGameOn) {
+            PunchTwo = LoadCycle == 1;
+            PunchOut();
+        }
+    }
+    FlipConveyor(5);
+    // Count and boxes advance together: ten pixels per unit of the count.
+    const int units = harmonic::cutStep(iCycleMove, Mov(1), endCount);
+    for (int i = 0; i <= CountBox; ++i) {
+        plat::Canvas* b = cnvBox(i);
+        plat::Canvas* label = cnvLabelBox(i);
+        if (!b || !b->Visible || b->Left < LocationLefts[5]) continue;
+        b->Left = b->Left + 10 * units;
+        if (label) label->Left = label->Left + 10 * units;
+        if (b->Left > 775) {
+            b->Visible = false;
+            if (label) label->Visible = false;
+        }
+    }
+    iCycleMove += units;
+    if (iCycleMove < endCount) return;
+
+    tmrMoveLoaded->Mode = 0;
+    PileLoaded = 0;
+    if (!fullLoad) {
+        ++PileLoadedRows;
+        ScoreAdd(75);
+    } else {
+        PileLoadedRows = 0;
+        if (bHGameOn) {
+            // The notice showed the bonus of the level before the rise; the points count the
+            // level after it.
+            if (LoadCycle == 1) modVars::HarmonyGameLevel = modVars::HarmonyGameLevel + 1;
+            ScoreAdd(50);
+            LoadCycle = LoadCycle == 1 ? 0 : 1;
+            txtDouble->Visible = !txtDouble->Visible;
+            txtDouble2->Visible = !txtDouble2->Visible;
+            ChangeLevel(modVars::HarmonyGameLevel);
+        }
+    }
+    CheckBoxInPlay();
+}
+
+void frmHarmonicGame::tmrMoveLoaded_Action(plat::Timer*) { MoveLoaded(); }
