@@ -2,6 +2,7 @@
 // order the game's stacking relies on, arrays that grow, timers and handler bindings.
 #include "TestSupport.h"
 #include "interval/frmHarmonicGame.h"
+#include "shared/modVars.h"
 #include "shell/Resources.h"
 #include <QStringList>
 #include <vector>
@@ -57,12 +58,13 @@ protected:
 
 TEST_F(HarmonicWindowTest, AccessorKeepsOneWindowAndBuildsAFreshOneAfterClose)
 {
+    modVars::HarmonyPretestShown = true;   // no welcome message
     frmHarmonicGame* first = frmHarmonicGame::instance();
     EXPECT_EQ(frmHarmonicGame::instance(), first);
     EXPECT_EQ(frmHarmonicGame::existing(), first);
     EXPECT_EQ(first->controlCount(), 148);
 
-    first->iHarmonicKey = 62;
+    first->BoxDestinationLeft = 62;
     first->PunchTwo = true;
     first->iCadence[3] = 5;
     first->cnvBox.New(first);
@@ -70,7 +72,7 @@ TEST_F(HarmonicWindowTest, AccessorKeepsOneWindowAndBuildsAFreshOneAfterClose)
     EXPECT_EQ(frmHarmonicGame::existing(), nullptr);
 
     frmHarmonicGame* again = frmHarmonicGame::instance();
-    EXPECT_EQ(again->iHarmonicKey, 0);
+    EXPECT_EQ(again->BoxDestinationLeft, 0);
     EXPECT_FALSE(again->PunchTwo);
     EXPECT_EQ(again->iCadence[3], 0);
     EXPECT_EQ(again->controlCount(), 148);

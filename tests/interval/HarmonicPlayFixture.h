@@ -1,0 +1,98 @@
+#pragma once
+// A fresh shared state as start-up leaves it, scripted draws, the recording note players and
+// the manual clock, with helpers to open the interval window and to watch what it sounds.
+#include "ScriptedDraws.h"
+#include "TestSupport.h"
+#include "interval/HarmonicHooks.h"
+#include "interval/HarmonicRules.h"
+#include "interval/frmHarmonicGame.h"
+#include "platform/Keyboard.h"
+#include "platform/Timer.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modLists.h"
+#include "shared/modLookups.h"
+#include "shared/modScores.h"
+#include "shared/modVars.h"
+#include "shell/Resources.h"
+#include "shell/frmMain.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class HarmonicPlay : public AppTest {
+protected:
+    ScriptedDraws draws;
+    frmHarmonicGame* w = nullptr;
+    int highScoreDialogs = 0;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        modVars::ResetAll();
+        const int order[12] = {12, 6, 4, 2, 9, 11, 5, 10, 3, 8, 1, 7};
+        for (int k = 0; k < 12; ++k) modVars::IntervalLevelNotes(k) = order[k];
+        modVars::BC = QColor(87, 151, 184);
+        modLists::MakeChordKeys();
+        modLookups::PopulateInstrumentList();
+        modVars::bInstrumentRandom.resize(75);
+        modLookups::RefreshRandInst();
+        modVars::HarmonyPretestShown = true;
+        modVars::XX.setSeed(12345);
+        harmonic::setDrawSource(std::ref(draws));
+        harmonic::setNewHighScoreHook([this] { ++highScoreDialogs; });
+        plat::Keyboard::setModifiers(false, false, false);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        harmonic::setDrawSource({});
+        harmonic::setNewHighScoreHook({});
+        EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
+    }
+
+    frmHarmonicGame* open() {
+        w = frmHarmonicGame::instance();
+        return w;
+    }
+
+    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
+    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
+        for (int t = 0; t <= limitMs; t += stepMs) {
+            if (done()) return true;
+            plat::Clock::advance(stepMs);
+        }
+        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
+        return false;
+    }
+
+    // Presses and releases the mouse in the middle of a control.
+    void click(plat::Control* c) {
+        const int x = c->Left + c->Width / 2, y = c->Top + c->Height / 2;
+        w->mousePress(x, y);
+        w->mouseRelease(x, y);
+    }
+
+    // Notes started (velocity above 0) on one note player, as "note@ms" from `since` on.
+    std::vector<std::string> notesOn(const QString& player, int64_t since = 0) const {
+        std::vector<std::string> out;
+        for (const auto& e : sound->events)
+            if (e.type == plat::SoundEvent::NoteOn && e.velocity > 0 && e.player == player && e.time >= since)
+                out.push_back(std::to_string(e.note) + "@" + std::to_string(e.time - since));
+        return out;
+    }
+    // Notes still sounding on a player: started and not yet ended.
+    std::vector<int> held(const QString& player) const {
+        std::vector<int> on;
+        for (const auto& e : sound->events) {
+            if (e.player != player) continue;
+            const bool start = e.type == plat::SoundEvent::NoteOn && e.velocity > 0;
+            const bool stop = e.type == plat::SoundEvent::NoteOff ||
+                              (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
+            if (start) on.push_back(e.note);
+            if (stop) std::erase(on, e.note);
+        }
+        return on;
+    }
+};
+
+} // namespace testsupport
