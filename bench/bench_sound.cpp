@@ -29,6 +29,10 @@ static void BM_PlayNoteToFirstSample(benchmark::State& state) {
     if (!synth) { state.SkipWithError("soundfont did not load"); return; }
     int ch = out.allocChannel();
     out.programChange(ch, 0);
+    // A new stream on a sound server may start in fits; measure once it runs steadily.
+    auto warm = Clock::now();
+    while (out.framesMixed() < out.sampleRate() && Clock::now() - warm < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     double worst = 0;
     for (auto _ : state) {
         synth->allSoundsOff(-1);
@@ -38,7 +42,7 @@ static void BM_PlayNoteToFirstSample(benchmark::State& state) {
         out.noteOn(ch, 60, 100);
         while (!out.onsetSeen() && Clock::now() - t0 < std::chrono::seconds(1))
             std::this_thread::sleep_for(std::chrono::microseconds(50));
-        double s = std::chrono::duration<double>(out.onsetTime() - t0).count();
+        double s = out.onsetSeen() ? std::chrono::duration<double>(out.onsetTime() - t0).count() : 1.0;
         worst = std::max(worst, s);
         state.SetIterationTime(s);
         out.noteOff(ch, 60);

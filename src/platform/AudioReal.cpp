@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 namespace plat {
@@ -23,9 +24,26 @@ inline float softLimit(float s) {
     float limited = knee + (1.0f - knee) * std::tanh(over);
     return s < 0 ? -limited : limited;
 }
+// With no sound card, libasound prints its own lines for every device SDL tries. The program
+// says it once, in its own words, so that library is kept quiet (when it is there at all).
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
+    // The library stays loaded for the run: SDL opens the same one.
+}
+
 } // namespace
 
 RealBackend::RealBackend(const QString& soundFont) : soundFont_(soundFont) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = QString::fromUtf8(SDL_GetError());
         return;
@@ -253,13 +271,13 @@ void RealBackend::mix(int16_t* out, int frames) {
             }
         }
     }
-    if (melodyMutex_.try_lock()) {
+    {
+        std::lock_guard<std::mutex> lock(melodyMutex_);
         if (midi_ && melodySynth_) {
             melodySynth_->render(melody, frames);
             midiFrames_ += frames;
             haveMelody = true;
         }
-        melodyMutex_.unlock();
     }
     if (haveNotes || haveMelody) {
         float* sum = notes;              // summed in place over the notes' buffer
