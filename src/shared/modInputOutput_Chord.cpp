@@ -7,6 +7,7 @@
 #include "shared/modLookupsMusic.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
+#include <algorithm>
 
 namespace modInputOutput {
 
@@ -98,13 +99,19 @@ QByteArray levelsBytes() {
     return w.bytes();
 }
 
+// Flies run 0..24 and the level never goes below 0; anything else reads as a new player's.
+void setProgress(int flies, int level) {
+    modVars::iChordFlyCount = flies >= 0 && flies <= 24 ? flies : 0;
+    modVars::iChordLevel = std::max(level, 0);
+}
+
 // Fields of a short levels file that are not there read as 0.
 void readLevels(const QString& path) {
     auto s = plat::BinaryStream::openRead(path);
     if (!s) return;
     FieldReader in(*s);
-    modVars::iChordFlyCount = in.Int32();
-    modVars::iChordLevel = in.Int32();
+    const int flies = in.Int32();
+    setProgress(flies, in.Int32());
     for (int i = 0; i <= 9; ++i)
         for (int f = 0; f <= 2; ++f) modScores::iChordTop(i, f) = in.Double();
 }
@@ -142,8 +149,8 @@ void IOChordScores(bool write, bool wholeFile) {
             if (!writeFile(statsPath, records, false)) return;
             if (!write) {
                 FieldReader head(*s);
-                modVars::iChordFlyCount = head.Int32();
-                modVars::iChordLevel = head.Int32();
+                const int flies = head.Int32();
+                setProgress(flies, head.Int32());
                 loadRecords(records, 0);
                 modLookups::ChordCalcHighs();
             }

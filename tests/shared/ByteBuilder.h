@@ -28,7 +28,10 @@ struct ByteBuilder {
         return *this;
     }
     ByteBuilder& str(const char* latin) { return str(QByteArray(latin)); }
+    ByteBuilder& raw(const QByteArray& bytes) { b.append(bytes); return *this; }
+    ByteBuilder& zeros(int n) { b.append(QByteArray(n, '\0')); return *this; }
     int size() const { return static_cast<int>(b.size()); }
+    operator QByteArray() const { return b; }
 };
 
 } // namespace testsupport

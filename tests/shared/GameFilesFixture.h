@@ -1,7 +1,8 @@
 #pragma once
-// Hand-made big-endian fixtures for the games' data files, and a fixture that starts every
+// Readers of the games' data files' bytes, and a fixture that starts every
 // test from a fresh shared state in a private preferences folder.
 #include "TestSupport.h"
+#include "shared/ByteBuilder.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "shared/modHTestVars.h"
@@ -15,29 +16,7 @@
 
 namespace gamefiles_test {
 
-// Field by field, as the files store them.
-struct Bytes {
-    QByteArray b;
-    Bytes& i32(int32_t v) {
-        char raw[4];
-        qToBigEndian(v, raw);
-        b.append(raw, 4);
-        return *this;
-    }
-    Bytes& dbl(double v) {
-        uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        char raw[8];
-        qToBigEndian(bits, raw);
-        b.append(raw, 8);
-        return *this;
-    }
-    Bytes& boolean(bool v) { b.append(v ? '\x01' : '\0'); return *this; }
-    Bytes& str(const QByteArray& s) { b.append(char(s.size())); b.append(s); return *this; }
-    Bytes& zeros(int n) { b.append(QByteArray(n, '\0')); return *this; }
-    Bytes& raw(const QByteArray& more) { b.append(more); return *this; }
-    operator QByteArray() const { return b; }
-};
+using Bytes = testsupport::ByteBuilder;
 
 inline int32_t i32At(const QByteArray& b, qint64 at) { return qFromBigEndian<int32_t>(b.constData() + at); }
 inline double dblAt(const QByteArray& b, qint64 at) {
