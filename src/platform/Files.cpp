@@ -263,9 +263,10 @@ void TextOutputStream::WriteLine(const QString& line) { buf_ += line.toUtf8() + 
 void TextOutputStream::Write(const QString& text) { buf_ += text.toUtf8(); }
 
 bool TextOutputStream::Close() {
-    if (closed_) return false;
+    if (closed_) return ok_;
     closed_ = true;
-    return replaceFile(path_, buf_);
+    ok_ = replaceFile(path_, buf_);
+    return ok_;
 }
 
 void ShowURL(const QString& url) {

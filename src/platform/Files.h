@@ -85,7 +85,7 @@ private:
     TextOutputStream() = default;
     QString path_;
     QByteArray buf_;
-    bool closed_ = false;
+    bool closed_ = false, ok_ = true;
 };
 
 // Opens a page in the desktop's browser; failures are silent. Tests can intercept.
