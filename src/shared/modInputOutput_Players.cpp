@@ -1,5 +1,6 @@
 #include "modInputOutput.h"
 #include "modVars.h"
+#include <vector>
 
 namespace modInputOutput {
 
@@ -75,21 +76,21 @@ void readPlayers(plat::BinaryStream& s) {
         defaultPlayers();
         return;
     }
-    modVars::StrArray1 names(last);
-    int whole = 0;
+    // Names are gathered as they prove whole, so memory follows the file, not its count.
+    std::vector<QString> whole;
     for (int i = 0; i <= last; ++i) {
         QString name = r.String();
         if (!r.whole()) break;
-        names(i) = name;
-        whole = i + 1;
+        whole.push_back(std::move(name));
     }
-    if (whole == 0) {
+    if (whole.empty()) {
         defaultPlayers();
         return;
     }
-    if (whole <= last) names.resize(whole - 1);
+    modVars::StrArray1 names(static_cast<int>(whole.size()) - 1);
+    for (int i = 0; i <= names.UBound(); ++i) names(i) = std::move(whole[i]);
     modVars::sPlayerNames = std::move(names);
-    modVars::iCurrentPlayer = (current >= 0 && current < whole) ? current : 0;
+    modVars::iCurrentPlayer = (current >= 0 && current <= modVars::sPlayerNames.UBound()) ? current : 0;
 }
 } // namespace
 
