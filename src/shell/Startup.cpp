@@ -1,9 +1,28 @@
 #include "shell/Startup.h"
+#include "platform/Keyboard.h"
+#include "platform/Sound.h"
+#include "shell/QRV.h"
+#include "shell/dlgAbout.h"
 #include <QApplication>
+#include <QTimer>
 
 namespace shell {
+
 int sonovellMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The launcher stays alive hidden while the games come and go; only Quit ends the run.
+    app.setQuitOnLastWindowClosed(false);
+    plat::Keyboard::install();
+
+    QRV qrv;
+    qrv.Event_Open();
+    dlgAbout::instance();                // the splash
+
+    // The synthesiser starts once the splash is up; nothing sounds before the launcher.
+    QTimer::singleShot(200, [] { plat::Audio::startReal(); });
+    app.exec();
+    plat::Audio::shutdown();
     return 0;
 }
-}
+
+} // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// Handing the program from one game window to another, and quitting.
+// Game numbers: 0 street game, 1 interval game, 2 chord game, 3 egg-dyeing game.
+#include <QString>
+
+namespace plat { class Window; }
+
+namespace modActions {
+
+// The name a game goes by in the switch question ("Lilyvault"); "" for any other number.
+QString GameName(int game);
+// The window of game n, created (and opened) when none exists; nullptr for any other number.
+plat::Window* GameWindow(int game);
+// The window of game n when it exists, never creating one.
+plat::Window* ExistingGameWindow(int game);
+
+// From the Game menu of game `iFrom`: silences the launcher's cadence, asks "Quit to <name>?"
+// and on OK shows game `iTo` before it closes game `iFrom`.
+void SwitchToGame(int iFrom, int iTo);
+
+// Asks "Abandon your current game?" when bAsk is True; True when the program is to quit.
+// It quits nothing itself.
+bool QuitEverything(bool bAsk);
+
+// Ends the program: closes every open window, hidden ones too, so that their close events
+// write their files, then ends the event loop with exit code 0.
+void Quit();
+// How often Quit ran in this run (tests).
+int quitCount();
+
+} // namespace modActions

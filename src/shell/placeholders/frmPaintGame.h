@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the egg-dyeing game window until the game itself is built.
+#include "shell/placeholders/GameStandIn.h"
+
+class frmPaintGame : public GameStandIn {
+public:
+    frmPaintGame() : GameStandIn({3, "Dirivide Rozuz Tintsmith", 775, 550, "mnuPaintGame", "mnuPntGameSwitch", "mnuPntQuit", "mnuPntAbout"}) {}
+    static frmPaintGame* instance() { return plat::Window::instance<frmPaintGame>(); }
+    static frmPaintGame* existing() { return plat::Window::existing<frmPaintGame>(); }
+protected:
+    void ReadFiles() override;
+};

@@ -1,0 +1,168 @@
+// Start-up in order, the first-run files, the version message, and the splash.
+#include "ShellTest.h"
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+#include "shared/modInputOutput.h"
+#include "shared/modLookups.h"
+#include "shell/Resources.h"
+#include <QDir>
+
+using shelltest::ShellTest;
+
+namespace {
+
+class StartupTest : public ShellTest {};
+
+std::vector<int> pool() {
+    return std::vector<int>(modVars::iRandomInstruments.begin(), modVars::iRandomInstruments.end());
+}
+
+TEST_F(StartupTest, FirstRunCreatesExactlyTheDataFilesAndDefaults) {
+    startUp();
+    QDir dir(prefs());
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(names, (QStringList{"QRVHarmonyBench0", "QRVHarmonyBench1", "QRVHarmonyBench2", "QRVHarmonyBench3",
+                                  "QRVHarmonyBench4", "QRVHarmonyBench5", "QRVPlayers", "QRVPrefs7"}));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(plat::fileLength(dir.filePath(QStringLiteral("QRVHarmonyBench%1").arg(k))), 15) << k;
+    EXPECT_EQ(testsupport::readAll(dir.filePath("QRVPlayers")), testsupport::hex("00000000 00000000 08") + "Player 1");
+    EXPECT_EQ(plat::fileLength(dir.filePath("QRVPrefs7")), 564);
+
+    EXPECT_EQ(modVars::iCurrentPlayer, 0);
+    EXPECT_EQ(modVars::sPlayerNames.UBound(), 0);
+    EXPECT_EQ(modVars::sPlayerNames(0), QStringLiteral("Player 1"));
+    EXPECT_EQ(modVars::BC, QColor(87, 151, 184));
+    EXPECT_EQ(modVars::IntervalLevelNotes(0), 12);
+    EXPECT_EQ(modVars::IntervalLevelNotes(11), 7);
+    EXPECT_EQ(modVars::bInstrumentRandom.UBound(), 75);
+    EXPECT_EQ(pool(), (std::vector<int>{1, 25}));
+    EXPECT_FALSE(modVars::sPitchKeys(0).isEmpty());
+    EXPECT_FALSE(modVars::sChordKeys(74).isEmpty());
+    EXPECT_FALSE(modVars::sPaintKeys(1, 0).isEmpty());
+
+    dlgAbout* splash = dlgAbout::existing();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->Visible());
+    EXPECT_EQ(splash->BackColor, QColor(87, 151, 184));
+    EXPECT_EQ(splash->Width(), 532);
+    EXPECT_EQ(splash->Height(), 238);
+    EXPECT_EQ(splash->frame, plat::Frame::PlainBox);
+    EXPECT_EQ(frmMain::existing(), nullptr);
+}
+
+TEST_F(StartupTest, StoredPoolFlagsAreInForceBeforeTheSplash) {
+    startUp();
+    dlgAbout::existing()->Close();
+    for (int r : {0, 5, 24}) modVars::bInstrumentRandom(r) = true;
+    modInputOutput::IOPrefs(true);
+    for (auto* w : plat::Window::openWindows()) w->Close();
+    modVars::ResetAll();
+
+    startUp();
+    EXPECT_EQ(pool(), (std::vector<int>{1, 6, 25}));
+}
+
+TEST_F(StartupTest, AnotherVersionShowsItsMessageBeforeTheSplash) {
+    startUp();
+    for (auto* w : plat::Window::openWindows()) w->Close();
+    // A preferences file of another version: marker -6.0, the rest as it was.
+    const QString file = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    QByteArray bytes = testsupport::readAll(file);
+    bytes.replace(0, 8, testsupport::hex("C0 18 00 00 00 00 00 00"));
+    testsupport::writeAll(file, bytes);
+    modVars::ResetAll();
+
+    bool splashBeforeMessage = true;
+    plat::setMsgBoxResponder([&](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        splashBeforeMessage = dlgAbout::existing() != nullptr;
+        return 1;
+    });
+    startUp();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, modInputOutput::VersionMessageText());
+    EXPECT_FALSE(splashBeforeMessage);
+    EXPECT_NE(dlgAbout::existing(), nullptr);
+    EXPECT_FALSE(modVars::sPitchKeys(0).isEmpty());
+    EXPECT_FALSE(modVars::sPaintKeys(1, 0).isEmpty());
+    EXPECT_EQ(pool(), (std::vector<int>{1, 25}));
+    EXPECT_EQ(testsupport::readAll(file), bytes);   // left as it was until the next write
+}
+
+class SplashTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startUp();
+    }
+    int launchersShown() { return frmMain::existing() && frmMain::existing()->Visible() ? 1 : 0; }
+};
+
+TEST_F(SplashTest, ClosesItselfAfterFiveSecondsAndShowsTheLauncher) {
+    plat::Clock::advance(4999);
+    EXPECT_NE(dlgAbout::existing(), nullptr);
+    EXPECT_EQ(frmMain::existing(), nullptr);
+    plat::Clock::advance(1);
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+    EXPECT_EQ(launchersShown(), 1);
+    EXPECT_TRUE(modVars::bStarter);
+}
+
+TEST_F(SplashTest, AClickClosesItAtOnceAndTheTimerIsGone) {
+    plat::Clock::advance(2000);
+    dlgAbout* s = dlgAbout::existing();
+    s->mousePress(200, 20);
+    s->mouseRelease(200, 20);
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+    EXPECT_EQ(launchersShown(), 1);
+    frmMain::existing()->Hide();
+    plat::Clock::advance(5000);
+    EXPECT_FALSE(frmMain::existing()->Visible());   // nothing more happened at 5 s
+}
+
+TEST_F(SplashTest, AClickOnAPictureClosesItToo) {
+    dlgAbout* s = dlgAbout::existing();
+    testsupport::click(s, s->cnvForg, 10, 10);
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+}
+
+TEST_F(SplashTest, EscapeAndReturnCloseItOtherKeysDoNot) {
+    dlgAbout* s = dlgAbout::existing();
+    for (const char* k : {"a", " ", "\x03"}) {
+        EXPECT_FALSE(s->Event_KeyDown(QString::fromLatin1(k)));
+        EXPECT_NE(dlgAbout::existing(), nullptr);
+    }
+    EXPECT_FALSE(s->Event_KeyDown(QString(QChar(27))));
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+    EXPECT_EQ(launchersShown(), 1);
+}
+
+TEST_F(SplashTest, ReturnClosesIt) {
+    testsupport::key(dlgAbout::existing(), QString(QChar(13)));
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+}
+
+TEST_F(SplashTest, TilesSitOverTheirBoxes) {
+    dlgAbout* s = dlgAbout::existing();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s->cnvInt(i)->Left.get(), 471);
+        EXPECT_EQ(s->cnvInt(i)->Top - s->cnvShow(i + 3)->Top, 13);
+    }
+    EXPECT_EQ(s->cnvInt(0)->Backdrop.get(), imgInt07());
+}
+
+TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
+    dlgAbout::existing()->Close();
+    frmMain::existing()->Hide();                    // as a game does
+    dlgAbout* about = dlgAbout::instance();
+    dlgAbout::instance()->Show();                   // chosen twice: the same box
+    EXPECT_EQ(dlgAbout::instance(), about);
+    EXPECT_EQ(about->tmrClose->Mode.get(), 0);
+    plat::Clock::advance(60000);
+    ASSERT_NE(dlgAbout::existing(), nullptr);
+    about->keyDown(QString(QChar(13)));
+    EXPECT_EQ(dlgAbout::existing(), nullptr);
+    EXPECT_FALSE(frmMain::existing()->Visible());
+}
+
+} // namespace

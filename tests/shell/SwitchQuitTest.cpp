@@ -1,0 +1,145 @@
+// Switching between games and quitting, with the questions' exact texts, codes and titles.
+#include "ShellTest.h"
+#include "interval/frmHarmonicGame.h"
+#include "platform/Files.h"
+#include "shell/modActions.h"
+#include "shell/placeholders/frmLilyvault.h"
+#include "shell/placeholders/frmPaintGame.h"
+#include "shell/placeholders/frmStrollway.h"
+
+using shelltest::Note;
+using shelltest::ShellTest;
+
+namespace {
+
+class SwitchQuitTest : public ShellTest {
+protected:
+    frmMain* m = nullptr;
+    void SetUp() override {
+        ShellTest::SetUp();
+        m = launcher();
+    }
+};
+
+TEST_F(SwitchQuitTest, QuestionNamesTheTarget) {
+    const std::pair<int, const char*> table[] = {{0, "Quit to Dirivide Rozuz Strollway?"},
+                                                 {1, "Quit to Interval Boxlift?"},
+                                                 {2, "Quit to Lilyvault?"},
+                                                 {3, "Quit to Dirivide Rozuz Tintsmith?"}};
+    frmPaintGame::instance();
+    for (auto [to, text] : table) {
+        answer(2);
+        modActions::SwitchToGame(to == 3 ? 0 : 3, to);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, QString::fromLatin1(text));
+        EXPECT_EQ(boxes.back().code, 33);
+        EXPECT_EQ(boxes.back().title, QStringLiteral("Switch Game"));
+    }
+}
+
+TEST_F(SwitchQuitTest, CancelLeavesTheGameButTheCadenceIsAlreadySilenced) {
+    frmMain::instance()->PlayMainChord(1);
+    frmStrollway* street = frmStrollway::instance();
+    street->bGameOn = true;
+    notesOf("notMain");
+    std::vector<Note> atQuestion;
+    plat::setMsgBoxResponder([&](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        atQuestion = notesOf("notMain");
+        return 2;
+    });
+    modActions::SwitchToGame(0, 2);
+    EXPECT_EQ(atQuestion.size(), 3u);
+    for (const Note& n : atQuestion) EXPECT_EQ(n.velocity, 0);
+    EXPECT_EQ(frmStrollway::existing(), street);
+    EXPECT_TRUE(street->bGameOn);
+    EXPECT_EQ(frmLilyvault::existing(), nullptr);
+}
+
+TEST_F(SwitchQuitTest, OkShowsTheTargetBeforeTheSourceCloses) {
+    frmStrollway* street = frmStrollway::instance();
+    EXPECT_FALSE(m->Visible());
+    bool targetShownFirst = false;
+    street->onClose = [&] {
+        targetShownFirst = frmLilyvault::existing() && frmLilyvault::existing()->Visible();
+    };
+    const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    plat::deleteFile(prefsFile);
+    answer(1);
+    modActions::SwitchToGame(0, 2);
+    EXPECT_TRUE(targetShownFirst);
+    EXPECT_EQ(frmStrollway::existing(), nullptr);
+    EXPECT_TRUE(plat::fileExists(prefsFile));          // the source's close wrote the preferences
+    EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(QStringLiteral("QRVVaulterLevs"))));
+    EXPECT_FALSE(frmMain::existing()->Visible());      // the launcher stays hidden
+}
+
+TEST_F(SwitchQuitTest, ComingBackMakesTheWindowAfresh) {
+    frmLilyvault* first = frmLilyvault::instance();
+    first->bGameOn = true;
+    answer(1);
+    first->SwitchAction(2);                            // item 2 of the chord game: the egg-dyeing game
+    ASSERT_NE(frmPaintGame::existing(), nullptr);
+    EXPECT_EQ(frmLilyvault::existing(), nullptr);
+    answer(1);
+    frmPaintGame::existing()->SwitchAction(2);         // item 2 of the egg-dyeing game: the chord game
+    ASSERT_NE(frmLilyvault::existing(), nullptr);
+    EXPECT_FALSE(frmLilyvault::existing()->bGameOn);
+}
+
+TEST_F(SwitchQuitTest, SwitchItemsSkipTheCallersOwnGame) {
+    const std::pair<const char*, std::vector<QString>> table[] = {
+        {"mnuSwyGameSwitch", {"Quit to Interval Boxlift", "Quit to Lilyvault", "Quit to Dirivide Rozuz Tintsmith"}},
+        {"mnuPntGameSwitch", {"Quit to Dirivide Rozuz Strollway", "Quit to Interval Boxlift", "Quit to Lilyvault"}}};
+    frmStrollway::instance();
+    frmPaintGame::instance();
+    const plat::MenuBar* bars[] = {frmStrollway::existing()->menuBar(), frmPaintGame::existing()->menuBar()};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<QString> captions;
+        for (plat::MenuItem* it : bars[i]->items(QString::fromLatin1(table[i].first))) captions.push_back(it->Text());
+        EXPECT_EQ(captions, table[i].second);
+    }
+}
+
+TEST_F(SwitchQuitTest, QuitEverythingAsksOnlyWhenAGameRuns) {
+    EXPECT_TRUE(modActions::QuitEverything(false));
+    EXPECT_TRUE(boxes.empty());
+    answer(2);
+    EXPECT_FALSE(modActions::QuitEverything(true));
+    answer(1);
+    EXPECT_TRUE(modActions::QuitEverything(true));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Abandon your current game?"));
+    EXPECT_EQ(boxes[0].code, 49);
+    EXPECT_EQ(boxes[0].title, QString());
+}
+
+TEST_F(SwitchQuitTest, GameQuitCancelledKeepsEverythingThenOkClosesAll) {
+    frmStrollway* street = frmStrollway::instance();
+    street->bGameOn = true;
+    const int quits = modActions::quitCount();
+    answer(2);
+    street->QuitAction();
+    EXPECT_EQ(modActions::quitCount(), quits);
+    EXPECT_EQ(frmStrollway::existing(), street);
+
+    const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    plat::deleteFile(prefsFile);
+    answer(1);
+    street->Event_CloseRequest();                      // Alt+F4 asks the same question
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(plat::Window::openWindows().empty() ||
+                std::all_of(plat::Window::openWindows().begin(), plat::Window::openWindows().end(),
+                            [](plat::Window* w) { return w->isClosed(); }));
+    EXPECT_TRUE(plat::fileExists(prefsFile));
+}
+
+TEST_F(SwitchQuitTest, GameQuitWithNoGameRunningAsksNothing) {
+    frmPaintGame* eggs = frmPaintGame::instance();
+    const int quits = modActions::quitCount();
+    eggs->triggerMenu(QStringLiteral("mnuPntQuit"));
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace
