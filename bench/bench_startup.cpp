@@ -27,13 +27,25 @@ std::map<std::string, std::vector<double>> timings;
 fs::path here() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 // Milliseconds from the launch of `program` to the map of its first top-level window; -1 on failure.
+// One connection for the whole run: Xvfb resets itself whenever its last client leaves.
+xcb_connection_t* display() {
+    static xcb_connection_t* c = [] {
+        xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(conn)) return static_cast<xcb_connection_t*>(nullptr);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(conn);
+        return conn;
+    }();
+    return c;
+}
+
 double timeToWindow(const fs::path& program, const fs::path& config) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) { xcb_disconnect(c); return -1; }
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    xcb_connection_t* c = display();
+    if (!c) return -1;
+    // Forget what earlier runs left behind.
+    while (xcb_generic_event_t* old = xcb_poll_for_event(c)) free(old);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -48,7 +60,7 @@ double timeToWindow(const fs::path& program, const fs::path& config) {
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) { xcb_disconnect(c); return -1; }
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
     double ms = -1;
     while (xcb_generic_event_t* ev = xcb_wait_for_event(c)) {
         const bool mapped = (ev->response_type & 0x7f) == XCB_MAP_NOTIFY;
@@ -60,7 +72,6 @@ double timeToWindow(const fs::path& program, const fs::path& config) {
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    xcb_disconnect(c);
     return ms;
 }
 
@@ -74,7 +85,7 @@ void BM_StartToWindow(benchmark::State& state, const std::string& name, const fs
     timeToWindow(program, config);           // the first run creates the data files
     for (auto _ : state) {
         const double ms = timeToWindow(program, config);
-        if (ms < 0) { state.SkipWithError("the program showed no window"); break; }
+        if (ms < 0) { std::fprintf(stderr, "run %zu: no window\n", timings[name].size()); state.SkipWithError("the program showed no window"); break; }
         timings[name].push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }

@@ -1,6 +1,7 @@
 #include "shell/modActions.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/MsgBox.h"
+#include "shared/modVars.h"
 #include "shell/frmMain.h"
 #include "shell/placeholders/frmLilyvault.h"
 #include "shell/placeholders/frmPaintGame.h"
@@ -61,6 +62,8 @@ bool QuitEverything(bool bAsk) {
 
 void Quit() {
     ++quits;
+    // A splash closed now must not bring up the launcher.
+    modVars::bStarter = true;
     // A close event may open a window of its own; go round until none is left.
     for (int round = 0; round < 8; ++round) {
         auto open = plat::Window::openWindows();

@@ -25,6 +25,7 @@ protected:
         modVars::ResetAll();
     }
     void TearDown() override {
+        modVars::bStarter = true;        // closing a splash left open shows no launcher
         AppTest::TearDown();
         app.reset();
     }
