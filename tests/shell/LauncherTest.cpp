@@ -23,7 +23,7 @@ protected:
         m = launcher();
         ASSERT_NE(m, nullptr);
     }
-    void setRoot(int k) { frmHarmonicGame::instance()->iHarmonicKey = k; }
+    void setRoot(int k) { setIntervalRoot(k); }
 };
 
 struct Cadence {
@@ -143,6 +143,7 @@ TEST_F(LauncherTest, LetterKeysOpenGamesAndAreNeverHandled) {
 }
 
 TEST_F(LauncherTest, KeyLOpensTheIntervalGame) {
+    modVars::HarmonyPretestShown = true;
     EXPECT_FALSE(m->Event_KeyDown(QStringLiteral("l")));
     EXPECT_NE(frmHarmonicGame::existing(), nullptr);
 }

@@ -38,7 +38,7 @@ TEST_F(SwitchQuitTest, QuestionNamesTheTarget) {
 }
 
 TEST_F(SwitchQuitTest, CancelLeavesTheGameButTheCadenceIsAlreadySilenced) {
-    frmHarmonicGame::instance()->iHarmonicKey = 60;
+    setIntervalRoot(60);
     frmMain::instance()->PlayMainChord(1);
     frmStrollway* street = frmStrollway::instance();
     street->bGameOn = true;
