@@ -235,12 +235,12 @@ bool BinaryStream::Close() {
         return ok_;
     }
     QByteArray out = buf_;
-    if (keepTail_) {
-        QFile old(path_);
-        if (old.open(QIODevice::ReadOnly) && old.size() > out.size()) {
-            old.seek(out.size());
-            out.append(old.readAll());
-        }
+    QFile old(path_);
+    if (old.open(QIODevice::ReadOnly)) {
+        const QByteArray was = old.readAll();
+        if (keepTail_ && was.size() > out.size()) out.append(was.mid(out.size()));
+        // A file that already holds these bytes is left as it is.
+        if (was == out) return ok_ = true;
     }
     ok_ = replaceFile(path_, out);
     return ok_;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace plat;
 using testsupport::hex;
@@ -168,4 +169,25 @@ TEST(FilesTest, ShowUrlGoesToTheOpener) {
     ShowURL("https://example.org/help");
     setUrlOpener(nullptr);
     EXPECT_EQ(opened, "https://example.org/help");
+}
+
+TEST(BinaryStreamTest, ARewriteWithTheSameBytesLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/f";
+    writeAll(path, hex("01 02 03"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    auto inode = [&] { struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st); return st.st_ino; };
+    const auto before = inode();
+    auto s = BinaryStream::create(path);
+    s->WriteBytes(hex("01 02 03"));
+    EXPECT_TRUE(s->Close());
+    EXPECT_EQ(inode(), before) << "the same bytes are not written again";
+    auto t = BinaryStream::create(path);
+    t->WriteBytes(hex("01 02 04"));
+    EXPECT_TRUE(t->Close());
+    EXPECT_EQ(readAll(path), hex("01 02 04"));
+    // Mode 0640 survives the replacement (a fresh file would get 0644 from the usual umask).
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadGroup);
+    EXPECT_FALSE(QFile::permissions(path) & QFileDevice::ReadOther) << "a replaced file keeps its permissions";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 }
