@@ -52,6 +52,8 @@ public:
     virtual void setChannelOwner(int /*ch*/, const QString& /*player*/) {}
 };
 
+// Until startReal (or install) runs, a silent backend answers: nothing sounds, channels and
+// tones are refused, and a melody reports only whether its file could be played.
 namespace Audio {
     // The program's backend (real, or silent with one warning line when no device opens).
     void startReal();                    // cheap; the soundfont loads in the background

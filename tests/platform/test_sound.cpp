@@ -6,6 +6,8 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cmath>
 
 using plat::SoundEvent;
@@ -273,6 +275,91 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
     real.waitForSynth();
     ASSERT_TRUE(real.synthReady());
     real.releaseChannel(ch);
+}
+
+// A 16-bit mono WAV of a 1 kHz sine, `ms` long, at amplitude `amp`.
+QByteArray sineWav(int ms, double amp) {
+    const int rate = 44100, n = rate * ms / 1000;
+    QByteArray pcm;
+    for (int i = 0; i < n; ++i) {
+        int16_t v = int16_t(std::lrint(amp * 32767 * std::sin(2 * M_PI * 1000.0 * i / rate)));
+        pcm.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+    }
+    auto le = [](uint32_t v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    return "RIFF" + le(36 + pcm.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
+           le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(pcm.size(), 4) + pcm;
+}
+
+// SDL's disk driver writes the mixed output to a file as fast as it can render.
+class DiskOutput : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        QByteArray old = qgetenv("SDL_AUDIODRIVER");
+        saved = old;
+        out = QDir(desktop()).filePath("mix.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    }
+    void TearDown() override {
+        qputenv("SDL_AUDIODRIVER", saved);
+        SoundTest::TearDown();
+    }
+    // Lets the output run on by `seconds` of audio (a few ms of real time on this driver).
+    static void runFor(plat::RealBackend& b, double seconds) {
+        int64_t until = b.framesMixed() + int64_t(seconds * b.sampleRate());
+        QElapsedTimer t;
+        t.start();
+        while (b.framesMixed() < until && t.elapsed() < 5000) QThread::msleep(1);
+    }
+    QByteArray saved;
+    QString out;
+};
+
+TEST_F(DiskOutput, TonesAndNotesShareTheOneOutput) {
+    std::vector<std::pair<double, double>> loud;   // (start s, peak) of each sounding stretch
+    {
+        plat::RealBackend real;
+        if (!real.opened()) GTEST_SKIP() << real.error().toStdString();
+        real.waitForSynth();
+        int h = -1;
+        ASSERT_TRUE(real.loadTone(file("beep.wav", sineWav(100, 0.3)), h));
+        runFor(real, 0.05);
+        real.playTone(h);
+        runFor(real, 0.4);
+        int ch = real.allocChannel();
+        real.programChange(ch, 0);
+        real.noteOn(ch, 72, 127);
+        runFor(real, 0.4);
+        real.releaseChannel(ch);
+        runFor(real, 0.1);
+    }
+    QByteArray raw = testsupport::readAll(out);
+    auto* s = reinterpret_cast<const int16_t*>(raw.constData());
+    const int frames = int(raw.size() / 4), block = 441;
+    bool inSound = false;
+    int quiet = 0;
+    for (int f = 0; f + block <= frames; f += block) {
+        int peak = 0;
+        for (int i = 2 * f; i < 2 * (f + block); ++i) peak = std::max(peak, std::abs(int(s[i])));
+        if (peak > 300) {
+            if (!inSound) loud.push_back({double(f) / 44100, 0});
+            inSound = true;
+            quiet = 0;
+            loud.back().second = std::max(loud.back().second, peak / 32768.0);
+        } else if (inSound && ++quiet >= 10) {
+            inSound = false;
+        }
+    }
+    ASSERT_EQ(loud.size(), 2u) << "the tone, then the note";
+    EXPECT_NEAR(loud[0].second, 0.3, 0.02);     // the tone as recorded: nothing added or lost
+    EXPECT_GT(loud[1].second, 0.05);           // the synth rendered into the same stream
+    EXPECT_LE(loud[1].second, 1.0);
 }
 
 } // namespace
