@@ -49,6 +49,7 @@ void takeModifiers(const QKeyEvent* e) {
 // Fed before any widget sees the key, so KeyDown handlers read the key as held.
 class Tracker : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject*, QEvent* ev) override {
         if (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) {
             // Seen again for each widget up the parent chain; taking it twice changes nothing.
@@ -114,7 +115,7 @@ void install() {
     static bool done = false;
     if (done || !QCoreApplication::instance()) return;
     done = true;
-    QCoreApplication::instance()->installEventFilter(new Tracker);
+    QCoreApplication::instance()->installEventFilter(new Tracker(QCoreApplication::instance()));
 }
 
 void clear() {

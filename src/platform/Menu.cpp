@@ -1,4 +1,5 @@
 #include "Menu.h"
+#include "Window.h"
 #include <QStringList>
 #include <map>
 
@@ -86,7 +87,12 @@ MenuBar* MenuBar::shared(const QString& className, const std::function<void(Menu
     return bar;
 }
 
-void MenuBar::resetAll() { sharedBars().clear(); }
+void MenuBar::resetAll() {
+    // No window may keep showing or observing a bar that goes.
+    for (Window* w : Window::openWindows())
+        if (w->menuBar()) w->installMenuBar(nullptr);
+    sharedBars().clear();
+}
 
 MenuItem* MenuBar::addMenu(const QString& name, const QString& caption) {
     menus_.emplace_back(new MenuItem(this, name, caption));

@@ -57,6 +57,11 @@ NativeControl::NativeControl(Window* w, Kind k, const QString& name, int index) 
 
 NativeControl::~NativeControl() {
     QPointer<QWidget> guard(widget_);
+    if (!guard) return;
+    // No event of a control that is going may reach game code.
+    QObject::disconnect(guard.data(), nullptr, nullptr, nullptr);
+    for (QObject* o : guard->findChildren<QObject*>()) o->blockSignals(true);
+    guard->blockSignals(true);
     delete guard.data();
 }
 

@@ -133,7 +133,6 @@ int advance(int64_t ms) {
     int fired = 0;
     while (fireNext(target)) ++fired;
     manualNow_ = std::max(manualNow_, target);
-    flushClosedWindows();
     return fired;
 }
 
@@ -141,7 +140,6 @@ int64_t runUntilIdle(int64_t limitMs) {
     flushClosedWindows();
     const int64_t start = manualNow_, end = manualNow_ + std::max<int64_t>(0, limitMs);
     while (!queue().empty() && queue().begin()->first.due <= end) fireNext(end);
-    flushClosedWindows();
     return manualNow_ - start;
 }
 

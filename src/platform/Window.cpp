@@ -91,6 +91,7 @@ namespace {
 // Refreshes a window's menus just before Qt matches a shortcut, so enabled states are current.
 class ShortcutRefresher : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride && o->isWidgetType()) {
             if (auto* top = dynamic_cast<TopWidget*>(static_cast<QWidget*>(o)->window()))
@@ -104,7 +105,7 @@ void installShortcutRefresher() {
     static bool done = false;
     if (done || !QCoreApplication::instance()) return;
     done = true;
-    QCoreApplication::instance()->installEventFilter(new ShortcutRefresher);
+    QCoreApplication::instance()->installEventFilter(new ShortcutRefresher(QCoreApplication::instance()));
 }
 } // namespace
 
@@ -115,6 +116,7 @@ Surface::Surface(Window* w, QWidget* parent) : QWidget(parent), win_(w) {
 }
 
 void Surface::paintEvent(QPaintEvent* e) {
+    if (!win_) return;
     QPainter p(this);
     const QRect dirty = e->rect();
     p.fillRect(dirty, win_->HasBackColor ? win_->BackColor : palette().color(QPalette::Window));
@@ -129,18 +131,18 @@ void Surface::paintEvent(QPaintEvent* e) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) win_->mousePress(e->position().toPoint().x(), e->position().toPoint().y());
+    if (win_ && e->button() == Qt::LeftButton) win_->mousePress(e->position().toPoint().x(), e->position().toPoint().y());
 }
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
-void Surface::mouseMoveEvent(QMouseEvent* e) { win_->mouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
+void Surface::mouseMoveEvent(QMouseEvent* e) { if (win_) win_->mouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) win_->mouseRelease(e->position().toPoint().x(), e->position().toPoint().y());
+    if (win_ && e->button() == Qt::LeftButton) win_->mouseRelease(e->position().toPoint().x(), e->position().toPoint().y());
 }
-void Surface::leaveEvent(QEvent*) { win_->pointerLeft(); }
+void Surface::leaveEvent(QEvent*) { if (win_) win_->pointerLeft(); }
 
 void Surface::keyPressEvent(QKeyEvent* e) {
     const QString key = Keyboard::keyText(e);
-    if (key.isEmpty()) { e->ignore(); return; }
+    if (!win_ || key.isEmpty()) { e->ignore(); return; }
     win_->keyDown(key);
     e->accept();
 }
@@ -174,6 +176,7 @@ Window::~Window() {
     for (auto it = list.rbegin(); it != list.rend(); ++it) delete *it;
     controls_.clear();
     if (auto* top = static_cast<TopWidget*>(top_)) top->win_ = nullptr;
+    surface_->detach();
     delete top_;
 }
 
@@ -266,7 +269,11 @@ void Window::ShowModal() {
         inModal_ = false;
         return;
     }
-    top_->setWindowModality(Qt::ApplicationModal);
+    if (top_->windowModality() != Qt::ApplicationModal) {
+        const bool shown = top_->isVisible();
+        if (shown) top_->hide();         // modality changes only while hidden
+        top_->setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     d_->loop = &loop;
@@ -288,6 +295,8 @@ void Window::Close() {
     Event_Close();
     for (Control* c : std::vector<Control*>(controls_)) c->windowClosing();
     if (d_->loop) d_->loop->quit();
+    if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
+    menuObserver_ = 0;
     pressed_ = hovered_ = nullptr;
     top_->hide();
     std::erase(registry(), this);

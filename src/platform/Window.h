@@ -4,7 +4,9 @@
 // shows the window when its design says Visible and raises Event_Open; inside Open the accessor
 // already returns the half-built window. Close raises Event_Close, stops the window's timers,
 // ends its notes and destroys it later; the next instance() builds a fresh one. Close is safe
-// from the window's own handlers and timers.
+// from the window's own handlers and timers. "Later" is once no handler runs: from the event
+// loop in the program, at the start of the next Clock::advance/runUntilIdle in tests, so a
+// test may still read a window that closed during the last advance.
 #include "Control.h"
 #include "ControlArray.h"
 #include "Menu.h"
