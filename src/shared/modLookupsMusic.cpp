@@ -3,6 +3,7 @@
 #include "shared/modVars.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace modLookups {
@@ -105,11 +106,16 @@ int chromaClass(int id) {
 void MakeChords() {
     for (int i = 0; i < kChordCount; ++i) {
         QString rest = QString::fromLatin1(kChordTexts[i]);
+        bool more = true;
         for (int j = 0; j <= 3; ++j) {
+            // Cells after the last note hold 0: no tone.
+            if (!more) {
+                modVars::KordTones(i, j) = 0;
+                continue;
+            }
             const int comma = rest.indexOf(QLatin1Char(','));
-            const QString note = comma >= 0 ? rest.left(comma) : rest;
-            modVars::KordTones(i, j) = NoteNumberFromLetter(note);
-            if (comma < 0) break;
+            modVars::KordTones(i, j) = NoteNumberFromLetter(comma >= 0 ? rest.left(comma) : rest);
+            more = comma >= 0;
             rest = rest.mid(comma + 1);
         }
     }
@@ -139,9 +145,12 @@ void ChordCalcHighs() {
     const int records = modScores::dChordStats.UBound(1) + 1;
     std::vector<int> order(records);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
-        return modScores::dChordStats(a, 0, 1) > modScores::dChordStats(b, 0, 1);
-    });
+    // A score that is not a number (a damaged file) ranks below every other.
+    auto score = [](int r) {
+        const double v = modScores::dChordStats(r, 0, 1);
+        return std::isnan(v) ? -std::numeric_limits<double>::infinity() : v;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return score(a) > score(b); });
     for (int k = 0; k <= 9; ++k) {
         if (k < records) {
             for (int f = 0; f <= 2; ++f) modScores::iChordTop(k, f) = modScores::dChordStats(order[k], 0, f);

@@ -130,8 +130,8 @@ const ChordRow kRows[] = {
 } // namespace
 
 TEST(ChordTable, AllRowsTonesAndProperties) {
-    modVars::KordTones.fill(0);
-    modVars::KordProperties.fill(0);
+    modVars::KordTones.fill(-9);
+    modVars::KordProperties.fill(-9);
     MakeChords();
     ASSERT_EQ(std::size(kRows), 75u);
     for (const auto& row : kRows) {
@@ -177,6 +177,13 @@ TEST(ChordCalcHighs, TopTenFromRecords) {
     EXPECT_EQ(scores, (std::vector<double>{1100, 1000, 900, 900, 800, 700, 600, 400, 300, 200}));
     EXPECT_EQ(modScores::iChordTop(2, 0), 4);   // the older of the two games at 900 first
     EXPECT_EQ(modScores::iChordTop(3, 0), 12);
+
+    // A damaged score that is not a number ranks last.
+    setRecords({{1, std::nan(""), 1}, {2, 300, 2}});
+    ChordCalcHighs();
+    EXPECT_EQ(modScores::iChordTop(0, 1), 300);
+    EXPECT_TRUE(std::isnan(modScores::iChordTop(1, 1)));
+    EXPECT_EQ(modScores::iChordTop(2, 1), -1);
 }
 
 TEST(EggArray, RowsForEveryLevel) {
