@@ -1,0 +1,14 @@
+#pragma once
+// The picture families; each draws its pictures into the kit's store.
+#include <QString>
+
+void drawShellPictures();
+void drawIntervalPictures();
+void drawChordPictures();
+void drawStreetPictures();
+void drawEggPictures();
+
+// One PNG of every picture in resourceDir with its name under it; prefix picks the pictures
+// whose names start with it, scale enlarges the sheet.
+bool writeContactSheet(const QString& resourceDir, const QString& outPng, const QString& prefix = QString(),
+                       int scale = 1);

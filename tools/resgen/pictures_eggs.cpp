@@ -1,0 +1,3 @@
+#include "families.h"
+#include "kit.h"
+void drawEggPictures() {}
