@@ -4,10 +4,7 @@
 #include "interval/frmHarmonicGame.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
-#if __has_include("shell/dlgInstrumentSelect.h")
 #include "shell/dlgInstrumentSelect.h"
-#define HAVE_INSTRUMENT_DIALOG 1
-#endif
 #include "shell/frmMain.h"
 
 namespace {
@@ -125,9 +122,7 @@ void frmHarmonicGame::ChangeHInstrument(int choice)
         // The dialog stores its choice; OK with no row chosen keeps the instrument we had.
         const int before = valid(modVars::HarmonyInst) ? modVars::HarmonyInst : 1;
         modVars::iInstrumentChoice = 1;
-#ifdef HAVE_INSTRUMENT_DIALOG
         dlgInstrumentSelect::instance()->ShowModal();
-#endif
         if (!valid(modVars::HarmonyInst)) modVars::HarmonyInst = before;
     } else {
         // A stored 0 (never chosen) is the piano, and so is anything outside the 76 programs.
