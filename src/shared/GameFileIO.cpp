@@ -17,6 +17,14 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool keepTail) {
     return out->Close();
 }
 
+QByteArray lastRecord(const QString& path, int recordBytes) {
+    QFile f(path);
+    const qint64 whole = f.size() / recordBytes;
+    if (whole == 0 || !f.open(QIODevice::ReadOnly) || !f.seek((whole - 1) * recordBytes)) return {};
+    const QByteArray rec = f.read(recordBytes);
+    return rec.size() == recordBytes ? rec : QByteArray();
+}
+
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
     const qint64 length = plat::fileLength(path);
     if (length > 0 && length % recordBytes != 0) {

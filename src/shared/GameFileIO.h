@@ -46,6 +46,8 @@ private:
 // Replaces the file by `bytes` through a temporary file. keepTail: an existing longer file
 // keeps its bytes past the new content, as an in-place rewrite would leave them.
 bool writeFile(const QString& path, const QByteArray& bytes, bool keepTail);
+// The file's last whole record, or a null array when it has none or cannot be read.
+QByteArray lastRecord(const QString& path, int recordBytes);
 // Appends whole records; a torn last record (the file's length is not a whole number of
 // records) is cut off first, so the new records start on a record boundary.
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes);

@@ -4,6 +4,7 @@
 // scores and statistics. Every routine works on the shared tables of modVars and modScores
 // and on the current player's files in the preferences folder.
 #include <QString>
+#include <vector>
 
 namespace modInputOutput {
 
@@ -40,6 +41,18 @@ bool IOPitchStats(bool exportToo);
 // The name of the last export written by LoadPitchStats, for messages and tests.
 QString LastPitchExportPath();
 constexpr int kPitchRecordBytes = 52;
+
+// One judged egg as the track stores it: the submission's time stamp (total seconds) and
+// CurrentPitch, CurrentEgg, TotPitchLevs, EggLevel, EggClix, HadTarget, PlayerAnswer,
+// MelodyClix, RandInst, RandPitch, TotPitchQty.
+struct PitchStatRecord {
+    double timestamp = 0;
+    int fields[11] = {};
+};
+// Appends the records to the current player's track (created when missing). A torn last
+// record is cut off first, so every record stays on its 52-byte boundary. False when the
+// records could not be written.
+bool AppendPitchStats(const std::vector<PitchStatRecord>& records);
 inline const char* const kPitchExportFailedMessage = "The statistics could not be exported.";
 
 // "QRVPaintScores" and "QRVPaintStats" (1,077,120 bytes).

@@ -63,14 +63,10 @@ bool newestGame(int& from, int& to) {
 
 // True when the file's last whole record is the table's record r (date, score and distance).
 bool fileEndsWith(const QString& path, int r) {
-    auto s = plat::BinaryStream::openRead(path);
-    if (!s) return false;
-    const QByteArray& bytes = s->bytes();
-    const qint64 whole = bytes.size() / kChordRecordBytes;
-    if (whole == 0) return false;
-    const char* p = bytes.constData() + (whole - 1) * kChordRecordBytes;
+    const QByteArray last = lastRecord(path, kChordRecordBytes);
+    if (last.isNull()) return false;
     for (int f = 0; f < 3; ++f)
-        if (beDouble(p + 8 * f) != modScores::dChordStats(r, 0, f)) return false;
+        if (beDouble(last.constData() + 8 * f) != modScores::dChordStats(r, 0, f)) return false;
     return true;
 }
 

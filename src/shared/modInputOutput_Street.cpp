@@ -105,4 +105,13 @@ bool IOPitchStats(bool exportToo) {
 
 QString LastPitchExportPath() { return g_lastExport; }
 
+bool AppendPitchStats(const std::vector<PitchStatRecord>& records) {
+    FieldWriter w;
+    for (const PitchStatRecord& r : records) {
+        w.dbl(r.timestamp);
+        for (int v : r.fields) w.int32(v);
+    }
+    return appendRecords(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")), w.bytes(), kPitchRecordBytes);
+}
+
 } // namespace modInputOutput
