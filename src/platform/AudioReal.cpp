@@ -71,12 +71,9 @@ RealBackend::~RealBackend() {
     if (open_) {
         if (Synth* s = synth_.load()) s->allNotesOff(-1);
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        stopMusic();
         Mix_SetPostMix(nullptr, nullptr);
-        {
-            std::lock_guard<std::mutex> lock(melodyMutex_);
-            stopMelodyLocked();
-        }
+        stopMidi();
         for (auto* c : tones_)
             if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
@@ -166,19 +163,24 @@ void RealBackend::playTone(int handle) {
     }
 }
 
-void RealBackend::stopMelodyLocked() {
-    if (midi_) {
-        fluid_player_stop(midi_);
-        delete_fluid_player(midi_);
-        midi_ = nullptr;
-        if (melodySynth_) melodySynth_->allNotesOff(-1);
-        midiBytes_.clear();
-    }
-    if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-    }
+// The MIDI melody is rendered by the audio thread and guarded by melodyMutex_. The audio
+// melody belongs to SDL_mixer, whose calls take the device's lock: they are never made while
+// melodyMutex_ is held, since the audio thread takes the two the other way round.
+void RealBackend::stopMidi() {
+    std::lock_guard<std::mutex> lock(melodyMutex_);
+    if (!midi_) return;
+    fluid_player_stop(midi_);
+    delete_fluid_player(midi_);
+    midi_ = nullptr;
+    if (melodySynth_) melodySynth_->allNotesOff(-1);
+    midiBytes_.clear();
+}
+
+void RealBackend::stopMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
 }
 
 bool RealBackend::playMelody(const QString& path) {
@@ -195,27 +197,26 @@ bool RealBackend::playMelody(const QString& path) {
     }
     if (!open_) return true;   // silent run: the file is good, nothing can be heard
 
-    std::unique_lock<std::mutex> lock(melodyMutex_);
-    stopMelodyLocked();
+    stopMelody();
     if (kind == MelodyKind::Audio) {
-        lock.unlock();
         Mix_Music* m = Mix_LoadMUS(path.toLocal8Bit().constData());
         if (!m) return false;
         if (Mix_PlayMusic(m, 0) != 0) {
             Mix_FreeMusic(m);
             return false;
         }
-        lock.lock();
         music_ = m;
         return true;
     }
     if (!melodySynth_) {
-        lock.unlock();
+        // The first MIDI melody of the run loads its own synth: its channels and programs
+        // never disturb the note players'.
         auto s = std::make_unique<Synth>(rate_, soundFont_);
-        lock.lock();
         if (!s->ok()) return false;
+        std::lock_guard<std::mutex> lock(melodyMutex_);
         melodySynth_ = std::move(s);
     }
+    std::lock_guard<std::mutex> lock(melodyMutex_);
     fluid_player_t* p = new_fluid_player(melodySynth_->raw());
     if (!p) return false;
     midiBytes_ = bytes;
@@ -232,15 +233,16 @@ bool RealBackend::playMelody(const QString& path) {
 }
 
 void RealBackend::stopMelody() {
-    std::lock_guard<std::mutex> lock(melodyMutex_);
-    stopMelodyLocked();
+    stopMidi();
+    stopMusic();
 }
 
 bool RealBackend::melodyPlaying() {
-    std::lock_guard<std::mutex> lock(melodyMutex_);
-    if (midi_) return midiFrames_ < midiEndFrames_;
-    if (music_) return Mix_PlayingMusic() != 0;
-    return false;
+    {
+        std::lock_guard<std::mutex> lock(melodyMutex_);
+        if (midi_) return midiFrames_ < midiEndFrames_;
+    }
+    return music_ && Mix_PlayingMusic() != 0;
 }
 
 void RealBackend::armOnsetProbe() {

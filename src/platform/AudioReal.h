@@ -60,7 +60,8 @@ private:
     void mix(int16_t* out, int frames);
     void loadSynth(QString soundFont);
     void send(int kind, int ch, int a, int b);
-    void stopMelodyLocked();
+    void stopMidi();
+    void stopMusic();
 
     bool open_ = false;
     QString error_, driver_;
@@ -78,14 +79,14 @@ private:
     std::map<QString, int> toneByPath_;
     std::vector<Mix_Chunk*> tones_;
 
-    // Melodies: guarded by melodyMutex_ (the audio thread renders the MIDI one).
+    // The MIDI melody, guarded by melodyMutex_ (the audio thread renders it).
     std::mutex melodyMutex_;
     QString soundFont_;
     std::unique_ptr<Synth> melodySynth_;
     fluid_player_t* midi_ = nullptr;
     QByteArray midiBytes_;               // the player reads from memory we keep
     int64_t midiFrames_ = 0, midiEndFrames_ = 0;
-    Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;         // the audio melody: user-interface thread only
 
     std::vector<float> buf_;
     float limitGain_ = 1.0f;             // audio thread only

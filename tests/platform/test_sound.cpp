@@ -243,40 +243,6 @@ TEST(Synth, AMissingSoundfontIsNotOk) {
     EXPECT_EQ(rms(buf), 0.0);
 }
 
-// The real output under SDL's dummy driver: no sound is heard, but every decision is real.
-TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
-    plat::RealBackend real;
-    if (!real.opened()) GTEST_SKIP() << "no audio driver: " << real.error().toStdString();
-    QDir(desktop()).mkdir("dir.mp3");
-    const QString bad[] = {
-        QDir(desktop()).filePath("dir.mp3"),
-        QDir(desktop()).filePath("none.ogg"),
-        file("words.wav", "RIFF\x10\0\0\0WAVEjunkjunk"),
-        file("fake.mp3", "ID3 but nothing else of an mp3"),
-        file("cut.mid", testsupport::hex(kMidi).left(30)),
-    };
-    for (const auto& p : bad) EXPECT_FALSE(real.playMelody(p)) << p.toStdString();
-    EXPECT_FALSE(real.melodyPlaying());
-
-    ASSERT_TRUE(real.playMelody(file("tune.mid", testsupport::hex(kMidi))));
-    EXPECT_TRUE(real.melodyPlaying());
-    real.stopMelody();
-    EXPECT_FALSE(real.melodyPlaying());
-
-    int h = 0;
-    EXPECT_FALSE(real.loadTone(file("s001.mp3", "not audio"), h));
-    EXPECT_FALSE(real.loadTone(QDir(desktop()).filePath("dir.mp3"), h));
-
-    // Notes sent before the soundfont is ready are kept, and sound once it is.
-    int ch = real.allocChannel();
-    EXPECT_NE(ch, plat::kPercussionChannel);
-    real.programChange(ch, 0);
-    real.noteOn(ch, 60, 100);
-    real.waitForSynth();
-    ASSERT_TRUE(real.synthReady());
-    real.releaseChannel(ch);
-}
-
 // A 16-bit mono WAV of a 1 kHz sine, `ms` long, at amplitude `amp`.
 QByteArray sineWav(int ms, double amp) {
     const int rate = 44100, n = rate * ms / 1000;
@@ -292,6 +258,42 @@ QByteArray sineWav(int ms, double amp) {
     };
     return "RIFF" + le(36 + pcm.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
            le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(pcm.size(), 4) + pcm;
+}
+
+// The real output under SDL's dummy driver: no sound is heard, but every decision is real.
+TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
+    plat::RealBackend real;
+    if (!real.opened()) GTEST_SKIP() << "no audio driver: " << real.error().toStdString();
+    QDir(desktop()).mkdir("dir.mp3");
+    const QString bad[] = {
+        QDir(desktop()).filePath("dir.mp3"),
+        QDir(desktop()).filePath("none.ogg"),
+        file("words.wav", "RIFF\x10\0\0\0WAVEjunkjunk"),
+        file("fake.mp3", "ID3 but nothing else of an mp3"),
+        file("cut.mid", testsupport::hex(kMidi).left(30)),
+    };
+    for (const auto& p : bad) EXPECT_FALSE(real.playMelody(p)) << p.toStdString();
+    EXPECT_FALSE(real.melodyPlaying());
+
+    for (const QString& good : {file("tune.mid", testsupport::hex(kMidi)), file("tune.wav", sineWav(2000, 0.2))}) {
+        ASSERT_TRUE(real.playMelody(good)) << good.toStdString();
+        EXPECT_TRUE(real.melodyPlaying());
+    }
+    real.stopMelody();
+    EXPECT_FALSE(real.melodyPlaying());
+
+    int h = 0;
+    EXPECT_FALSE(real.loadTone(file("s001.mp3", "not audio"), h));
+    EXPECT_FALSE(real.loadTone(QDir(desktop()).filePath("dir.mp3"), h));
+
+    // Notes sent before the soundfont is ready are kept, and sound once it is.
+    int ch = real.allocChannel();
+    EXPECT_NE(ch, plat::kPercussionChannel);
+    real.programChange(ch, 0);
+    real.noteOn(ch, 60, 100);
+    real.waitForSynth();
+    ASSERT_TRUE(real.synthReady());
+    real.releaseChannel(ch);
 }
 
 // SDL's disk driver writes the mixed output to a file as fast as it can render.
