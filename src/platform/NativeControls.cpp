@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 #include "Surface.h"
 #include "Window.h"
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -86,6 +87,19 @@ void NativeControl::SetFocus() {
 
 void NativeControl::setWidget(QWidget* w) {
     widget_ = w;
+    QWidget* pressTarget = w;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) pressTarget = area->viewport();
+    new Filter(pressTarget, [this, taken = false](QEvent* e) mutable {
+        if (e->type() == QEvent::MouseButtonPress && MouseDown) {
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            taken = raise(MouseDown, p.x(), p.y());
+        } else if (e->type() == QEvent::MouseButtonRelease && taken) {
+            taken = false;
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            if (MouseUp) raise(MouseUp, p.x(), p.y());
+        }
+        return false;
+    });
     if (kind() != Kind::TextField) w->setFocusPolicy(Qt::NoFocus);
     if (window()) w->setParent(window()->surface());
     geometryChanged();

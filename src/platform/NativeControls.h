@@ -9,6 +9,8 @@ class QWidget;
 
 namespace plat {
 
+// A native control's own MouseDown (and MouseUp after a taken press) see the presses on its
+// widget first; the widget keeps its own behaviour whatever they answer.
 class NativeControl : public Control {
 public:
     NativeControl(Window* w, Kind k, const QString& name, int index);

@@ -169,6 +169,7 @@ Window::Window() : d_(std::make_unique<WindowPrivate>()) {
 
 Window::~Window() {
     tearingDown_ = true;
+    setPointerHidden(false);
     std::erase(registry(), this);
     std::erase(doomed(), this);
     if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
@@ -297,6 +298,7 @@ void Window::Close() {
     if (d_->loop) d_->loop->quit();
     if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
     menuObserver_ = 0;
+    setPointerHidden(false);
     pressed_ = hovered_ = nullptr;
     top_->hide();
     std::erase(registry(), this);
@@ -529,6 +531,13 @@ void Window::pointerLeft() {
     if (pressed_) return;            // the press keeps the pointer's place until its release
     d_->lastX = d_->lastY = INT_MIN;
     if (!closed_) updateHover(INT_MIN, INT_MIN);
+}
+
+void Window::setPointerHidden(bool hidden) {
+    if (hidden == pointerHidden_ || (hidden && closed_)) return;
+    pointerHidden_ = hidden;
+    if (hidden) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    else QGuiApplication::restoreOverrideCursor();
 }
 
 QWidget* Window::widget() const { return top_; }

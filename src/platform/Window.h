@@ -119,6 +119,8 @@ public:
     void mouseMove(int x, int y);
     void mouseRelease(int x, int y);
     Control* pressed() const { return pressed_; }
+    // Hides the pointer (a dragged egg) until shown again or the window closes.
+    void setPointerHidden(bool hidden);
 
     QWidget* widget() const;             // the top-level Qt widget
     Surface* surface() const { return surface_; }
@@ -147,6 +149,7 @@ private:
     bool closed_ = false;
     bool inModal_ = false;
     bool tearingDown_ = false;
+    bool pointerHidden_ = false;
     int nextOrder_ = 0;
     void rebuildQtMenu();
     void pointerLeft();

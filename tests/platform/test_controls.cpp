@@ -228,3 +228,37 @@ TEST_F(ControlsTest, SparseArraysNumberNewMembersAboveTheHighest) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlsTest, GlowLaidOverTheHoveredTileFollowsThePointer) {
+    // Tiles show the glow on entering; the glow, above them, hides itself on its exit.
+    PicturePtr glowPic = Picture::fromImage(solid(20, 20, Qt::yellow));
+    std::vector<Canvas*> tiles;
+    for (int i = 0; i < 2; ++i) tiles.push_back(w->make<Canvas>("cnvKord", i));
+    auto* glow = w->make<Canvas>("cnvKordGlow");
+    glow->Width = 20; glow->Height = 20;
+    glow->Visible = false;
+    glow->Backdrop = glowPic;
+    std::vector<int> enters;
+    for (int i = 0; i < 2; ++i) {
+        Canvas* t = tiles[i];
+        t->Left = i * 20; t->Width = 20; t->Height = 20;
+        t->MouseEnter = [&, t] { enters.push_back(t->Index); glow->Left = t->Left; glow->Visible = true; };
+        t->MouseDown = [](int, int) { return true; };
+    }
+    glow->MouseExit = [&] { glow->Visible = false; };
+    w->mouseMove(5, 5);
+    EXPECT_TRUE(glow->Visible.get());
+    EXPECT_EQ(glow->Left.get(), 0);
+    w->mouseMove(25, 5);
+    EXPECT_TRUE(glow->Visible.get());
+    EXPECT_EQ(glow->Left.get(), 20);
+    w->mouseMove(50, 5);
+    EXPECT_FALSE(glow->Visible.get());
+    EXPECT_EQ(enters, (std::vector<int>{0, 1}));
+    w->mousePress(25, 5);                   // the glow has no MouseDown: the tile takes it
+    EXPECT_EQ(w->pressed(), tiles[1]);
+}
+
+} // namespace

@@ -109,3 +109,20 @@ TEST_F(NativeTest, NativeWidgetsFollowTheirControl) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NativeTest, NativeMouseDownSeesThePressAndTheWidgetStillActs) {
+    auto* lst = w->make<ListBox>("lstDait");
+    lst->Width = 200; lst->Height = 100;
+    lst->AddRow("Today");
+    std::vector<QString> seen;
+    lst->MouseDown = [&](int, int) { seen.push_back("down"); return false; };
+    lst->MouseUp = [&](int, int) { seen.push_back("up"); };
+    auto* view = static_cast<QListWidget*>(lst->widget());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(0)).center());
+    EXPECT_EQ(seen, std::vector<QString>{"down"});     // refused: no release follows
+    EXPECT_EQ(lst->ListIndex(), 0);                    // the list chose the row all the same
+}
+
+} // namespace
