@@ -105,6 +105,7 @@ public:
     const std::vector<int>& held() const { return held_; }
     bool isPainted() const override { return false; }
     int channel() const { return channel_; }   // -1 until it first sounds
+    void windowClosing() override { AllNotesOff(); }
 private:
     bool ensureChannel();
     int instrument_ = 1;
@@ -137,6 +138,7 @@ public:
     void Stop();
     bool isPlaying() const;              // false once the melody's last event has sounded
     bool isPainted() const override { return false; }
+    void windowClosing() override { Stop(); }
 private:
     bool owns() const;
 };

@@ -144,6 +144,21 @@ TEST_F(SoundTest, DestroyingAPlayerEndsItsHeldNotes) {
     EXPECT_TRUE(q->held().empty());
 }
 
+TEST_F(SoundTest, ClosingTheWindowEndsItsNotesAndMelodyAtOnce) {
+    auto* p = win->make<plat::NotePlayer>("notStrollway");
+    auto* movie = win->make<plat::MoviePlayer>("movMelodies");
+    ASSERT_TRUE(movie->Play(file("tune.mid", testsupport::hex(kMidi))));
+    p->PlayNote(60, 100);
+    p->PlayNote(64, 100);
+    win->Close();
+    auto n = notes();
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[2].type, SoundEvent::NoteOff);
+    EXPECT_EQ(n[3].type, SoundEvent::NoteOff);
+    EXPECT_EQ(sound->ofType(SoundEvent::MelodyStop).size(), 1u);
+    EXPECT_FALSE(sound->melodyPlaying());
+}
+
 TEST_F(SoundTest, TonesOverlapAndAMissingToneStaysSilent) {
     QString s7 = file("s007.mp3", "x"), s22 = file("s022.mp3", "x");
     auto a = plat::Sound::load(s7), b = plat::Sound::load(s22);
