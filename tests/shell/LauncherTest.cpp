@@ -1,5 +1,7 @@
 // The launcher: cadence chords, game pictures, keys, the player button, menus and Quit.
 #include "ShellTest.h"
+#include <QApplication>
+#include <QTimer>
 #include "interval/frmHarmonicGame.h"
 #include "platform/Files.h"
 #include "shell/dlgSelectPlayer.h"
@@ -210,6 +212,16 @@ TEST_F(LauncherTest, QuitWritesThePreferencesAndEndsWithoutAQuestion) {
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(frmMain::existing(), nullptr);   // every window closed, the hidden ones too
+}
+
+TEST_F(LauncherTest, QuitEndsTheEventLoopWithExitCodeZero) {
+    QTimer::singleShot(0, [this] { m->triggerMenu(QStringLiteral("mnuMainQuit")); });
+    QTimer guard;                        // only a broken Quit waits for it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(frmMain::existing(), nullptr);
 }
 
 TEST_F(LauncherTest, WindowManagerCloseDoesWhatQuitDoes) {
