@@ -5,6 +5,7 @@
 #include "platform/Synth.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,19 @@ static void BM_SynthStartup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SynthStartup)->Unit(benchmark::kMillisecond);
+
+// What the user-interface thread pays to open the output (the soundfont loads meanwhile on
+// its own thread, and is not counted).
+static void BM_OutputOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        auto out = std::make_unique<plat::RealBackend>();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        if (!out->opened()) { state.SkipWithError("no audio device"); break; }
+        out.reset();
+    }
+}
+BENCHMARK(BM_OutputOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // From the note-on to the mixer's callback rendering its first non-zero sample. The device's
 // own buffer adds its latency after that; the period gives it by calculation.
