@@ -102,6 +102,29 @@ TEST_F(SwitchQuitTest, SwitchItemsSkipTheCallersOwnGame) {
     }
 }
 
+TEST_F(SwitchQuitTest, StandInsReadTheirGamesFilesAndWriteThePreferences) {
+    struct Case { int game; QStringList files; const char* title; int width, height; };
+    const Case table[] = {{0, {"QRVStrollwayScores"}, "Dirivide Rozuz Strollway", 775, 550},
+                          {2, {"QRVVaulterLevs"}, "Sonovell - Lilyvault", 775, 595},
+                          {3, {"QRVPaintScores", "QRVPaintStats"}, "Dirivide Rozuz Tintsmith", 775, 550}};
+    const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.title);
+        frmMain::existing()->Show();
+        plat::Window* w = modActions::GameWindow(c.game);
+        for (const QString& f : c.files) EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(f))) << f.toStdString();
+        EXPECT_EQ(w->Title(), QString::fromLatin1(c.title));
+        EXPECT_EQ(w->Width(), c.width);
+        EXPECT_EQ(w->Height(), c.height);
+        EXPECT_FALSE(frmMain::existing()->Visible());
+        plat::deleteFile(prefsFile);
+        w->Close();
+        EXPECT_EQ(plat::fileLength(prefsFile), 564);
+    }
+    EXPECT_EQ(modVars::iChordHeightTolerance, 150);
+    EXPECT_NE(modVars::KordTones(0, 0), 0);
+}
+
 TEST_F(SwitchQuitTest, QuitEverythingAsksOnlyWhenAGameRuns) {
     EXPECT_TRUE(modActions::QuitEverything(false));
     EXPECT_TRUE(boxes.empty());
