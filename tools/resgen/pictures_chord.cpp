@@ -1,3 +1,412 @@
+// The chord game's pond: chord and pitch tiles, glows, buttons, flies, lily pads and the frog.
 #include "families.h"
 #include "kit.h"
-void drawChordPictures() {}
+#include <cmath>
+
+using namespace kit;
+
+namespace {
+
+const QColor kWater(60, 130, 190), kPadGreen(90, 176, 70), kFrog(100, 196, 64), kFrogBelly(210, 236, 150);
+
+struct Chord { const char* name; const char* voicing; };
+// Chord 0..74: the name, then its notes from the bottom up.
+const Chord kChords[75] = {
+    {"C", "C E G"},
+    {"F", "C F A"},
+    {"G", "B D G"},
+    {"F", "A C F"},
+    {"G", "D G B"},
+    {"C", "E G C"},
+    {"F", "F A C"},
+    {"G", "G B D"},
+    {"C", "G C E"},
+    {"G7", "G B D F"},
+    {"G7", "B D F G"},
+    {"G7", "D F G B"},
+    {"G7", "F G B D"},
+    {"Am", "A C E"},
+    {"Am", "C E A"},
+    {"Am", "E A C"},
+    {"Bdim", "B D F"},
+    {"Bdim", "D F B"},
+    {"Bdim", "F B D"},
+    {"Dm", "D F A"},
+    {"Dm", "F A D"},
+    {"Dm", "A D F"},
+    {"Em", "E G B"},
+    {"Em", "G B E"},
+    {"Em", "B E G"},
+    {"Cmaj7", "C E G B"},
+    {"Cmaj7", "E G B C"},
+    {"Cmaj7", "G B C E"},
+    {"Cmaj7", "B C E G"},
+    {"Dm7", "D F A C"},
+    {"Dm7", "F A C D"},
+    {"Dm7", "A C D F"},
+    {"Dm7", "C D F A"},
+    {"Em7", "E G B D"},
+    {"Em7", "G B D E"},
+    {"Em7", "B D E G"},
+    {"Em7", "D E G B"},
+    {"Fmaj7", "F A C E"},
+    {"Fmaj7", "A C E F"},
+    {"Fmaj7", "C E F A"},
+    {"Fmaj7", "E F A C"},
+    {"Bm7b5", "B D F A"},
+    {"Bm7b5", "D F A B"},
+    {"Bm7b5", "F A B D"},
+    {"Bm7b5", "A B D F"},
+    {"A", "A C# E"},
+    {"A", "C# E A"},
+    {"A", "E A C#"},
+    {"D", "D F# A"},
+    {"D", "F# A D"},
+    {"D", "A D F#"},
+    {"E", "E G# B"},
+    {"E", "G# B E"},
+    {"E", "B E G#"},
+    {"Bb", "Bb D F"},
+    {"Bb", "D F Bb"},
+    {"Bb", "F Bb D"},
+    {"Ab", "Ab C Eb"},
+    {"Ab", "C Eb Ab"},
+    {"Ab", "Eb Ab C"},
+    {"Db", "Db F Ab"},
+    {"Db", "F Ab Db"},
+    {"Db", "Ab Db F"},
+    {"Eb", "Eb G Bb"},
+    {"Eb", "G Bb Eb"},
+    {"Eb", "Bb Eb G"},
+    {"B", "B D# F#"},
+    {"B", "D# F# B"},
+    {"B", "F# B D#"},
+    {"F#", "F# A# C#"},
+    {"F#", "A# C# F#"},
+    {"F#", "C# F# A#"},
+    {"Gb", "Gb Bb Db"},
+    {"Gb", "Bb Db Gb"},
+    {"Gb", "Db Gb Bb"}
+};
+const int kGroupStart[8] = {0, 9, 13, 25, 45, 57, 69, 75};
+const QColor kGroupColour[7] = {QColor(250, 214, 90), QColor(246, 150, 80), QColor(150, 200, 250),
+                                QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
+                                QColor(120, 220, 220)};
+const QColor kTileFrame(120, 84, 40);
+
+void tileFace(QPainter& p, const QRectF& r, const QColor& c, int state = 0) {
+    p.fillRect(r, kTileFrame);
+    button(p, r, c, state, 6);
+}
+
+void chordTile(int id) {
+    int g = 0;
+    while (id >= kGroupStart[g + 1]) ++g;
+    const QString name = QString("imgChord%1%2").arg(g + 1).arg(id - kGroupStart[g] + 1, 2, 10, QChar('0'));
+    Canvas c(name, 46, 46);
+    tileFace(c.p, c.rect(), kGroupColour[g]);
+    QString n = kChords[id].name;
+    n.replace("m7b5", "m7\u266D5").replace("b", "\u266D").replace("#", "\u266F");
+    text(c.p, QRectF(3, 3, 40, 24), n, 18, kInk);
+    QString v = kChords[id].voicing;
+    v.replace("b", "\u266D").replace("#", "\u266F");
+    text(c.p, QRectF(3, 26, 40, 13), v, 9, QColor(80, 60, 50), false);
+}
+
+QColor codeColour(int code) { return QColor::fromHsv((code * 33) % 360, 200, 245); }
+
+void glow(const QString& name, const QColor& c, int code) {
+    Canvas cv(name, 46, 46);
+    QPainter& p = cv.p;
+    QPainterPath ring, hole;
+    ring.addRoundedRect(QRectF(0.5, 0.5, 45, 45), 8, 8);
+    hole.addRoundedRect(QRectF(6, 6, 34, 34), 4, 4);
+    outline(p, ring.subtracted(hole), c, 1.0);
+    p.setPen(QPen(shade(c, 1.5), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3, 3, 40, 40), 6, 6);
+    if (code >= 0) {
+        // The position code as pips along the bottom edge.
+        for (int k = 0; k <= code; ++k) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            p.drawEllipse(QPointF(6 + k * 3.4, 43), 1.2, 1.2);
+        }
+    }
+}
+
+void blankTile(const QString& name, const QColor& c, const QString& label) {
+    Canvas cv(name, 46, 46);
+    tileFace(cv.p, cv.rect(), c);
+    if (!label.isEmpty()) text(cv.p, QRectF(3, 3, 40, 34), label, 22, kInk);
+}
+
+QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
+
+void pitchTile(const QString& name, int pc, int look) {  // look 0 normal, 1 lit, 2 off
+    Canvas c(name, 32, 32);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kTileFrame);
+    if (pc > 11) {
+        button(p, c.rect(), QColor(210, 200, 180), 0, 5);
+        return;
+    }
+    const QColor base = pitchColour(pc);
+    const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
+    button(p, c.rect(), face, 0, 5);
+    if (look == 1) {
+        p.setPen(QPen(QColor(255, 250, 170), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+    }
+    text(p, QRectF(2, 3, 28, 22), pitchLabel(pc), 15, look == 2 ? QColor(120, 120, 120) : kInk);
+}
+
+void bigPitch(const QString& name, int pc, int look) {
+    Canvas c(name, 62, 62);
+    QPainter& p = c.p;
+    if (!isTransparentName(name)) p.fillRect(c.rect(), kWater);
+    const QColor base = pitchColour(pc);
+    const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
+    if (look == 1) ellipse(p, QRectF(1, 1, 60, 60), QColor(255, 246, 150), 1.0);
+    QRadialGradient g(QPointF(24, 22), 34);
+    g.setColorAt(0, shade(face, 1.4));
+    g.setColorAt(1, face);
+    QPainterPath disc;
+    disc.addEllipse(QRectF(5, 5, 52, 52));
+    p.setBrush(g);
+    p.setPen(QPen(kInk, 2));
+    p.drawPath(disc);
+    text(p, QRectF(10, 12, 42, 36), pitchLabel(pc), 24, look == 2 ? QColor(110, 110, 110) : kInk);
+}
+
+void pitchFrame() {
+    Canvas c("imgChordPitchFrame", 727, 76);
+    QPainter& p = c.p;
+    QPainterPath outer, inner;
+    outer.addRoundedRect(QRectF(1, 1, 725, 74), 14, 14);
+    inner.addRoundedRect(QRectF(8, 8, 711, 60), 9, 9);
+    outline(p, outer.subtracted(inner), QColor(150, 100, 50), 1.5);
+    p.setPen(QPen(QColor(200, 150, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(4.5, 4.5, 718, 67), 12, 12);
+}
+
+void noteButton(const QString& name, int state) {
+    Canvas c(name, 58, 58);
+    QPainter& p = c.p;
+    button(p, c.rect(), QColor(80, 160, 230), state, 12);
+    const double dy = state == 1 ? 2 : 0;
+    const QColor ink = state == 2 ? QColor(140, 140, 140) : QColor(250, 250, 240);
+    p.setPen(QPen(ink, 3));
+    p.drawLine(QPointF(32, 14 + dy), QPointF(32, 38 + dy));
+    p.drawLine(QPointF(32, 14 + dy), QPointF(42, 20 + dy));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.save();
+    p.translate(26, 38 + dy);
+    p.rotate(-20);
+    p.drawEllipse(QRectF(-7, -5, 14, 10));
+    p.restore();
+    arrow(p, QRectF(40, 34 + dy, 12, 10), false, state == 2 ? QColor(160, 160, 160) : QColor(255, 220, 80));
+}
+
+void checkButton(const QString& name, int state) {
+    Canvas c(name, 58, 58);
+    QPainter& p = c.p;
+    button(p, c.rect(), QColor(80, 180, 80), state, 12);
+    const double dy = state == 1 ? 2 : 0;
+    check(p, QRectF(14, 16 + dy, 30, 20), state == 2 ? QColor(170, 170, 170) : QColor(250, 250, 240), 5);
+}
+
+void cArrow(bool left, int state) {
+    static const char* const st[3] = {"Up", "Dn", "Off"};
+    Canvas c(QString("imgCArrow%1%2").arg(left ? "Lt" : "Rt", st[state]), 41, 25);
+    button(c.p, c.rect(), QColor(90, 176, 70), state, 7);
+    const double dy = state == 1 ? 2 : 0;
+    arrow(c.p, QRectF(9, 4 + dy, 23, 14), left, state == 2 ? QColor(170, 170, 170) : QColor(255, 230, 90));
+}
+
+void fly() {
+    Canvas c("imgFly", 22, 23);
+    QPainter& p = c.p;
+    ellipse(p, QRectF(2, 1, 9, 12), QColor(200, 230, 250, 255), 1.0);
+    ellipse(p, QRectF(11, 1, 9, 12), QColor(200, 230, 250, 255), 1.0);
+    ellipse(p, QRectF(6, 8, 10, 13), QColor(50, 50, 60), 1.0);
+    ellipse(p, QRectF(7, 5, 8, 6), QColor(60, 60, 70), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 40));
+    p.drawEllipse(QPointF(9, 7), 1.6, 1.6);
+    p.drawEllipse(QPointF(13, 7), 1.6, 1.6);
+}
+
+void pond() {
+    Canvas c("imgPond", 800, 92);
+    QPainter& p = c.p;
+    QPainterPath water;
+    water.moveTo(0, 30);
+    for (int x = 0; x <= 800; x += 40) water.quadTo(x + 20, 24 + (x / 40 % 2) * 8, x + 40, 30);
+    water.lineTo(800, 92);
+    water.lineTo(0, 92);
+    water.closeSubpath();
+    QLinearGradient g(0, 24, 0, 92);
+    g.setColorAt(0, shade(kWater, 1.3));
+    g.setColorAt(1, shade(kWater, 0.8));
+    p.setBrush(g);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawPath(water);
+    p.setPen(QPen(shade(kWater, 1.5), 1.2));
+    for (int k = 0; k < 24; ++k) p.drawArc(QRectF(15 + k * 33, 44 + (k % 3) * 14, 18, 5), 0, 180 * 16);
+    // Reeds at both ends.
+    for (int k = 0; k < 6; ++k) {
+        const double x = k < 3 ? 6 + k * 7 : 770 + (k - 3) * 8;
+        p.setPen(QPen(QColor(70, 140, 50), 2.5));
+        p.drawLine(QPointF(x, 90), QPointF(x + 2, 6 + k * 3));
+        QPainterPath cat;
+        cat.addRoundedRect(QRectF(x - 1, 4 + k * 3, 5, 14), 2, 2);
+        outline(p, cat, QColor(130, 80, 40), 1.0);
+    }
+}
+
+void lilyPad(QPainter& p, const QRectF& r, double notchDeg, const QColor& c) {
+    QPainterPath pad;
+    pad.addEllipse(r);
+    const QPointF ctr = r.center();
+    const double a = notchDeg * M_PI / 180, rr = r.width();
+    QPainterPath notch;
+    notch.moveTo(ctr);
+    notch.lineTo(ctr + QPointF(std::cos(a - 0.3) * rr, -std::sin(a - 0.3) * rr));
+    notch.lineTo(ctr + QPointF(std::cos(a + 0.3) * rr, -std::sin(a + 0.3) * rr));
+    notch.closeSubpath();
+    outline(p, pad.subtracted(notch), c, 1.3);
+    p.setPen(QPen(shade(c, 0.72), 1));
+    for (int i = 1; i < 6; ++i) {
+        const double b = a + i * 2 * M_PI / 6;
+        p.drawLine(ctr, ctr + QPointF(std::cos(b) * r.width() * 0.4, -std::sin(b) * r.height() * 0.4));
+    }
+}
+
+void padFrame(int f) {
+    Canvas c(QString("imgPadRotate%1").arg(f, 2, 10, QChar('0')), 32, 32);
+    lilyPad(c.p, QRectF(1.5, 3, 29, 26), 90 - f * 36, kPadGreen);
+}
+
+void bigBug(bool down) {
+    Canvas c(down ? "imgBigBugDn" : "imgBigBugUp", 77, 82);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kWater);
+    const double dy = down ? 3 : 0;
+    const QColor shell = down ? QColor(170, 40, 40) : QColor(226, 60, 50);
+    // Legs, body, head, spots.
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 3; ++k) {
+        const double y = 34 + k * 14 + dy;
+        p.drawLine(QPointF(20, y), QPointF(6, y + (k - 1) * 6));
+        p.drawLine(QPointF(57, y), QPointF(71, y + (k - 1) * 6));
+    }
+    ellipse(p, QRectF(16, 22 + dy, 45, 54), shell, 2);
+    p.setPen(QPen(kInk, 2));
+    p.drawLine(QPointF(38.5, 24 + dy), QPointF(38.5, 75 + dy));
+    ellipse(p, QRectF(25, 6 + dy, 27, 22), QColor(40, 40, 46), 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (QPointF s : {QPointF(28, 40), QPointF(49, 40), QPointF(26, 58), QPointF(51, 58), QPointF(38, 68)})
+        p.drawEllipse(s + QPointF(0, dy), 4.5, 4.5);
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(QPointF(33, 14 + dy), 3.5, 3.5);
+    p.drawEllipse(QPointF(44, 14 + dy), 3.5, 3.5);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(QPointF(32, 8 + dy), QPointF(26, 1 + dy));
+    p.drawLine(QPointF(45, 8 + dy), QPointF(51, 1 + dy));
+}
+
+// The frog in six frames of a hop: 0 sitting, 1 crouching, 2 taking off, 3 in the air,
+// 4 coming down, 5 landing. `front` faces the player; otherwise seen from behind.
+void frog(bool front, int f) {
+    Canvas c(QString(front ? "imgFroga%1" : "imgFrog%1").arg(f), 84, 60);
+    QPainter& p = c.p;
+    static const double lift[6] = {0, -2, 8, 16, 9, 1};       // body height above the sitting place
+    static const double stretch[6] = {0, -2, 10, 14, 8, 2};    // how far the hind legs reach down
+    const double up = lift[f], legs = stretch[f];
+    const double by = 40 - up;                                  // body centre
+    // Hind legs: folded beside the body, or stretched downwards in a hop.
+    for (int side : {-1, 1}) {
+        QPainterPath leg;
+        const double x = 42 + side * 22;
+        leg.moveTo(42 + side * 10, by + 2);
+        leg.quadTo(x + side * 8, by - 4, x + side * 4, by + 10 + legs * 0.5);
+        leg.lineTo(x + side * (6 - legs * 0.3), std::min(58.0, by + 14 + legs));
+        leg.lineTo(x - side * 6, std::min(58.0, by + 13 + legs));
+        leg.quadTo(x - side * 2, by + 8, 42 + side * 6, by + 10);
+        leg.closeSubpath();
+        outline(p, leg, shade(kFrog, 0.88), 1.6);
+    }
+    ellipse(p, QRectF(22, by - 16, 40, 30), kFrog, 1.8);
+    if (front) {
+        ellipse(p, QRectF(30, by - 6, 24, 18), kFrogBelly, 1.2);
+        // Front feet.
+        for (int side : {-1, 1})
+            ellipse(p, QRectF(42 + side * 9 - 4, by + 8 + up * 0.2, 9, 5), shade(kFrog, 0.9), 1.2);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(kFrog, 0.75));
+        for (QPointF s : {QPointF(36, by - 6), QPointF(49, by - 3), QPointF(42, by + 5)}) p.drawEllipse(s, 3, 2.4);
+    }
+    // Eyes on top of the head.
+    for (int side : {-1, 1}) {
+        ellipse(p, QRectF(42 + side * 9 - 6, by - 24, 12, 12), kFrog, 1.6);
+        if (front) {
+            ellipse(p, QRectF(42 + side * 9 - 4, by - 22, 8, 8), QColor(250, 250, 240), 1.0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            p.drawEllipse(QPointF(42 + side * 9, by - 17.5 - (f == 3 ? 1 : 0)), 2.2, 2.2);
+        }
+    }
+    if (front) {
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(Qt::NoBrush);
+        if (f == 3)
+            p.drawEllipse(QRectF(38, by - 8, 8, 6));   // a cheerful open mouth in the air
+        else
+            p.drawArc(QRectF(32, by - 14, 20, 10), 200 * 16, 140 * 16);
+    }
+}
+
+} // namespace
+
+void drawChordPictures() {
+    for (int id = 0; id < 75; ++id) chordTile(id);
+    blankTile("imgTileBlank", QColor(230, 214, 180), QString());
+    blankTile("imgTileQuestion", QColor(250, 240, 200), "?");
+    glow("imgTileGlow", QColor(255, 236, 90), -1);
+    for (int k = 0; k <= 10; ++k) {
+        glow(QString("imgTileGlow%1").arg(k), codeColour(k), k);
+        blankTile(QString("imgTileBlank%1").arg(k), mix(codeColour(k), QColor(240, 230, 210), 0.6), QString());
+    }
+    for (int pc = 0; pc <= 12; ++pc) pitchTile(QString("imgChordPitch%1").arg(pc, 2, 10, QChar('0')), pc, 0);
+    for (int pc = 0; pc < 12; ++pc) {
+        const QString n = QString("%1").arg(pc, 2, 10, QChar('0'));
+        pitchTile("imgChordPitchLit" + n, pc, 1);
+        pitchTile("imgChordPitchOff" + n, pc, 2);
+        bigPitch("imgChordPitchBig" + n, pc, 0);
+        bigPitch("imgChordPitchBigLit" + n, pc, 1);
+        bigPitch("imgChordPitchBigOff" + n, pc, 2);
+    }
+    pitchFrame();
+    static const char* const st[3] = {"Up", "Dn", "Off"};
+    for (int s = 0; s < 3; ++s) {
+        noteButton(QString("imgNoteBut") + st[s], s);
+        checkButton(QString("imgCheck") + st[s], s);
+    }
+    for (bool left : {true, false})
+        for (int s = 0; s < 3; ++s) cArrow(left, s);
+    fly();
+    pond();
+    for (int f = 0; f < 10; ++f) padFrame(f);
+    bigBug(false);
+    bigBug(true);
+    for (int f = 0; f < 6; ++f) {
+        frog(true, f);
+        frog(false, f);
+    }
+}

@@ -1,3 +1,361 @@
+// The street game: eggs of every pitch, the street sign and its plates, chicks, lights, buttons.
 #include "families.h"
 #include "kit.h"
-void drawStreetPictures() {}
+#include <cmath>
+
+using namespace kit;
+
+namespace {
+
+const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 170, 164),
+    kChick(252, 220, 70), kBeak(240, 140, 30);
+
+QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
+
+// pc 0..11 a pitch egg, 13 the blank egg, -1 the egg in its off form.
+void streetEgg(const QString& name, int pc, bool down) {
+    Canvas c(name, 40, 60);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kPavement);
+    const double dy = down ? 3 : 0;
+    ellipse(p, QRectF(6, 52, 28, 6), shade(kPavement, 0.75), 0);
+    QColor fill = pc < 0 ? QColor(150, 150, 150) : pc == 13 ? QColor(246, 240, 226) : pitchColour(pc);
+    if (down) fill = shade(fill, 0.8);
+    egg(p, QRectF(4, 3 + dy, 32, 50), fill, 1.8);
+    if (pc >= 0 && pc < 12) rimText(p, QRectF(6, 20 + dy, 28, 22), pitchLabel(pc), 15, QColor(250, 250, 240));
+}
+
+void greenPlate(QPainter& p, const QRectF& r, const QColor& c, double radius = 3) {
+    QPainterPath b;
+    b.addRoundedRect(r, radius, radius);
+    outline(p, b, c, 0);
+}
+
+void swy(int pc) {
+    Canvas c(QString("imgSwy%1").arg(pc), 83, 27);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kSignGreen);
+    text(p, QRectF(2, 1, 79, 25), pc < 12 ? pitchLabel(pc) + " Street" : QString("Street"), 16, QColor(250, 250, 240));
+}
+
+void ths(int k) {
+    static const char* const suffix[4] = {"st", "nd", "rd", "th"};
+    Canvas c(QString("imgThs%1").arg(k), 41, 24);
+    c.p.fillRect(c.rect(), kSignGreen);
+    text(c.p, QRectF(1, 0, 39, 24), suffix[k], 17, QColor(250, 250, 240), true, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void digit(const QString& name, int d, const QColor& bg, const QColor& fg, bool narrowOne) {
+    Canvas c(name, 22, 24);
+    c.p.fillRect(c.rect(), bg);
+    // A "1" keeps to the left half, so it also reads in the sign's narrow first place.
+    const QRectF r = (narrowOne && d == 1) ? QRectF(0, 0, 11, 24) : QRectF(0, 0, 22, 24);
+    text(c.p, r, QString::number(d), 20, fg);
+}
+
+void chickBody(QPainter& p, const QPointF& at, double s, int pose, bool facingLeft) {
+    p.save();
+    p.translate(at);
+    if (facingLeft) p.scale(-1, 1);
+    p.scale(s, s);
+    // Feet, body, wing, head, eye, beak. Poses: 0 stand, 1 peck, 2 flap, 3 chirp, 4 hop, 5 sit.
+    const double headDrop = pose == 1 ? 10 : 0, hop = pose == 4 ? -6 : 0;
+    p.setPen(QPen(kBeak, 2.2, Qt::SolidLine, Qt::RoundCap));
+    if (pose != 5) {
+        p.drawLine(QPointF(-6, 14 + hop), QPointF(-7, 24 + hop));
+        p.drawLine(QPointF(5, 14 + hop), QPointF(6, 24 + hop));
+        p.drawLine(QPointF(-7, 24 + hop), QPointF(-2, 24 + hop));
+        p.drawLine(QPointF(6, 24 + hop), QPointF(11, 24 + hop));
+    }
+    ellipse(p, QRectF(-17, -6 + hop + (pose == 5 ? 6 : 0), 32, 26), kChick, 1.8);
+    QPainterPath wing;
+    if (pose == 2) {
+        wing.moveTo(-8, 2 + hop);
+        wing.quadTo(-24, -14 + hop, -22, -2 + hop);
+        wing.quadTo(-18, 6 + hop, -8, 8 + hop);
+    } else {
+        wing.moveTo(-10, 4 + hop);
+        wing.quadTo(-2, 0 + hop, 4, 8 + hop);
+        wing.quadTo(-4, 16 + hop, -12, 10 + hop);
+    }
+    wing.closeSubpath();
+    outline(p, wing, shade(kChick, 0.88), 1.4);
+    const QPointF head(8, -14 + headDrop + hop);
+    ellipse(p, QRectF(head.x() - 11, head.y() - 11, 22, 21), kChick, 1.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(head + QPointF(3, -3), 2.3, 2.3);
+    QPainterPath beak;
+    beak.moveTo(head + QPointF(9, -3));
+    if (pose == 3) {
+        beak.lineTo(head + QPointF(17, -6));
+        beak.lineTo(head + QPointF(11, 0));
+        beak.lineTo(head + QPointF(17, 4));
+        beak.lineTo(head + QPointF(9, 2));
+    } else {
+        beak.lineTo(head + QPointF(17, 0));
+        beak.lineTo(head + QPointF(9, 3));
+    }
+    beak.closeSubpath();
+    outline(p, beak, kBeak, 1.2);
+    // A tuft on top.
+    p.setPen(QPen(kInk, 1.4));
+    p.drawLine(head + QPointF(-2, -10), head + QPointF(-4, -15));
+    p.drawLine(head + QPointF(1, -10), head + QPointF(2, -16));
+    p.restore();
+}
+
+void chick(int k) {
+    Canvas c(QString("imgChik%1").arg(k), 58, 67);
+    chickBody(c.p, QPointF(26, 40), 1.05, k, false);
+    if (k == 3) {  // a note for the chirp
+        c.p.setPen(QPen(kInk, 1.6));
+        c.p.drawLine(QPointF(53, 6), QPointF(53, 18));
+        c.p.setBrush(kInk);
+        c.p.drawEllipse(QPointF(50.5, 18), 3, 2.2);
+    }
+}
+
+void chickWalk(int f, bool back) {
+    Canvas c(QString(back ? "imgChikWalkBak%1" : "imgChikWalk%1").arg(f), 81, 70);
+    QPainter& p = c.p;
+    // Four steps: the body bobs and the feet swap.
+    const double bob = (f % 2) ? -2 : 0, sx = back ? -1 : 1;
+    p.save();
+    p.translate(40, 40 + bob);
+    p.scale(sx, 1);
+    const double stride[4] = {-7, 0, 7, 0};
+    const double lift[4] = {0, -4, 0, -4};
+    p.setPen(QPen(kBeak, 2.4, Qt::SolidLine, Qt::RoundCap));
+    const double a = stride[f], l = lift[f];
+    p.drawLine(QPointF(-3, 14), QPointF(-3 + a, 26 + (f == 1 ? l : 0)));
+    p.drawLine(QPointF(4, 14), QPointF(4 - a, 26 + (f == 3 ? l : 0)));
+    p.drawLine(QPointF(-3 + a, 26 + (f == 1 ? l : 0)), QPointF(3 + a, 26 + (f == 1 ? l : 0)));
+    p.drawLine(QPointF(4 - a, 26 + (f == 3 ? l : 0)), QPointF(10 - a, 26 + (f == 3 ? l : 0)));
+    p.restore();
+    // Body without its standing feet (pose 5 sits the body on them).
+    chickBody(p, QPointF(40, 27 + bob), 1.05, 5, back);
+}
+
+void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim) {
+    Canvas cv(name, w, h);
+    QPainter& p = cv.p;
+    p.fillRect(cv.rect(), QColor(87, 151, 184));
+    QPainterPath b;
+    b.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 12, 12);
+    outline(p, b, c, 2);
+    p.setPen(QPen(rim, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(7, 7, w - 14, h - 14), 8, 8);
+    p.setBrush(shade(c, 0.7));
+    p.setPen(Qt::NoPen);
+    for (QPointF s : {QPointF(16, 16), QPointF(w - 16, 16), QPointF(16, h - 16), QPointF(w - 16, h - 16)})
+        p.drawEllipse(s, 3, 3);
+}
+
+void walkSign(int k) {
+    Canvas c(QString("imgWalkSign%1").arg(k), 47, 70);
+    QPainter& p = c.p;
+    QPainterPath box;
+    box.addRoundedRect(QRectF(1, 1, 45, 68), 6, 6);
+    outline(p, box, QColor(40, 40, 44), 2);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(6, 6, 35, 58), 4, 4);
+    outline(p, face, QColor(20, 20, 22), 1);
+    if (k == 0) {
+        // The raised hand: stop.
+        const QColor hand(240, 90, 40);
+        QPainterPath palm;
+        palm.addRoundedRect(QRectF(14, 30, 19, 20), 6, 6);
+        outline(p, palm, hand, 0);
+        p.setPen(QPen(hand, 4, Qt::SolidLine, Qt::RoundCap));
+        for (int f = 0; f < 4; ++f) p.drawLine(QPointF(16 + f * 5, 32), QPointF(16 + f * 5, 18 + (f == 0 || f == 3 ? 4 : 0)));
+        p.drawLine(QPointF(14, 42), QPointF(9, 35));
+    } else {
+        // The walker: go.
+        const QColor man(240, 240, 236);
+        p.setPen(Qt::NoPen);
+        p.setBrush(man);
+        p.drawEllipse(QPointF(24, 17), 4.5, 4.5);
+        p.setPen(QPen(man, 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 24), QPointF(22, 40));
+        p.drawLine(QPointF(22, 40), QPointF(15, 56));
+        p.drawLine(QPointF(22, 40), QPointF(30, 55));
+        p.drawLine(QPointF(24, 27), QPointF(16, 36));
+        p.drawLine(QPointF(24, 27), QPointF(32, 34));
+    }
+}
+
+void goButton(bool down) {
+    Canvas c(down ? "imgButGoDn" : "imgButGoUp", 62, 60);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kPavement);
+    const QColor face = down ? QColor(40, 140, 50) : QColor(70, 190, 70);
+    ellipse(p, QRectF(2, 4, 58, 54), shade(face, 0.55), 1.5);
+    ellipse(p, QRectF(3, down ? 5 : 2, 56, 50), face, 1.5);
+    rimText(p, QRectF(8, down ? 14 : 11, 46, 30), "GO", 24, QColor(250, 250, 240));
+}
+
+void streetlight() {
+    Canvas c("imgStreetlight", 256, 536);
+    QPainter& p = c.p;
+    QLinearGradient sky(0, 0, 0, 536);
+    sky.setColorAt(0, QColor(120, 180, 220));
+    sky.setColorAt(1, QColor(190, 220, 236));
+    p.fillRect(c.rect(), sky);
+    // Pole with an arm and a traffic light hanging from it.
+    const QColor pole(80, 86, 96);
+    QPainterPath post;
+    post.addRect(QRectF(196, 40, 16, 496));
+    outline(p, post, pole, 2);
+    QPainterPath arm;
+    arm.addRect(QRectF(60, 46, 150, 10));
+    outline(p, arm, pole, 2);
+    QPainterPath lamp;
+    lamp.addRoundedRect(QRectF(36, 56, 56, 150), 10, 10);
+    outline(p, lamp, kSignYellow, 2.5);
+    const QColor lights[3] = {QColor(220, 50, 40), QColor(250, 180, 40), QColor(60, 200, 80)};
+    for (int k = 0; k < 3; ++k) {
+        ellipse(p, QRectF(46, 64 + k * 46, 36, 36), QColor(40, 40, 44), 1.5);
+        ellipse(p, QRectF(50, 68 + k * 46, 28, 28), k == 2 ? lights[k] : shade(lights[k], 0.5), 1.0);
+    }
+    QPainterPath base;
+    base.addRoundedRect(QRectF(184, 506, 40, 30), 4, 4);
+    outline(p, base, shade(pole, 0.8), 2);
+    p.fillRect(QRectF(0, 520, 256, 16), kPavement);
+}
+
+void strip(const QString& name, int h) {
+    Canvas c(name, 18, h);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), QColor(70, 70, 76));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 240));
+    for (int y = 6; y < h; y += 30) p.drawRect(QRectF(6, y, 6, 18));
+    p.fillRect(QRectF(0, 0, 2, h), kPavement);
+    p.fillRect(QRectF(16, 0, 2, h), kPavement);
+}
+
+void standSmall() {
+    Canvas c("imgStandSmall", 37, 56);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kPavement);
+    QPainterPath post;
+    post.addRect(QRectF(15, 14, 7, 36));
+    outline(p, post, QColor(120, 90, 60), 1.5);
+    QPainterPath top;
+    top.addRoundedRect(QRectF(3, 4, 31, 14), 4, 4);
+    outline(p, top, QColor(200, 150, 90), 1.5);
+    QPainterPath foot;
+    foot.addRoundedRect(QRectF(6, 48, 25, 7), 3, 3);
+    outline(p, foot, QColor(120, 90, 60), 1.5);
+}
+
+void plug() {
+    Canvas c("imgPlug", 90, 46);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kPavement);
+    p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cord;
+    cord.moveTo(2, 30);
+    cord.cubicTo(20, 44, 30, 10, 46, 23);
+    p.drawPath(cord);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(44, 10, 30, 26), 6, 6);
+    outline(p, body, QColor(240, 240, 236), 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 170, 60));
+    p.drawRect(QRectF(74, 14, 14, 5));
+    p.drawRect(QRectF(74, 27, 14, 5));
+}
+
+void melodySign() {
+    Canvas c("imgMelodySign", 55, 74);
+    QPainter& p = c.p;
+    p.fillRect(c.rect(), kPavement);
+    p.fillRect(QRectF(24, 40, 7, 34), QColor(80, 86, 96));
+    QPainterPath board;
+    board.addRoundedRect(QRectF(2, 2, 51, 44), 6, 6);
+    outline(p, board, QColor(150, 70, 170), 2);
+    p.setPen(QPen(QColor(250, 250, 240), 2.5));
+    p.drawLine(QPointF(20, 10), QPointF(20, 32));
+    p.drawLine(QPointF(38, 8), QPointF(38, 30));
+    p.drawLine(QPointF(20, 10), QPointF(38, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(QPointF(16, 33), 5, 4);
+    p.drawEllipse(QPointF(34, 31), 5, 4);
+}
+
+void brush(int state) {
+    static const char* const st[3] = {"Up", "Dn", "Off"};
+    Canvas c(QString("imgBrush") + st[state], 44, 70);
+    QPainter& p = c.p;
+    button(p, c.rect(), QColor(90, 160, 220), state, 8);
+    const double dy = state == 1 ? 2 : 0;
+    const bool off = state == 2;
+    QPainterPath handle;
+    handle.addRoundedRect(QRectF(18, 8 + dy, 8, 30), 3, 3);
+    outline(p, handle, off ? QColor(160, 150, 140) : QColor(180, 110, 50), 1.4);
+    QPainterPath ferrule;
+    ferrule.addRect(QRectF(16, 36 + dy, 12, 7));
+    outline(p, ferrule, QColor(190, 195, 200), 1.4);
+    QPainterPath bristles;
+    bristles.moveTo(16, 43 + dy);
+    bristles.lineTo(28, 43 + dy);
+    bristles.quadTo(30, 55 + dy, 22, 60 + dy);
+    bristles.quadTo(14, 55 + dy, 16, 43 + dy);
+    outline(p, bristles, off ? QColor(150, 150, 150) : QColor(230, 60, 120), 1.4);
+}
+
+void yArrow(bool left, int state) {
+    static const char* const st[3] = {"Up", "Dn", "Off"};
+    Canvas c(QString("imgArrow%1Y%2").arg(left ? "Left" : "Right", st[state]), 42, 26);
+    button(c.p, c.rect(), kSignYellow, state, 7);
+    const double dy = state == 1 ? 2 : 0;
+    arrow(c.p, QRectF(9, 4 + dy, 24, 15), left, state == 2 ? QColor(170, 170, 170) : kSignGreen);
+}
+
+} // namespace
+
+void drawStreetPictures() {
+    for (int pc : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+        const QString n = QString("%1").arg(pc, 2, 10, QChar('0'));
+        streetEgg("imgEgg" + n + "Up", pc, false);
+        streetEgg("imgEgg" + n + "Dn", pc, true);
+        swy(pc);
+    }
+    streetEgg("imgEggOff", -1, false);
+    streetEgg("imgEggOffDn", -1, true);
+    for (int k = 0; k < 4; ++k) ths(k);
+    for (int d = 0; d <= 9; ++d) {
+        digit(QString("imgGn%1").arg(d), d, kSignGreen, QColor(250, 250, 240), true);
+        digit(QString("imgPurp%1Lit").arg(d), d, QColor(150, 60, 190), QColor(255, 240, 120), false);
+        digit(QString("imgPurp%1Unlit").arg(d), d, QColor(80, 50, 96), QColor(150, 120, 160), false);
+    }
+    for (int d = 1; d <= 5; ++d) {
+        digit(QString("imgBlue%1Lit").arg(d), d, QColor(40, 110, 220), QColor(255, 240, 120), false);
+        digit(QString("imgBlue%1Unlit").arg(d), d, QColor(40, 60, 100), QColor(110, 130, 170), false);
+    }
+    for (int k = 0; k < 6; ++k) chick(k);
+    for (int f = 0; f < 4; ++f) {
+        chickWalk(f, false);
+        chickWalk(f, true);
+    }
+    sign("imgStreetSign", 266, 138, kSignGreen, QColor(250, 250, 240));
+    sign("imgStreetSignY", 264, 136, kSignYellow, kInk);
+    walkSign(0);
+    walkSign(1);
+    goButton(false);
+    goButton(true);
+    streetlight();
+    strip("imgStreetStrip", 473);
+    strip("imgStreetStrip2", 504);
+    standSmall();
+    plug();
+    melodySign();
+    for (int s = 0; s < 3; ++s) brush(s);
+    for (bool left : {true, false})
+        for (int s = 0; s < 3; ++s) yArrow(left, s);
+}
