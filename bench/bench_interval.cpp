@@ -1,0 +1,135 @@
+// The interval game's speed: the question engine (mode, interval(s), key and instrument of a
+// box) for 100,000 boxes, and the longest timer tick while whole games are played on the
+// manual clock with auto play, answers by key, stacks, loads, punches and a game over.
+#include "interval/HarmonicRules.h"
+#include "interval/frmHarmonicGame.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "shared/modLists.h"
+#include "shared/modLookups.h"
+#include "shared/modVars.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+void startUpState() {
+    modVars::ResetAll();
+    const int order[12] = {12, 6, 4, 2, 9, 11, 5, 10, 3, 8, 1, 7};
+    for (int k = 0; k < 12; ++k) modVars::IntervalLevelNotes(k) = order[k];
+    modVars::BC = QColor(87, 151, 184);
+    modLists::MakeChordKeys();
+    modLookups::PopulateInstrumentList();
+    modVars::bInstrumentRandom.resize(75);
+    modLookups::RefreshRandInst();
+    modVars::HarmonyPretestShown = true;
+    modVars::XX.setSeed(2026);
+}
+
+void BM_QuestionEngine(benchmark::State& state) {
+    startUpState();
+    const harmonic::Order order = harmonic::levelOrder();
+    std::vector<int> pool;
+    for (int i = 0; i <= modVars::iRandomInstruments.UBound(); ++i) pool.push_back(modVars::iRandomInstruments(i));
+    harmonic::Question q;
+    int64_t boxes = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100000; ++i) {
+            const int level = 1 + i % 120;
+            const int cycle = (i / 120) % 2;
+            q = harmonic::pickRandomNotes(level, cycle, q, order, harmonic::drawInt);
+            const int inst = harmonic::boxInstrument(1, false, level, q.mode, pool, harmonic::drawInt);
+            benchmark::DoNotOptimize(inst);
+            benchmark::DoNotOptimize(harmonic::checkGuess(q.mode, q.interval, q.interval2, q.interval - 1, 0, 0));
+        }
+        boxes += 100000;
+    }
+    state.SetItemsProcessed(boxes);
+    state.counters["boxes_per_s"] = benchmark::Counter(double(boxes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_QuestionEngine)->Unit(benchmark::kMillisecond);
+
+// Plays one game from `level` under auto play: seven right answers in eight until the trash
+// fills after `boxes` boxes. Every timer action is timed.
+struct TickStats {
+    double longestMs = 0, totalMs = 0;
+    int64_t ticks = 0;
+    int score = 0, boxes = 0;
+};
+
+void playGame(int level, int boxes, TickStats& stats) {
+    startUpState();
+    frmHarmonicGame* w = frmHarmonicGame::instance();
+    w->ChangeLevel(level);
+    for (plat::Control* c : w->controls()) {
+        if (c->kind() != plat::Kind::Timer) continue;
+        auto* t = static_cast<plat::Timer*>(c);
+        auto inner = t->Action;
+        t->Action = [inner, &stats] {
+            const auto t0 = std::chrono::steady_clock::now();
+            inner();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            stats.longestMs = std::max(stats.longestMs, ms);
+            stats.totalMs += ms;
+            ++stats.ticks;
+        };
+    }
+    w->mnuAutoInterval()->setChecked(true);   // the menu bar keeps its marks from game to game
+    w->keyDown(QStringLiteral("n"));
+    int answered = 0;
+    for (int ms = 0; ms < 3600000 && (w->bHGameOn || w->BoxInPlay); ms += 5) {
+        plat::Clock::advance(5);
+        if (!w->bLabelReady) continue;
+        const bool right = answered < boxes && answered % 8 != 7;
+        const int correct = (w->iIntervalTest == 0 ? 12 : w->iIntervalTest) - 1;
+        int tile = correct;
+        for (int t = 0; !right && t < 12; ++t)
+            if (t != correct && w->cnvLabel(t)->Enabled) {
+                tile = t;
+                break;
+            }
+        w->SelectLabel(tile);
+        ++answered;
+    }
+    plat::Clock::runUntilIdle(60000);
+    stats.score = w->HarmonicScore;
+    stats.boxes = answered;
+    w->Close();
+    plat::Clock::runUntilIdle(0);
+}
+
+void BM_LongestTickInAPlayedGame(benchmark::State& state) {
+    TickStats stats;
+    for (auto _ : state) {
+        playGame(int(state.range(0)), 60, stats);
+    }
+    state.counters["longest_tick_ms"] = stats.longestMs;
+    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
+    state.counters["ticks"] = double(stats.ticks);
+    state.counters["boxes"] = stats.boxes;
+    state.counters["score"] = stats.score;
+}
+BENCHMARK(BM_LongestTickInAPlayedGame)->Arg(1)->Arg(13)->Arg(61)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir prefs;
+    plat::Folders::setPreferences(prefs.path());
+    plat::setTestMode(true);
+    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
+    plat::Clock::useManual(true);
+    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
