@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "platform/Timer.h"
+#include "platform/NativeControls.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
 #include <QFile>
@@ -47,6 +48,11 @@ void AppTest::TearDown() {
 }
 
 void click(plat::Window* w, plat::Control* c, int x, int y) {
+    if (auto* n = dynamic_cast<plat::NativeControl*>(c)) {
+        // A real click on the widget: it acts as a player's click does.
+        QTest::mouseClick(n->widget(), Qt::LeftButton, {}, QPoint(x, y));
+        return;
+    }
     w->mousePress(c->Left + x, c->Top + y);
     w->mouseRelease(c->Left + x, c->Top + y);
 }

@@ -33,7 +33,8 @@ protected:
 };
 
 // Window helpers: a press and release at a control-relative point through the window's mouse
-// router, a key text handed to the window as a typed key, and a screenshot of the content.
+// router (a real Qt click for a native control's widget), a key text handed to the window as
+// a typed key, and a screenshot of the content.
 void click(plat::Window* w, plat::Control* c, int x, int y);
 void key(plat::Window* w, const QString& keyText);
 // A real key press and release through Qt (shortcuts, the held-key tracker, focus), sent to

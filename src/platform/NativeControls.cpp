@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,9 +151,21 @@ TextField::TextField(Window* w, const QString& name, int index) : NativeControl(
         if (TextChange) raise(TextChange);
     });
     new Filter(e, [this](QEvent* ev) {
-        if (ev->type() != QEvent::KeyPress || !KeyDown) return false;
-        const QString key = Keyboard::keyText(static_cast<QKeyEvent*>(ev));
-        return !key.isEmpty() && raise(KeyDown, key);
+        if (!KeyDown) return false;
+        if (ev->type() == QEvent::KeyPress) {
+            const QString key = Keyboard::keyText(static_cast<QKeyEvent*>(ev));
+            return !key.isEmpty() && raise(KeyDown, key);
+        }
+        // Dead keys and input methods commit text with no key press: one KeyDown per character.
+        if (ev->type() == QEvent::InputMethod) {
+            auto* im = static_cast<QInputMethodEvent*>(ev);
+            const QString commit = im->commitString();
+            if (commit.isEmpty()) return false;
+            bool eaten = false;
+            for (QChar ch : commit) eaten = raise(KeyDown, QString(ch)) || eaten;
+            return eaten;
+        }
+        return false;
     });
     auto look = [](void* s, const QColor&) { applyFieldLook(static_cast<TextField*>(s)); };
     TextColor.bind(this, look);

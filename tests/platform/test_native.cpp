@@ -106,6 +106,11 @@ TEST_F(NativeTest, NativeWidgetsFollowTheirControl) {
     EXPECT_FALSE(cmd->widget()->isVisibleTo(w->surface()));
     EXPECT_EQ(cmd->widget()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(cmd->widget()->parentWidget(), static_cast<QWidget*>(w->surface()));
+    int pushes = 0;
+    cmd->Action = [&] { ++pushes; };
+    cmd->Visible = true;
+    testsupport::click(w, cmd, 5, 5);
+    EXPECT_EQ(pushes, 1);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/Menu.h"
 #include "platform/NativeControls.h"
 #include "platform/Window.h"
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -267,6 +269,21 @@ TEST_F(WindowTest, TextFieldTakesTypingUpToItsLimitButCodeWritesPastIt) {
     w->txtName->setText("longer name");
     EXPECT_EQ(w->txtName->Text(), "longer name");
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(WindowTest, TextFieldKeyDownSeesTypedKeysAndCommittedDeadKeysFirst) {
+    frmKeys* w = Window::instance<frmKeys>();
+    std::vector<QString> seen;
+    w->txtName->LimitText = 0;
+    w->txtName->KeyDown = [&](const QString& k) { seen.push_back(k); return k == "x"; };
+    w->txtName->SetFocus();
+    typeKey(w, Qt::Key_X);                  // eaten
+    typeKey(w, Qt::Key_Y);
+    QInputMethodEvent commit;
+    commit.setCommitString("`");
+    QCoreApplication::sendEvent(w->txtName->widget(), &commit);
+    EXPECT_EQ(seen, (std::vector<QString>{"x", "y", "`"}));
+    EXPECT_EQ(w->txtName->Text(), "y`");
 }
 
 } // namespace
