@@ -7,9 +7,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
-#include "shared/modLists.h"
-#include "shared/modLookups.h"
 #include "shared/modVars.h"
+#include "shell/QRV.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -21,13 +20,7 @@ namespace {
 
 void startUpState() {
     modVars::ResetAll();
-    const int order[12] = {12, 6, 4, 2, 9, 11, 5, 10, 3, 8, 1, 7};
-    for (int k = 0; k < 12; ++k) modVars::IntervalLevelNotes(k) = order[k];
-    modVars::BC = QColor(87, 151, 184);
-    modLists::MakeChordKeys();
-    modLookups::PopulateInstrumentList();
-    modVars::bInstrumentRandom.resize(75);
-    modLookups::RefreshRandInst();
+    QRV().Event_Open();
     modVars::HarmonyPretestShown = true;
     modVars::XX.setSeed(2026);
 }

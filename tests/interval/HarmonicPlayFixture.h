@@ -13,6 +13,7 @@
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
+#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
 #include <functional>
@@ -30,13 +31,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         modVars::ResetAll();
-        const int order[12] = {12, 6, 4, 2, 9, 11, 5, 10, 3, 8, 1, 7};
-        for (int k = 0; k < 12; ++k) modVars::IntervalLevelNotes(k) = order[k];
-        modVars::BC = QColor(87, 151, 184);
-        modLists::MakeChordKeys();
-        modLookups::PopulateInstrumentList();
-        modVars::bInstrumentRandom.resize(75);
-        modLookups::RefreshRandInst();
+        QRV().Event_Open();   // the shared state as start-up fills it
         modVars::HarmonyPretestShown = true;
         modVars::XX.setSeed(12345);
         harmonic::setDrawSource(std::ref(draws));
