@@ -1,5 +1,8 @@
 #include "TestSupport.h"
+#include "platform/Dispatch.h"
 #include "platform/Files.h"
+#include "platform/Keyboard.h"
+#include "platform/Menu.h"
 #include "platform/Timer.h"
 #include "platform/NativeControls.h"
 #include "platform/Surface.h"
@@ -43,6 +46,13 @@ void AppTest::SetUp() {
 void AppTest::TearDown() {
     for (auto* w : plat::Window::openWindows()) w->Close();
     plat::Clock::runUntilIdle(0);
+    plat::flushClosedWindows();
+    // Nothing of this test reaches the next: no pending callbacks, held keys, menu models
+    // or modal responder.
+    plat::Clock::useManual(true);
+    plat::Keyboard::clear();
+    plat::MenuBar::resetAll();
+    plat::Window::setModalResponder(nullptr);
     plat::clearMsgBoxResponder();
     EXPECT_TRUE(replies.empty()) << "answers left unused: " << replies.size();
 }
