@@ -25,9 +25,10 @@ PicturePtr tile() {
 }
 
 struct frmBusy : Window {
+    static inline bool shown = false;
     ControlArray<Canvas> cnvTile{"cnvTile"};
     ControlArray<Timer> tmrTick{"tmrTick"};
-    void Layout() override { setSize(771, 555); designedVisible = false; }
+    void Layout() override { setSize(771, 555); designedVisible = shown; }
     void CreateControls() override {
         for (int i = 0; i < 100; ++i) {
             auto* c = make<Canvas>("cnvTile", i);
@@ -58,7 +59,9 @@ struct frmBusy : Window {
     }
 };
 
+// Built hidden (range 0) or shown the moment it is built (range 1).
 void BM_CreateWindow(benchmark::State& state) {
+    frmBusy::shown = state.range(0) != 0;
     for (auto _ : state) {
         auto* w = Window::instance<frmBusy>();
         benchmark::DoNotOptimize(w);
@@ -67,8 +70,9 @@ void BM_CreateWindow(benchmark::State& state) {
         flushClosedWindows();
         state.ResumeTiming();
     }
+    frmBusy::shown = false;
 }
-BENCHMARK(BM_CreateWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleTick(benchmark::State& state) {
     auto* w = Window::instance<frmBusy>();
