@@ -130,7 +130,7 @@ TEST_F(DialogsTest, GenericQuestionKeysAndWindowClose) {
         {"Return", [](dlgGenericOK* d) { d->keyDown(QString(QChar(13))); }, true},
         {"Escape", [](dlgGenericOK* d) { d->keyDown(QString(QChar(27))); }, false},
         {"Cancel", [](dlgGenericOK* d) { d->cmdCancel->Push(); }, false},
-        {"window manager", [](dlgGenericOK* d) { d->Event_CloseRequest(); }, false},
+        {"window manager", [](dlgGenericOK* d) { d->widget()->close(); }, false},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);

@@ -226,7 +226,7 @@ TEST_F(LauncherTest, QuitEndsTheEventLoopWithExitCodeZero) {
 
 TEST_F(LauncherTest, WindowManagerCloseDoesWhatQuitDoes) {
     const int quits = modActions::quitCount();
-    m->Event_CloseRequest();
+    m->widget()->close();                // as Alt+F4 asks
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_EQ(frmMain::existing(), nullptr);
 }
