@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
       qt6-base-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
       libsdl2-mixer-dev libmp3lame-dev lame
-      libgtest-dev libgmock-dev libbenchmark-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
       fonts-liberation fonts-dejavu xvfb xauth)
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
