@@ -69,6 +69,7 @@ public:
     int iLevCycle = 0;            // game mode of the current box (0 to 8)
     int iRepeatCycle = 0;         // cadence chords played for the current box
     std::array<int, 4> iCadence{};       // chords of the current cadence, in 0 to 2
+    std::array<bool, 12> bIntervalCustom{};  // the custom game's intervals, by tile index
 
     // ---- construction
     void Layout() override;

@@ -39,7 +39,7 @@ int frmHarmonicGame::TopHLevel()
 
 void frmHarmonicGame::ChangeGame(int gameType)
 {
-    // The custom interval set is cleared here once the custom cargo dialog exists.
+    bIntervalCustom.fill(false);
     bHGameOn = false;
     modVars::HarmonyGameType = gameType;
     iHarmonicKey = 60;

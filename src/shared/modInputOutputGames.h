@@ -9,7 +9,8 @@
 namespace modInputOutput {
 
 // "QRVHarmonicScoring": the interval top-ten tables of both game types and the games played.
-void IOHarmonicScores(bool write);
+// False when the file had to be written and could not be; the tables stay as they are.
+bool IOHarmonicScores(bool write);
 
 // Makes sure "QRVHarmonyBench0".."5" exist (a new one holds the header "NobodyXXXX", 0) and
 // loads modVars::iNumBenchH and modHTestVars::sUserNameH from their headers.

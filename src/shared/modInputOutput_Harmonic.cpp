@@ -70,15 +70,13 @@ bool readBenchHeader(int kind, BenchHeader& header) {
 }
 } // namespace
 
-void IOHarmonicScores(bool write) {
+bool IOHarmonicScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVHarmonicScoring"));
     const bool exists = plat::fileExists(path);
     if (!exists && !write) modScoring::ResetScores(2);
-    if (write || !exists) {
-        gamefiles::writeFile(path, harmonicBytes(), exists);
-        return;
-    }
+    if (write || !exists) return gamefiles::writeFile(path, harmonicBytes(), exists);
     if (auto s = plat::BinaryStream::openRead(path)) readHarmonic(*s);
+    return true;
 }
 
 void InitializeHBenches() {

@@ -1,0 +1,99 @@
+#include "interval/dlgHarmonicScoreNew.h"
+#include "interval/dlgHarmonicScores.h"
+#include "interval/frmHarmonicGame.h"
+#include "platform/DateTime.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/MsgBox.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modLookups.h"
+#include "shared/modScores.h"
+#include "shared/modVars.h"
+#include "shell/Design.h"
+
+namespace {
+// The score file keeps each text in at most 255 bytes.
+constexpr int kNameBytes = 255;
+}
+
+void dlgHarmonicScoreNew::Layout()
+{
+    setTitle(QStringLiteral("Congratulations!"));
+    setSize(300, 250);
+    frame = plat::Frame::MovableModal;
+    MinimizeButton = true;
+}
+
+void dlgHarmonicScoreNew::CreateControls()
+{
+    // Created in tab order: the button, the field, then the labels.
+    cmdOK = design::button(this, QStringLiteral("cmdOK"), 116, 190, 69, 20, QStringLiteral("OK"));
+    cmdOK->Default = true;
+    cmdOK->Cancel = true;
+    cmdOK->Action = [this] { cmdOK_Action(); };
+
+    txtName = make<plat::TextField>(QStringLiteral("txtName"));
+    design::place(txtName, 149, 129, 127, 22);
+    txtName->TextFont = QStringLiteral("System");
+    txtName->TextSize = 12;
+
+    const QString heavy = QStringLiteral("Arial Black");
+    StaticText1 = design::label(this, QStringLiteral("StaticText1"), 20, 14, 260, 20,
+                                QStringLiteral("You've made a new high score!"), design::LabelStyle{heavy, 14, false, 2});
+    txtSkor = design::label(this, QStringLiteral("txtSkor"), 20, 54, 260, 48, QStringLiteral("1,000,000"),
+                            design::LabelStyle{heavy, 36, false, 2});
+    StaticText2 = design::label(this, QStringLiteral("StaticText2"), 24, 130, 137, 20,
+                                QStringLiteral("Enter your name:"), design::LabelStyle{heavy, 12, false, 1});
+}
+
+void dlgHarmonicScoreNew::Event_Open()
+{
+    const frmHarmonicGame* game = frmHarmonicGame::existing();
+    const int score = game ? game->HarmonicScore : 0;
+    txtSkor->Text = plat::Format(score, QStringLiteral("#,###,###"));
+    txtName->SetFocus();
+    const int player = modVars::iCurrentPlayer;
+    txtName->setText(player >= 0 && player <= modVars::sPlayerNames.UBound() ? modVars::sPlayerNames(player)
+                                                                              : QString());
+}
+
+void dlgHarmonicScoreNew::cmdOK_Action()
+{
+    SaveHarmonicScore();
+    dlgHarmonicScores::OpenAfresh();
+    Close();
+}
+
+void dlgHarmonicScoreNew::SaveHarmonicScore()
+{
+    const int t = modVars::HarmonyGameType == 0 ? 0 : 1;
+    const QString date = modLookups::DateBreak(plat::Date());
+    QString name = txtName->Text().trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Mr. Nobody");
+    // The table holds what the file will hold, cut at a character boundary.
+    name = QString::fromUtf8(plat::clipUtf8(name, kNameBytes));
+    const frmHarmonicGame* game = frmHarmonicGame::existing();
+    const int s = game ? game->HarmonicScore : 0;
+
+    // The highest rank whose score is lower; equal scores stay above the new one.
+    int p = -1;
+    for (int r = 9; r >= 0; --r)
+        if (modScores::iHarmonicScores(t, r) < s) p = r;
+    if (p < 0) return;
+    for (int i = 9; i > p; --i) {
+        modScores::iHarmonicScores(t, i) = modScores::iHarmonicScores(t, i - 1);
+        modScores::iHarmonicLevels(t, i) = modScores::iHarmonicLevels(t, i - 1);
+        modScores::sHarmonicDates(t, i) = modScores::sHarmonicDates(t, i - 1);
+        modScores::sHarmonicScores(t, i) = modScores::sHarmonicScores(t, i - 1);
+    }
+    modScores::iHarmonicScores(t, p) = s;
+    modScores::iHarmonicLevels(t, p) = modVars::HarmonyGameLevel;
+    modScores::sHarmonicDates(t, p) = date;
+    modScores::sHarmonicScores(t, p) = name;
+    // A file that cannot be written leaves the entry in the tables for the rest of the run;
+    // the window writes them again when it closes.
+    if (!modInputOutput::IOHarmonicScores(true))
+        plat::MsgBox(QStringLiteral("Your high score could not be saved to disk."));
+}
+
+void dlgHarmonicScoreNew::Event_CloseRequest() { cmdOK_Action(); }
