@@ -1,4 +1,5 @@
 #include "interval/HarmonicHooks.h"
+#include "interval/dlgHarmonicScoreNew.h"
 
 namespace harmonic {
 
@@ -17,7 +18,7 @@ void ShowNewHighScore()
         hook()();
         return;
     }
-    // The new-high-score dialog opens here once it exists.
+    dlgHarmonicScoreNew::instance()->Show();
 }
 
 } // namespace harmonic

@@ -216,4 +216,16 @@ int cutStep(int pos, int step, int target) {
     return step;
 }
 
+Point flightStep(int x, int y, int tx, int ty, int roughness) {
+    const int dx = tx - x;
+    if (dx == 0) return {tx, ty};
+    const double slope = double(ty - y) / dx;
+    const int offset = int(y - slope * x);
+    const int divisor = std::max(1, 5 / std::max(1, roughness));
+    int step = dx / divisor;
+    if (step == 0) step = dx > 0 ? 1 : -1;
+    const int nx = x + step;
+    return {nx, nx == tx ? ty : int(slope * nx) + offset};
+}
+
 } // namespace harmonic

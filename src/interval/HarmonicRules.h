@@ -83,5 +83,10 @@ int scaledPeriod(int base, double factor);   // whole ms, never below 1
 // The step to take from `pos` toward `target`: `step` itself, or cut so that the movement
 // lands on the target exactly when it would reach or pass it.
 int cutStep(int pos, int step, int target);
+// One step of a tile's flight along the straight line from (x, y) to (tx, ty): a fifth of the
+// horizontal distance left (rough: a half), then single pixels; the last step lands on the
+// target. Straight above or below it, the tile goes there at once.
+struct Point { int x = 0, y = 0; };
+Point flightStep(int x, int y, int tx, int ty, int roughness);
 
 } // namespace harmonic

@@ -69,23 +69,9 @@ void frmHarmonicGame::LabelMover()
         cnvPunchTube->Refresh();
         return;
     }
-    const int dx = targetLeft - l;
-    const int dy = targetTop - t;
-    if (dx == 0) {
-        // Straight above or below its place: no line to follow, so it goes there at once.
-        cnvLabelMain->Left = targetLeft;
-        cnvLabelMain->Top = targetTop;
-    } else {
-        // Along the straight line to its place, a fifth (rough: a half) of the way at a time.
-        const double slope = double(dy) / dx;
-        const int offset = int(t - slope * l);
-        const int divisor = std::max(1, 5 / modVars::HarmonyAnimRuf);
-        int step = dx / divisor;
-        if (step == 0) step = dx > 0 ? 1 : -1;
-        const int newLeft = l + step;
-        cnvLabelMain->Left = newLeft;
-        cnvLabelMain->Top = int(slope * newLeft) + offset;
-    }
+    const harmonic::Point p = harmonic::flightStep(l, t, targetLeft, targetTop, modVars::HarmonyAnimRuf);
+    cnvLabelMain->Left = p.x;
+    cnvLabelMain->Top = p.y;
     cnvPunchTube->Refresh();
 }
 

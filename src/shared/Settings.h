@@ -7,5 +7,9 @@ namespace settings {
 
 // The maker's page (the launcher's Help menu).
 inline const QString kMakerPage = QStringLiteral("https://sonovell.example/");
+// How to play the interval game (its Help menu).
+inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.example/help/interval-boxlift/");
+// The players' community forum (the games' Help menus).
+inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
 
 } // namespace settings
