@@ -316,15 +316,16 @@ class DiskOutput : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        QByteArray old = qgetenv("SDL_AUDIODRIVER");
-        saved = old;
+        hadDriver = qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
+        saved = qgetenv("SDL_AUDIODRIVER");
         out = QDir(desktop()).filePath("mix.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
         qputenv("SDL_DISKAUDIODELAY", "0");
     }
     void TearDown() override {
-        qputenv("SDL_AUDIODRIVER", saved);
+        if (hadDriver) qputenv("SDL_AUDIODRIVER", saved);
+        else qunsetenv("SDL_AUDIODRIVER");
         SoundTest::TearDown();
     }
     // Lets the output run on by `seconds` of audio (a few ms of real time on this driver).
@@ -334,6 +335,7 @@ protected:
         t.start();
         while (b.framesMixed() < until && t.elapsed() < 5000) QThread::msleep(1);
     }
+    bool hadDriver = false;
     QByteArray saved;
     QString out;
 };
