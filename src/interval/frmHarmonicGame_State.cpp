@@ -18,6 +18,10 @@ void frmHarmonicGame::Event_Open()
         if (modLookups::CheckForBenchesH(kind)) anyBenchmark = true;
 
     frmMain::instance()->Hide();
+    // The microphone test's controls take no part in the game.
+    cnvMikeLabel->Visible = false;
+    recMikeLabel->Visible = false;
+    txtTestMike->Visible = false;
     BackColor = modVars::BC;
     HasBackColor = true;
     applyBackColor();
