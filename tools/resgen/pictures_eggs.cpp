@@ -230,18 +230,21 @@ void mult(int m) {
     }
 }
 
-void cup(const QString& name, int kind) {  // 0 empty cup, 1 cup with a tick, 2 blacked out
+// The streak boxes: 0 a box in use, still to fill; 1 filled by the streak (ticked);
+// 2 not in use at the current multiplier.
+void cup(const QString& name, int kind) {
     Canvas c(name, 18, 38);
     QPainter& p = c.p;
     p.fillRect(c.rect(), QColor(250, 236, 200));
-    QPainterPath body;
-    body.moveTo(2, 10);
-    body.lineTo(16, 10);
-    body.quadTo(16, 26, 9, 27);
-    body.quadTo(2, 26, 2, 10);
-    body.closeSubpath();
-    outline(p, body, kind == 2 ? QColor(60, 60, 66) : QColor(240, 196, 50), 1.4);
-    p.setPen(QPen(kInk, 1.4));
+    const QColor body = kind == 2 ? QColor(200, 196, 186) : kind == 1 ? QColor(240, 196, 50) : QColor(255, 248, 220);
+    QPainterPath cupPath;
+    cupPath.moveTo(2, 10);
+    cupPath.lineTo(16, 10);
+    cupPath.quadTo(16, 26, 9, 27);
+    cupPath.quadTo(2, 26, 2, 10);
+    cupPath.closeSubpath();
+    outline(p, cupPath, body, kind == 2 ? 1.0 : 1.6);
+    p.setPen(QPen(kind == 2 ? QColor(160, 156, 150) : kInk, 1.4));
     p.drawLine(QPointF(9, 27), QPointF(9, 33));
     p.drawLine(QPointF(4, 34), QPointF(14, 34));
     if (kind == 1) check(p, QRectF(5, 12, 8, 8), QColor(60, 170, 60), 2);
@@ -360,9 +363,9 @@ void drawEggPictures() {
     pokeFinger();
     chicken();
     for (int m = 0; m <= 12; ++m) mult(m);
-    cup("imgMultCup", 0);
+    cup("imgMultBlk", 0);
     cup("imgMultChk", 1);
-    cup("imgMultBlk", 2);
+    cup("imgMultCup", 2);
     shelf();
     for (int k = 0; k < 3; ++k) twin(k);
     pntButton("imgPntStartButUp", 55, 35, QColor(70, 180, 70), false, "OK", QColor(250, 250, 240));

@@ -197,32 +197,56 @@ void goButton(bool down) {
 }
 
 void streetlight() {
+    // The corner post: a street lamp on top, the crossing signal's housing on the left (the
+    // walk signs sit in it) and the push-button box lower down (the GO button sits on it).
     Canvas c("imgStreetlight", 256, 536);
     QPainter& p = c.p;
     QLinearGradient sky(0, 0, 0, 536);
     sky.setColorAt(0, QColor(120, 180, 220));
     sky.setColorAt(1, QColor(190, 220, 236));
     p.fillRect(c.rect(), sky);
-    // Pole with an arm and a traffic light hanging from it.
     const QColor pole(80, 86, 96);
     QPainterPath post;
-    post.addRect(QRectF(196, 40, 16, 496));
+    post.addRect(QRectF(196, 6, 16, 530));
     outline(p, post, pole, 2);
     QPainterPath arm;
-    arm.addRect(QRectF(60, 46, 150, 10));
-    outline(p, arm, pole, 2);
+    arm.moveTo(204, 10);
+    arm.quadTo(204, 2, 190, 2);
+    arm.lineTo(120, 2);
+    arm.lineTo(120, 9);
+    arm.lineTo(190, 9);
+    arm.quadTo(197, 9, 197, 14);
+    arm.closeSubpath();
+    outline(p, arm, pole, 1.5);
     QPainterPath lamp;
-    lamp.addRoundedRect(QRectF(36, 56, 56, 150), 10, 10);
-    outline(p, lamp, kSignYellow, 2.5);
-    const QColor lights[3] = {QColor(220, 50, 40), QColor(250, 180, 40), QColor(60, 200, 80)};
-    for (int k = 0; k < 3; ++k) {
-        ellipse(p, QRectF(46, 64 + k * 46, 36, 36), QColor(40, 40, 44), 1.5);
-        ellipse(p, QRectF(50, 68 + k * 46, 28, 28), k == 2 ? lights[k] : shade(lights[k], 0.5), 1.0);
+    lamp.moveTo(96, 6);
+    lamp.lineTo(144, 6);
+    lamp.lineTo(136, 18);
+    lamp.lineTo(104, 18);
+    lamp.closeSubpath();
+    outline(p, lamp, QColor(60, 64, 72), 1.5);
+    ellipse(p, QRectF(106, 14, 28, 8), QColor(255, 240, 160), 1.0);
+    // Signal housing with two windows for the walk signs, and its bracket to the post.
+    QPainterPath bracket;
+    bracket.addRect(QRectF(126, 56, 72, 10));
+    outline(p, bracket, pole, 1.5);
+    QPainterPath housing;
+    housing.addRoundedRect(QRectF(16, 20, 112, 84), 8, 8);
+    outline(p, housing, kSignYellow, 2.5);
+    for (double x : {21.0, 72.0}) {
+        QPainterPath win;
+        win.addRoundedRect(QRectF(x, 24, 51, 74), 5, 5);
+        outline(p, win, QColor(30, 30, 34), 1.5);
     }
+    // Push-button box.
+    QPainterPath box;
+    box.addRoundedRect(QRectF(172, 236, 80, 96), 8, 8);
+    outline(p, box, kSignYellow, 2.5);
+    text(p, QRectF(174, 314, 76, 16), "PUSH", 12, kInk);
     QPainterPath base;
     base.addRoundedRect(QRectF(184, 506, 40, 30), 4, 4);
     outline(p, base, shade(pole, 0.8), 2);
-    p.fillRect(QRectF(0, 520, 256, 16), kPavement);
+    p.fillRect(QRectF(0, 522, 256, 14), kPavement);
 }
 
 void strip(const QString& name, int h) {
