@@ -259,7 +259,8 @@ void RealBackend::mix(int16_t* out, int frames) {
     float* notes = buf_.data();
     float* melody = buf_.data() + 2 * frames;
     bool haveNotes = false, haveMelody = false;
-    if (Synth* s = synth_.load()) {
+    Synth* s = synth_.load();
+    if (s && s->activeVoices() > 0) {     // a synth with nothing sounding renders zeros: skip it
         s->render(notes, frames);
         haveNotes = true;
         if (probeArmed_.load()) {
