@@ -331,3 +331,21 @@ TEST_F(HarmonicGame, TilesAnswerOnlyOnAReleaseInsideThem)
     EXPECT_EQ(w->iLabelMoved, 5);
     awaitTurnEnd();
 }
+
+TEST_F(HarmonicGame, DoubleNoteBoxTakesNoLabelFromTheColumn)
+{
+    // Level 73 in its double-score phase offers every label tile, but a double-note box is
+    // labelled by the drop tube: the column stays whole.
+    open();
+    w->LoadCycle = 1;
+    w->ChangeLevel(73);
+    w->bHGameOn = true;
+    w->bLabelReady = true;
+    w->iLevCycle = 6;
+    ASSERT_TRUE(w->cnvLabel(5)->Enabled);
+    w->keyDown(QStringLiteral("o"));
+    click(w->cnvLabel(5));
+    EXPECT_EQ(w->iLabelMoved, -1);
+    EXPECT_TRUE(w->cnvLabel(5)->Visible);
+    EXPECT_EQ(w->tmrMoveLabel->Mode, 0);
+}
