@@ -128,6 +128,17 @@ void ellipse(QPainter& p, const QRectF& r, const QColor& fill, double pen) {
     outline(p, path, fill, pen);
 }
 
+void polygon(QPainter& p, std::initializer_list<QPointF> points, const QColor& fill, double pen) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        first ? path.moveTo(pt) : path.lineTo(pt);
+        first = false;
+    }
+    path.closeSubpath();
+    outline(p, path, fill, pen);
+}
+
 QPainterPath eggPath(const QRectF& r) {
     // Two half-ellipses: a narrow top and a broad bottom.
     QPainterPath path;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 
@@ -49,6 +50,8 @@ int eggOfCategory(int n, int c);
 // Shapes.
 void outline(QPainter& p, const QPainterPath& path, const QColor& fill, double pen = 1.5);
 void ellipse(QPainter& p, const QRectF& r, const QColor& fill, double pen = 1.5);
+// A closed polygon through the points, outlined.
+void polygon(QPainter& p, std::initializer_list<QPointF> points, const QColor& fill, double pen = 1.5);
 QPainterPath eggPath(const QRectF& r);    // an egg standing up, broad end down
 void egg(QPainter& p, const QRectF& r, const QColor& fill, double pen = 1.5);
 // A rounded, bevelled button face. state 0 up, 1 pressed, 2 off.

@@ -37,13 +37,7 @@ void vat(int level, int k) {
     p.setPen(QPen(kInk, 1.6));
     p.drawPath(body);
     ellipse(p, QRectF(2, 24, 36, 12), dye, 1.6);
-    QPainterPath drip;
-    drip.moveTo(10, 32);
-    drip.lineTo(16, 32);
-    drip.lineTo(15, 48);
-    drip.quadTo(13, 52, 11, 48);
-    drip.closeSubpath();
-    outline(p, drip, dye, 1.0);
+    polygon(p, {{10, 32}, {16, 32}, {15, 48}, {13, 51}, {11, 48}}, dye, 1.0);
     p.setPen(QPen(shade(kSteelVat, 0.6), 1.2));
     p.drawLine(QPointF(5, 60), QPointF(35, 60));
     p.drawLine(QPointF(6, 86), QPointF(34, 86));
@@ -68,13 +62,7 @@ void cartonEggFront(int i) {
     p.setClipRect(QRectF(0, 0, 20, 12));
     egg(p, QRectF(1, -14, 18, 28), eggColour(i), 1.3);
     p.restore();
-    QPainterPath cup;
-    cup.moveTo(0, 9);
-    cup.lineTo(20, 9);
-    cup.lineTo(17, 22);
-    cup.lineTo(3, 22);
-    cup.closeSubpath();
-    outline(p, cup, kCarton, 1.3);
+    polygon(p, {{0, 9}, {20, 9}, {17, 22}, {3, 22}}, kCarton, 1.3);
 }
 
 void cartonCups(QPainter& p, double y, double w) {
@@ -90,13 +78,7 @@ void cartonOpen() {
     Canvas c("imgEggCartonOpen", 155, 99);
     QPainter& p = c.p;
     // Lid standing open behind, the tray of cups in front.
-    QPainterPath lid;
-    lid.moveTo(8, 54);
-    lid.lineTo(20, 4);
-    lid.lineTo(135, 4);
-    lid.lineTo(147, 54);
-    lid.closeSubpath();
-    outline(p, lid, shade(kCarton, 1.1), 1.8);
+    polygon(p, {{8, 54}, {20, 4}, {135, 4}, {147, 54}}, shade(kCarton, 1.1), 1.8);
     text(p, QRectF(30, 14, 95, 22), "EGGS", 18, shade(kCarton, 0.55));
     QPainterPath tray;
     tray.addRoundedRect(QRectF(2, 54, 151, 42), 6, 6);
@@ -191,12 +173,7 @@ void hen(QPainter& p, const QRectF& r, const QColor& body, bool facingLeft) {
     comb.closeSubpath();
     outline(p, comb, QColor(220, 30, 40), 1.6);
     ellipse(p, QRectF(40, -26, 8, 12), QColor(220, 30, 40), 1.4);
-    QPainterPath beak;
-    beak.moveTo(46, -36);
-    beak.lineTo(58, -31);
-    beak.lineTo(46, -26);
-    beak.closeSubpath();
-    outline(p, beak, QColor(240, 170, 40), 1.4);
+    polygon(p, {{46, -36}, {58, -31}, {46, -26}}, QColor(240, 170, 40), 1.4);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(QPointF(36, -34), 3, 3);

@@ -35,11 +35,8 @@ void boxCut() {
     // The box opened: flaps folded out, the dark inside showing.
     Canvas c("imgBoxCut", 58, 58);
     QPainter& p = c.p;
-    QPainterPath left, right;
-    left.moveTo(8, 20); left.lineTo(1, 6); left.lineTo(20, 10); left.lineTo(24, 20); left.closeSubpath();
-    right.moveTo(50, 20); right.lineTo(57, 6); right.lineTo(38, 10); right.lineTo(34, 20); right.closeSubpath();
-    outline(p, left, shade(kCardboard, 1.1));
-    outline(p, right, shade(kCardboard, 1.1));
+    polygon(p, {{8, 20}, {1, 6}, {20, 10}, {24, 20}}, shade(kCardboard, 1.1));
+    polygon(p, {{50, 20}, {57, 6}, {38, 10}, {34, 20}}, shade(kCardboard, 1.1));
     QPainterPath inside;
     inside.addRect(QRectF(8, 16, 42, 8));
     outline(p, inside, QColor(90, 60, 34));
@@ -251,10 +248,7 @@ void basket() {
     inner.addEllipse(QRectF(32, 16, 73, 84));
     outline(p, handle.subtracted(inner), QColor(180, 120, 60), 2);
     QPainterPath body;
-    body.moveTo(8, 56);
-    body.lineTo(129, 56);
-    body.lineTo(112, 132);
-    body.lineTo(25, 132);
+    body.addPolygon(QPolygonF({QPointF(8, 56), QPointF(129, 56), QPointF(112, 132), QPointF(25, 132)}));
     body.closeSubpath();
     outline(p, body, QColor(200, 140, 70), 2.5);
     p.save();
@@ -272,12 +266,7 @@ void playNext() {
     Canvas c("imgPlayNext", 110, 50);
     QPainter& p = c.p;
     button(p, c.rect(), QColor(70, 170, 90), 0, 10);
-    QPainterPath tri;
-    tri.moveTo(14, 12);
-    tri.lineTo(32, 23);
-    tri.lineTo(14, 34);
-    tri.closeSubpath();
-    outline(p, tri, QColor(250, 240, 150), 1.5);
+    polygon(p, {{14, 12}, {32, 23}, {14, 34}}, QColor(250, 240, 150));
     rimText(p, QRectF(36, 6, 70, 32), "Next", 18, QColor(250, 250, 240));
 }
 

@@ -218,13 +218,7 @@ void streetlight() {
     arm.quadTo(197, 9, 197, 14);
     arm.closeSubpath();
     outline(p, arm, pole, 1.5);
-    QPainterPath lamp;
-    lamp.moveTo(96, 6);
-    lamp.lineTo(144, 6);
-    lamp.lineTo(136, 18);
-    lamp.lineTo(104, 18);
-    lamp.closeSubpath();
-    outline(p, lamp, QColor(60, 64, 72), 1.5);
+    polygon(p, {{96, 6}, {144, 6}, {136, 18}, {104, 18}}, QColor(60, 64, 72));
     ellipse(p, QRectF(106, 14, 28, 8), QColor(255, 240, 160), 1.0);
     // Signal housing with two windows for the walk signs, and its bracket to the post.
     QPainterPath bracket;
