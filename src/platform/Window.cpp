@@ -290,10 +290,11 @@ void Window::Hide() {
 }
 
 void Window::Close() {
-    if (closed_) return;
-    closed_ = true;
+    if (closed_ || closing_) return;
+    closing_ = true;
     Dispatch d;
-    Event_Close();
+    Event_Close();                   // the accessor still finds this window here
+    closed_ = true;
     for (Control* c : std::vector<Control*>(controls_)) c->windowClosing();
     if (d_->loop) d_->loop->quit();
     if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);

@@ -2,7 +2,8 @@
 // Top-level windows reached by class: `frmX::instance()` finds the open window of the class or
 // builds one. Building runs Layout, CreateControls and AddMenuHandlers once, in this order, then
 // shows the window when its design says Visible and raises Event_Open; inside Open the accessor
-// already returns the half-built window. Close raises Event_Close, stops the window's timers,
+// already returns the half-built window. Close raises Event_Close (during which the accessor
+// still returns this window), then stops the window's timers,
 // ends its notes and destroys it later; the next instance() builds a fresh one. Close is safe
 // from the window's own handlers and timers. "Later" is once no handler runs: from the event
 // loop in the program, at the start of the next Clock::advance/runUntilIdle in tests, so a
@@ -149,6 +150,7 @@ private:
     bool closed_ = false;
     bool inModal_ = false;
     bool tearingDown_ = false;
+    bool closing_ = false;               // Event_Close runs: still found by class
     bool pointerHidden_ = false;
     int nextOrder_ = 0;
     void rebuildQtMenu();

@@ -26,6 +26,8 @@ struct frmDoc : Window {
     void CreateControls() override { steps.push_back("CreateControls"); make<Canvas>("cnvA"); }
     void AddMenuHandlers() override { steps.push_back("AddMenuHandlers"); }
     void Event_Open() override { steps.push_back("Open"); seenInOpen = Window::existing<frmDoc>(); }
+    static inline Window* seenInClose = nullptr;
+    void Event_Close() override { seenInClose = Window::existing<frmDoc>(); Close(); }
 };
 
 using WindowTest = testsupport::AppTest;
@@ -41,6 +43,7 @@ TEST_F(WindowTest, OneInstancePerClassBuiltInOrderAndRebuiltAfterClose) {
     EXPECT_EQ(w->Title(), "Doc");
     EXPECT_FALSE(w->widget()->windowFlags() & Qt::WindowCloseButtonHint);
     w->Close();
+    EXPECT_EQ(frmDoc::seenInClose, w);      // still reached during its Close event
     EXPECT_EQ(Window::existing<frmDoc>(), nullptr);
     frmDoc* again = Window::instance<frmDoc>();
     EXPECT_EQ(again->steps.size(), 4u);
