@@ -144,40 +144,41 @@ void blankTile(const QString& name, const QColor& c, const QString& label) {
 QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
 
 void pitchTile(const QString& name, int pc, int look) {  // look 0 normal, 1 lit, 2 off
-    Canvas c(name, 32, 32);
+    Canvas c(name, 38, 38);
     QPainter& p = c.p;
     p.fillRect(c.rect(), kTileFrame);
     if (pc > 11) {
-        button(p, c.rect(), QColor(210, 200, 180), 0, 5);
+        // The empty note box.
+        button(p, c.rect(), QColor(210, 200, 180), 0, 6);
         return;
     }
     const QColor base = pitchColour(pc);
     const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
-    button(p, c.rect(), face, 0, 5);
+    button(p, c.rect(), face, 0, 6);
     if (look == 1) {
         p.setPen(QPen(QColor(255, 250, 170), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+        p.drawRoundedRect(QRectF(2, 2, 34, 34), 6, 6);
     }
-    text(p, QRectF(2, 3, 28, 22), pitchLabel(pc), 15, look == 2 ? QColor(120, 120, 120) : kInk);
+    text(p, QRectF(2, 4, 34, 26), pitchLabel(pc), 18, look == 2 ? QColor(120, 120, 120) : kInk);
 }
 
 void bigPitch(const QString& name, int pc, int look) {
-    Canvas c(name, 62, 62);
+    Canvas c(name, 58, 58);
     QPainter& p = c.p;
     if (!isTransparentName(name)) p.fillRect(c.rect(), kWater);
     const QColor base = pitchColour(pc);
     const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
-    if (look == 1) ellipse(p, QRectF(1, 1, 60, 60), QColor(255, 246, 150), 1.0);
-    QRadialGradient g(QPointF(24, 22), 34);
+    if (look == 1) ellipse(p, QRectF(1, 1, 56, 56), QColor(255, 246, 150), 1.0);
+    QRadialGradient g(QPointF(22, 20), 32);
     g.setColorAt(0, shade(face, 1.4));
     g.setColorAt(1, face);
     QPainterPath disc;
-    disc.addEllipse(QRectF(5, 5, 52, 52));
+    disc.addEllipse(QRectF(5, 5, 48, 48));
     p.setBrush(g);
     p.setPen(QPen(kInk, 2));
     p.drawPath(disc);
-    text(p, QRectF(10, 12, 42, 36), pitchLabel(pc), 24, look == 2 ? QColor(110, 110, 110) : kInk);
+    text(p, QRectF(9, 11, 40, 34), pitchLabel(pc), 23, look == 2 ? QColor(110, 110, 110) : kInk);
 }
 
 void pitchFrame() {
@@ -287,8 +288,14 @@ void lilyPad(QPainter& p, const QRectF& r, double notchDeg, const QColor& c) {
 }
 
 void padFrame(int f) {
-    Canvas c(QString("imgPadRotate%1").arg(f, 2, 10, QChar('0')), 32, 32);
-    lilyPad(c.p, QRectF(1.5, 3, 29, 26), 90 - f * 36, kPadGreen);
+    // A pad floating flat, seen from the side: a wide ellipse turning its notch round.
+    Canvas c(QString("imgPadRotate%1").arg(f, 2, 10, QChar('0')), 55, 27);
+    QPainter& p = c.p;
+    p.save();
+    p.translate(27.5, 13.5);
+    p.scale(1.0, 0.46);
+    lilyPad(p, QRectF(-26, -26, 52, 52), 90 - f * 36, kPadGreen);
+    p.restore();
 }
 
 void bigBug(bool down) {
@@ -320,55 +327,69 @@ void bigBug(bool down) {
     p.drawLine(QPointF(45, 8 + dy), QPointF(51, 1 + dy));
 }
 
-// The frog in six frames of a hop: 0 sitting, 1 crouching, 2 taking off, 3 in the air,
-// 4 coming down, 5 landing. `front` faces the player; otherwise seen from behind.
-void frog(bool front, int f) {
-    Canvas c(QString(front ? "imgFroga%1" : "imgFrog%1").arg(f), 84, 60);
+// The frog in six frames of a leap, seen from the side: 0 sitting, 1 crouching, 2 taking off,
+// 3 stretched out in the air, 4 coming down, 5 landing. `forward` faces right (the way the
+// pads are taken), otherwise left.
+void frog(bool forward, int f) {
+    Canvas c(QString(forward ? "imgFroga%1" : "imgFrog%1").arg(f), 84, 60);
     QPainter& p = c.p;
-    static const double lift[6] = {0, -2, 8, 16, 9, 1};       // body height above the sitting place
-    static const double stretch[6] = {0, -2, 10, 14, 8, 2};    // how far the hind legs reach down
-    const double up = lift[f], legs = stretch[f];
-    const double by = 40 - up;                                  // body centre
-    // Hind legs: folded beside the body, or stretched downwards in a hop.
-    for (int side : {-1, 1}) {
-        QPainterPath leg;
-        const double x = 42 + side * 22;
-        leg.moveTo(42 + side * 10, by + 2);
-        leg.quadTo(x + side * 8, by - 4, x + side * 4, by + 10 + legs * 0.5);
-        leg.lineTo(x + side * (6 - legs * 0.3), std::min(58.0, by + 14 + legs));
-        leg.lineTo(x - side * 6, std::min(58.0, by + 13 + legs));
-        leg.quadTo(x - side * 2, by + 8, 42 + side * 6, by + 10);
-        leg.closeSubpath();
-        outline(p, leg, shade(kFrog, 0.88), 1.6);
+    static const double lift[6] = {0, -3, 8, 16, 10, 1};    // body above its sitting place
+    static const double tilt[6] = {0, 6, -22, -8, 14, 4};   // body angle, nose up is negative
+    static const double reach[6] = {0, 0, 0.8, 1.0, 0.5, 0.1}; // hind legs: folded 0 .. stretched 1
+    p.save();
+    if (!forward) {
+        p.translate(84, 0);
+        p.scale(-1, 1);
     }
-    ellipse(p, QRectF(22, by - 16, 40, 30), kFrog, 1.8);
-    if (front) {
-        ellipse(p, QRectF(30, by - 6, 24, 18), kFrogBelly, 1.2);
-        // Front feet.
-        for (int side : {-1, 1})
-            ellipse(p, QRectF(42 + side * 9 - 4, by + 8 + up * 0.2, 9, 5), shade(kFrog, 0.9), 1.2);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade(kFrog, 0.75));
-        for (QPointF s : {QPointF(36, by - 6), QPointF(49, by - 3), QPointF(42, by + 5)}) p.drawEllipse(s, 3, 2.4);
-    }
-    // Eyes on top of the head.
-    for (int side : {-1, 1}) {
-        ellipse(p, QRectF(42 + side * 9 - 6, by - 24, 12, 12), kFrog, 1.6);
-        if (front) {
-            ellipse(p, QRectF(42 + side * 9 - 4, by - 22, 8, 8), QColor(250, 250, 240), 1.0);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kInk);
-            p.drawEllipse(QPointF(42 + side * 9, by - 17.5 - (f == 3 ? 1 : 0)), 2.2, 2.2);
-        }
-    }
-    if (front) {
-        p.setPen(QPen(kInk, 1.5));
+    p.translate(40, 40 - lift[f]);
+    p.rotate(tilt[f]);
+    const double r = reach[f];
+    // Hind leg: thigh and foot, folded under the body or stretched out behind.
+    QPainterPath leg;
+    leg.moveTo(-10, 2);
+    leg.lineTo(-18 - 14 * r, 10 + 4 * r);
+    leg.lineTo(-6 - 28 * r, 16 + 2 * r);
+    leg.lineTo(-2 - 24 * r, 12 + 2 * r);
+    leg.lineTo(-8 - 8 * r, 9);
+    leg.lineTo(0, 6);
+    leg.closeSubpath();
+    outline(p, leg, shade(kFrog, 0.85), 1.6);
+    // Body and belly.
+    QPainterPath body;
+    body.moveTo(-16, 8);
+    body.cubicTo(-20, -8, 4, -18, 18, -10);
+    body.cubicTo(26, -6, 26, 4, 20, 8);
+    body.cubicTo(8, 14, -8, 14, -16, 8);
+    outline(p, body, kFrog, 1.8);
+    QPainterPath belly;
+    belly.moveTo(-10, 9);
+    belly.cubicTo(0, 14, 12, 12, 19, 7);
+    belly.cubicTo(10, 6, 0, 6, -10, 9);
+    outline(p, belly, kFrogBelly, 1.0);
+    // Front leg: down to the ground when sitting, forward in the air.
+    p.setPen(QPen(kInk, 4.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF hand = f == 3 || f == 2 ? QPointF(26, 8) : f == 4 ? QPointF(24, 14) : QPointF(14, 18);
+    p.drawLine(QPointF(10, 6), hand);
+    p.setPen(QPen(kFrog, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 6), hand);
+    // Eye on top of the head, mouth along the snout, spots on the back.
+    ellipse(p, QRectF(9, -20, 11, 11), kFrog, 1.6);
+    ellipse(p, QRectF(11.5, -17.5, 6, 6), QColor(250, 250, 240), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(15.5, -14.5), 1.7, 1.7);
+    p.setBrush(shade(kFrog, 0.72));
+    p.drawEllipse(QPointF(-6, -6), 3, 2.2);
+    p.drawEllipse(QPointF(2, -10), 2.4, 1.8);
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(12, 0), QPointF(23, -2));
+    p.restore();
+    if (f == 0 || f == 5) {
+        // Ripples where it sits.
+        p.setPen(QPen(QColor(80, 150, 210), 1.4));
         p.setBrush(Qt::NoBrush);
-        if (f == 3)
-            p.drawEllipse(QRectF(38, by - 8, 8, 6));   // a cheerful open mouth in the air
-        else
-            p.drawArc(QRectF(32, by - 14, 20, 10), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(14, 52, 56, 6), 0, -180 * 16);
     }
 }
 
