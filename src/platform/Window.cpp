@@ -505,22 +505,26 @@ void Window::updateHover(int x, int y) {
     // Enter and exit handlers may show or hide controls: settle until nothing changes.
     for (int round = 0; round < 4 && !closed_; ++round) {
         Control* target = nullptr;
-        Control* under = nullptr;
         if (d_->lastX != INT_MIN) {
             for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
                 Control* c = *it;
                 if (!usable(c) || !c->contains(d_->lastX, d_->lastY)) continue;
-                if (!under) under = c;
                 if (c->MouseEnter || c->MouseExit) { target = c; break; }
             }
         }
-        surface_->setCursor(under && under->MouseCursor == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (target == hovered_) break;
         Control* old = std::exchange(hovered_, target);
         if (old && old->MouseExit) { auto fn = old->MouseExit; fn(); }
         if (closed_) break;
         if (target && hovered_ == target && target->MouseEnter) { auto fn = target->MouseEnter; fn(); }
     }
+    // The cursor of the topmost control under the pointer, as the handlers above left it.
+    Control* under = nullptr;
+    if (!closed_ && d_->lastX != INT_MIN) {
+        for (auto it = controls_.rbegin(); it != controls_.rend() && !under; ++it)
+            if (usable(*it) && (*it)->contains(d_->lastX, d_->lastY)) under = *it;
+    }
+    if (!closed_) surface_->setCursor(under && under->MouseCursor == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     d_->hoverBusy = false;
 }
 

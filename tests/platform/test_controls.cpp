@@ -1,6 +1,7 @@
 // Painting order, transparency, the mouse router, parents and control arrays.
 #include "TestSupport.h"
 #include "platform/ControlArray.h"
+#include "platform/Surface.h"
 #include "platform/Window.h"
 #include <QImage>
 #include <QPainter>
@@ -157,6 +158,13 @@ TEST_F(ControlsTest, HoverFollowsThePointerAndControlsAppearingUnderIt) {
     b.c->Visible = false;
     EXPECT_EQ(a.log, (std::vector<QString>{"enter", "exit", "enter"}));
     EXPECT_EQ(b.log, (std::vector<QString>{"enter", "exit"}));
+    // A cursor set by the enter handler shows at once.
+    a.c->MouseEnter = [&a] { a.c->MouseCursor = 1; };
+    w->mouseMove(50, 30);
+    w->mouseMove(5, 5);
+    EXPECT_EQ(w->surface()->cursor().shape(), Qt::PointingHandCursor);
+    w->mouseMove(50, 30);
+    EXPECT_EQ(w->surface()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ControlsTest, ChildrenFollowTheirParentUnclipped) {
