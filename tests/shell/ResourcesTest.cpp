@@ -109,7 +109,7 @@ TEST_F(ResourcesTest, PicturesHaveTheSizeOfTheControlsThatShowThem) {
         {"imgChik4.bmp", 58, 67}, {"imgChikWalk2.bmp", 81, 70}, {"imgStreetSign.bmp", 266, 138},
         {"imgStreetSignY.bmp", 264, 136}, {"imgWalkSign1.bmp", 47, 70}, {"imgButGoDn.bmp", 62, 60},
         {"imgStreetlight.bmp", 256, 536}, {"imgStreetStrip2.bmp", 18, 504}, {"imgArrowLeftYOff.bmp", 42, 26},
-        {"imgPEgg00.bmp", 22, 29}, {"imgVat1011.bmp", 40, 99}, {"imgPBEgg01.bmp", 20, 26},
+        {"imgPEgg00.bmp", 22, 29}, {"imgVat0000.bmp", 285, 99}, {"imgVat0401.bmp", 94, 99}, {"imgVat1011.bmp", 46, 99}, {"imgPBEgg01.bmp", 20, 26},
         {"imgPFEgg01.bmp", 20, 23}, {"imgEggCartonOpen.bmp", 155, 99}, {"imgEggCartonClsd.bmp", 155, 43},
         {"imgChicken.bmp", 122, 191}, {"imgMult00.bmp", 37, 78}, {"imgMultCup.bmp", 18, 38},
         {"imgMultShelf.bmp", 282, 47}, {"imgPEggTwin0.bmp", 42, 29}, {"imgPntButUp.bmp", 57, 38},
@@ -202,7 +202,8 @@ TEST_F(ResourcesTest, VatsAreDyedTheColourOfTheirCategorysEgg) {
             const QString vat = QString("imgVat%1%2.bmp").arg(level, 2, 10, QChar('0')).arg(k, 2, 10, QChar('0'));
             const QString egg = QString("imgPEgg%1.bmp").arg(eggs[k], 2, 10, QChar('0'));
             // The dye surface of the vat and the body of the egg.
-            EXPECT_EQ(QImage(builtFile(vat)).pixel(28, 30), QImage(builtFile(egg)).pixel(11, 20))
+            const QImage v(builtFile(vat));
+            EXPECT_EQ(v.pixel(v.width() * 3 / 4, 28), QImage(builtFile(egg)).pixel(11, 20))
                 << vat.toStdString() << " " << egg.toStdString();
         }
     }

@@ -16,37 +16,37 @@ void pEgg(const QString& name, int colour, const QString& mark = QString()) {
     if (!mark.isEmpty()) text(c.p, QRectF(3, 7, 16, 18), mark, 14, kInk);
 }
 
-// Vat of level index level (0..10), number k (0..level+1): the colour of that category's egg.
+// Vat of level index level (0..10), number k (0..level+1), in the colour of that category's
+// egg. The game stands the level's vats side by side across 572 pixels with 2-pixel gaps, so a
+// vat is as wide as its canvas then is; its key label lies over the plain band at 50.
+int vatWidth(int level) { return (572 - (level + 1)) / (level + 2); }
+
 void vat(int level, int k) {
     const QString name = QString("imgVat%1%2").arg(level, 2, 10, QChar('0')).arg(k, 2, 10, QChar('0'));
-    Canvas c(name, 40, 99);
+    const int w = vatWidth(level);
+    Canvas c(name, w, 99);
     QPainter& p = c.p;
     const QColor dye = eggColour(eggOfCategory(level + 1, k));
-    // A tall tub: rim, dye surface, a drip down the front and the egg it dyes on its side.
+    // A tub: metal body, the dye's surface at the rim, a band of the dye round the body and
+    // the egg it dyes on the front.
     QPainterPath body;
-    body.moveTo(3, 30);
-    body.lineTo(37, 30);
-    body.lineTo(34, 97);
-    body.lineTo(6, 97);
+    body.addPolygon(QPolygonF({QPointF(2, 24), QPointF(w - 2, 24), QPointF(w - 5, 97), QPointF(5, 97)}));
     body.closeSubpath();
-    QLinearGradient g(0, 0, 40, 0);
+    QLinearGradient g(0, 0, w, 0);
     g.setColorAt(0, shade(kSteelVat, 0.75));
     g.setColorAt(0.35, shade(kSteelVat, 1.3));
     g.setColorAt(1, shade(kSteelVat, 0.7));
     p.setBrush(g);
     p.setPen(QPen(kInk, 1.6));
     p.drawPath(body);
-    ellipse(p, QRectF(2, 24, 36, 12), dye, 1.6);
-    polygon(p, {{10, 32}, {16, 32}, {15, 48}, {13, 51}, {11, 48}}, dye, 1.0);
-    p.setPen(QPen(shade(kSteelVat, 0.6), 1.2));
-    p.drawLine(QPointF(5, 60), QPointF(35, 60));
-    p.drawLine(QPointF(6, 86), QPointF(34, 86));
-    egg(p, QRectF(13, 62, 14, 20), dye, 1.2);
-    // Handles.
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-3, 38, 9, 12), 90 * 16, 180 * 16);
-    p.drawArc(QRectF(34, 38, 9, 12), 90 * 16, -180 * 16);
+    ellipse(p, QRectF(1, 16, w - 2, 18), dye, 1.6);
+    ellipse(p, QRectF(w * 0.2, 20, w * 0.3, 6), shade(dye, 1.35), 0);
+    p.fillRect(QRectF(4, 80, w - 8, 8), dye);
+    p.setPen(QPen(kInk, 1.2));
+    p.drawLine(QPointF(4, 80), QPointF(w - 4, 80));
+    p.drawLine(QPointF(4.5, 88), QPointF(w - 4.5, 88));
+    const double ew = std::min(14.0, w * 0.35);
+    egg(p, QRectF(w / 2.0 - ew / 2, 29, ew, 20), dye, 1.2);
 }
 
 void cartonEggBack(int i) {
