@@ -1,5 +1,6 @@
 #include "shell/Resources.h"
 #include "platform/Files.h"
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 #include <iterator>
@@ -32,6 +33,13 @@ struct Held {
 
 Held& held() {
     static Held h;
+    // Release the held pictures and tones while the application object still exists, not
+    // among the statics after it.
+    static const bool released = [] {
+        if (QCoreApplication::instance()) qAddPostRoutine(forgetAll);
+        return true;
+    }();
+    (void)released;
     return h;
 }
 
