@@ -9,6 +9,8 @@ namespace {
 
 const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 170, 164),
     kChick(252, 220, 70), kBeak(240, 140, 30);
+// The egg box the five eggs stand in (and the target egg's panel on the melody sign).
+const QColor kEggBox(248, 195, 0);
 
 QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
 
@@ -16,9 +18,9 @@ QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266
 void streetEgg(const QString& name, int pc, bool down) {
     Canvas c(name, 40, 60);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kPavement);
+    p.fillRect(c.rect(), kEggBox);
     const double dy = down ? 3 : 0;
-    ellipse(p, QRectF(6, 52, 28, 6), shade(kPavement, 0.75), 0);
+    ellipse(p, QRectF(6, 52, 28, 6), shade(kEggBox, 0.75), 0);
     QColor fill = pc < 0 ? QColor(150, 150, 150) : pc == 13 ? QColor(246, 240, 226) : pitchColour(pc);
     if (down) fill = shade(fill, 0.8);
     egg(p, QRectF(4, 3 + dy, 32, 50), fill, 1.8);
@@ -116,25 +118,81 @@ void chick(int k) {
     }
 }
 
+void polygonTuft(QPainter& p, const QPointF& at) {
+    QPainterPath t;
+    t.moveTo(at);
+    t.lineTo(at + QPointF(-7, -6));
+    t.lineTo(at + QPointF(-3, 0));
+    t.lineTo(at + QPointF(-8, 3));
+    t.lineTo(at + QPointF(1, 5));
+    t.closeSubpath();
+    outline(p, t, kChick, 1.4);
+}
+
+// One step of a walking chick, in four frames: the legs swing through (near leg bright, far leg
+// darker so the swap shows), the body rises as a leg passes, the head nods forward on each
+// footfall and the wing flaps up and down. back faces the chick the other way.
 void chickWalk(int f, bool back) {
     Canvas c(QString(back ? "imgChikWalkBak%1" : "imgChikWalk%1").arg(f), 81, 70);
     QPainter& p = c.p;
-    // Four steps: the body bobs and the feet swap.
-    const double bob = (f % 2) ? -2 : 0, sx = back ? -1 : 1;
+    p.translate(40, 0);
+    if (back) p.scale(-1, 1);
+    // Frame 0 and 2: both feet down, legs spread; 1 and 3: one foot lifted, passing.
+    const bool passing = f % 2 == 1;
+    const double rise = passing ? -3 : 0, nod = passing ? 0 : 3, lean = passing ? 4 : 8;
+    const double hipY = 50 + rise;
+    struct Leg { double footX, footY; };
+    // Near leg forward in frame 0, far leg forward in frame 2.
+    const Leg nearLeg = f == 0 ? Leg{12, 66} : f == 1 ? Leg{6, 58} : f == 2 ? Leg{-10, 66} : Leg{-3, 66};
+    const Leg farLeg = f == 0 ? Leg{-10, 66} : f == 1 ? Leg{-3, 66} : f == 2 ? Leg{12, 66} : Leg{6, 58};
+    auto leg = [&](double hipX, const Leg& l, const QColor& col) {
+        p.setPen(QPen(col, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF hip(hipX, hipY), foot(l.footX, l.footY);
+        const QPointF knee = (hip + foot) / 2 + QPointF(l.footY < 64 ? 4 : 0, 0);
+        p.drawPolyline(QPolygonF({hip, knee, foot}));
+        // Three toes pointing the way the chick walks.
+        p.drawLine(foot, foot + QPointF(6, 0));
+        p.drawLine(foot, foot + QPointF(4, 3));
+        p.drawLine(foot, foot + QPointF(-3, 0));
+    };
+    leg(-2, farLeg, shade(kBeak, 0.7));
+    // Body, leaning into the step.
     p.save();
-    p.translate(40, 40 + bob);
-    p.scale(sx, 1);
-    const double stride[4] = {-7, 0, 7, 0};
-    const double lift[4] = {0, -4, 0, -4};
-    p.setPen(QPen(kBeak, 2.4, Qt::SolidLine, Qt::RoundCap));
-    const double a = stride[f], l = lift[f];
-    p.drawLine(QPointF(-3, 14), QPointF(-3 + a, 26 + (f == 1 ? l : 0)));
-    p.drawLine(QPointF(4, 14), QPointF(4 - a, 26 + (f == 3 ? l : 0)));
-    p.drawLine(QPointF(-3 + a, 26 + (f == 1 ? l : 0)), QPointF(3 + a, 26 + (f == 1 ? l : 0)));
-    p.drawLine(QPointF(4 - a, 26 + (f == 3 ? l : 0)), QPointF(10 - a, 26 + (f == 3 ? l : 0)));
+    p.translate(0, 38 + rise);
+    p.rotate(lean * 0.6);
+    ellipse(p, QRectF(-19, -14, 36, 28), kChick, 1.8);
     p.restore();
-    // Body without its standing feet (pose 5 sits the body on them).
-    chickBody(p, QPointF(40, 27 + bob), 1.05, 5, back);
+    leg(3, nearLeg, kBeak);
+    // Tail tuft.
+    polygonTuft(p, QPointF(-18, 34 + rise));
+    // Head, overlapping the body so it reads as one chick.
+    const QPointF head(11 + nod, 20 + rise + nod);
+    ellipse(p, QRectF(head.x() - 11, head.y() - 11, 22, 21), kChick, 1.8);
+    p.setPen(QPen(kInk, 1.4));
+    p.drawLine(head + QPointF(-2, -10), head + QPointF(-4, -15));
+    p.drawLine(head + QPointF(1, -10), head + QPointF(2, -16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(head + QPointF(4, -3), 2.3, 2.3);
+    QPainterPath beak;
+    beak.moveTo(head + QPointF(9, -4));
+    beak.lineTo(head + QPointF(18, -1 + (passing ? 0 : 1)));
+    beak.lineTo(head + QPointF(9, 3));
+    beak.closeSubpath();
+    outline(p, beak, kBeak, 1.2);
+    // The wing: raised while a leg passes, down on the footfall.
+    QPainterPath wing;
+    const QPointF w0(-8, 34 + rise);
+    wing.moveTo(w0);
+    if (passing) {
+        wing.quadTo(w0 + QPointF(-6, -16), w0 + QPointF(-16, -12));
+        wing.quadTo(w0 + QPointF(-6, -4), w0 + QPointF(6, 4));
+    } else {
+        wing.quadTo(w0 + QPointF(10, -6), w0 + QPointF(14, 4));
+        wing.quadTo(w0 + QPointF(4, 12), w0 + QPointF(-4, 8));
+    }
+    wing.closeSubpath();
+    outline(p, wing, shade(kChick, 0.86), 1.4);
 }
 
 void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim) {
@@ -151,6 +209,13 @@ void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim)
     p.setPen(Qt::NoPen);
     for (QPointF s : {QPointF(16, 16), QPointF(w - 16, 16), QPointF(16, h - 16), QPointF(w - 16, h - 16)})
         p.drawEllipse(s, 3, 3);
+    // The digits, suffix and name plate are green tiles laid in a row across the lower half; a
+    // sign of another colour carries a green band for them.
+    if (c != kSignGreen) {
+        QPainterPath band;
+        band.addRoundedRect(QRectF(13, 92, w - 19, 38), 5, 5);
+        outline(p, band, kSignGreen, 1.6);
+    }
 }
 
 void walkSign(int k) {
@@ -289,21 +354,24 @@ void plug() {
 }
 
 void melodySign() {
+    // A purple board on a short post; the target egg stands on its yellow panel, so only the
+    // frame with its notes shows around the egg.
     Canvas c("imgMelodySign", 55, 74);
     QPainter& p = c.p;
     p.fillRect(c.rect(), kPavement);
-    p.fillRect(QRectF(24, 40, 7, 34), QColor(80, 86, 96));
     QPainterPath board;
-    board.addRoundedRect(QRectF(2, 2, 51, 44), 6, 6);
+    board.addRoundedRect(QRectF(1, 1, 53, 72), 6, 6);
     outline(p, board, QColor(150, 70, 170), 2);
-    p.setPen(QPen(QColor(250, 250, 240), 2.5));
-    p.drawLine(QPointF(20, 10), QPointF(20, 32));
-    p.drawLine(QPointF(38, 8), QPointF(38, 30));
-    p.drawLine(QPointF(20, 10), QPointF(38, 8));
-    p.setPen(Qt::NoPen);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(7, 8, 41, 62), 4, 4);
+    outline(p, panel, kEggBox, 1.2);
+    // Two small notes in the frame's top corners.
+    p.setPen(QPen(QColor(250, 250, 240), 1.3));
     p.setBrush(QColor(250, 250, 240));
-    p.drawEllipse(QPointF(16, 33), 5, 4);
-    p.drawEllipse(QPointF(34, 31), 5, 4);
+    for (double x : {5.0, 46.0}) {
+        p.drawLine(QPointF(x + 2, 1.5), QPointF(x + 2, 5.5));
+        p.drawEllipse(QPointF(x, 5.5), 2.0, 1.4);
+    }
 }
 
 void brush(int state) {
@@ -349,8 +417,9 @@ void drawStreetPictures() {
     for (int k = 0; k < 4; ++k) ths(k);
     for (int d = 0; d <= 9; ++d) {
         digit(QString("imgGn%1").arg(d), d, kSignGreen, QColor(250, 250, 240), true);
-        digit(QString("imgPurp%1Lit").arg(d), d, QColor(150, 60, 190), QColor(255, 240, 120), false);
-        digit(QString("imgPurp%1Unlit").arg(d), d, QColor(80, 50, 96), QColor(150, 120, 160), false);
+        // Purple plate i stands in for blue plate i, so it carries the same egg number, i + 1.
+        digit(QString("imgPurp%1Lit").arg(d), d + 1, QColor(150, 60, 190), QColor(255, 240, 120), false);
+        digit(QString("imgPurp%1Unlit").arg(d), d + 1, QColor(80, 50, 96), QColor(150, 120, 160), false);
     }
     for (int d = 1; d <= 5; ++d) {
         digit(QString("imgBlue%1Lit").arg(d), d, QColor(40, 110, 220), QColor(255, 240, 120), false);
