@@ -105,14 +105,18 @@ void playerButton(bool down) {
     QPainter& p = c.p;
     button(p, c.rect(), QColor(240, 170, 60), down ? 1 : 0, 10);
     const double dy = down ? 2 : 0;
-    // Two players, one behind the other.
-    for (int k = 0; k < 2; ++k) {
-        const double x = k ? 35 : 22, s = k ? 0.8 : 1.0;
+    // Two players, the second a little behind the first.
+    for (int k = 1; k >= 0; --k) {
+        const double x = k ? 37 : 24, s = k ? 0.85 : 1.0, top = (k ? 12 : 14) + dy;
         const QColor shirt = k ? QColor(80, 130, 220) : QColor(220, 70, 70);
+        const double head = 13 * s;
         QPainterPath body;
-        body.addRoundedRect(QRectF(x - 10 * s, 28 * s + 10 + dy, 20 * s, 16 * s), 6, 6);
-        outline(p, body, shirt, 1.2);
-        ellipse(p, QRectF(x - 6 * s, 12 + dy + (1 - s) * 10, 12 * s, 12 * s), QColor(250, 210, 170), 1.2);
+        body.addRoundedRect(QRectF(x - 11 * s, top + head - 1, 22 * s, 24 * s), 9 * s, 9 * s);
+        p.save();
+        p.setClipRect(QRectF(0, 0, 59, 49 + dy));
+        outline(p, body, shirt, 1.4);
+        p.restore();
+        ellipse(p, QRectF(x - head / 2, top, head, head), QColor(250, 210, 170), 1.4);
     }
 }
 
