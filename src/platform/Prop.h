@@ -12,6 +12,8 @@ public:
 
     Prop() = default;
     explicit Prop(const T& v) : v_(v) {}
+    // A copy is a plain value holder: `auto left = c->Left; left = 5;` moves nothing.
+    Prop(const Prop& o) : v_(o.v_) {}
     // Owner and hook are set once by the control that holds the property. With `always` the
     // hook runs on every assignment, even of the value it already holds (a timer's Mode).
     void bind(void* owner, Hook hook, bool always = false) { owner_ = owner; hook_ = hook; always_ = always; }

@@ -270,3 +270,17 @@ TEST_F(ControlsTest, GlowLaidOverTheHoveredTileFollowsThePointer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ACopiedPropertyIsAPlainValue) {
+    auto* cnv = w->make<Canvas>("cnvBox");
+    cnv->Left = 10;
+    auto left = cnv->Left;
+    left = 99;
+    EXPECT_EQ(cnv->Left.get(), 10);
+    cnv->Left = left;                       // assigning a copy back does move it
+    EXPECT_EQ(cnv->Left.get(), 99);
+}
+
+} // namespace
