@@ -11,6 +11,8 @@ const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 
     kChick(252, 220, 70), kBeak(240, 140, 30);
 // The egg box the five eggs stand in (and the target egg's panel on the melody sign).
 const QColor kEggBox(248, 195, 0);
+// The window's own background, behind the pictures that stand free in the scene.
+const QColor kWindowBlue(87, 151, 184);
 
 QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
 
@@ -198,7 +200,7 @@ void chickWalk(int f, bool back) {
 void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim) {
     Canvas cv(name, w, h);
     QPainter& p = cv.p;
-    p.fillRect(cv.rect(), QColor(87, 151, 184));
+    p.fillRect(cv.rect(), kWindowBlue);
     QPainterPath b;
     b.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 12, 12);
     outline(p, b, c, 2);
@@ -254,11 +256,21 @@ void walkSign(int k) {
 void goButton(bool down) {
     Canvas c(down ? "imgButGoDn" : "imgButGoUp", 62, 60);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kPavement);
+    p.fillRect(c.rect(), kSignYellow);  // it sits on the post's push-button box
     const QColor face = down ? QColor(40, 140, 50) : QColor(70, 190, 70);
     ellipse(p, QRectF(2, 4, 58, 54), shade(face, 0.55), 1.5);
     ellipse(p, QRectF(3, down ? 5 : 2, 56, 50), face, 1.5);
     rimText(p, QRectF(8, down ? 14 : 11, 46, 30), "GO", 24, QColor(250, 250, 240));
+}
+
+// The sidewalk along the bottom of the window (14 pixels high), with its curb and joints; the
+// joints are placed by window column so neighbouring pictures line up.
+void sidewalk(QPainter& p, const QRectF& r, int windowLeft) {
+    p.fillRect(r, kPavement);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), 3), shade(kPavement, 1.2));
+    p.setPen(QPen(shade(kPavement, 0.7), 1));
+    for (int x = 40 - windowLeft % 40; x < r.width() + 6; x += 40)
+        p.drawLine(QPointF(r.left() + x, r.top() + 3), QPointF(r.left() + x - 6, r.bottom()));
 }
 
 void streetlight() {
@@ -266,10 +278,7 @@ void streetlight() {
     // walk signs sit in it) and the push-button box lower down (the GO button sits on it).
     Canvas c("imgStreetlight", 256, 536);
     QPainter& p = c.p;
-    QLinearGradient sky(0, 0, 0, 536);
-    sky.setColorAt(0, QColor(120, 180, 220));
-    sky.setColorAt(1, QColor(190, 220, 236));
-    p.fillRect(c.rect(), sky);
+    p.fillRect(c.rect(), kWindowBlue);
     const QColor pole(80, 86, 96);
     QPainterPath post;
     post.addRect(QRectF(196, 6, 16, 530));
@@ -305,7 +314,7 @@ void streetlight() {
     QPainterPath base;
     base.addRoundedRect(QRectF(184, 506, 40, 30), 4, 4);
     outline(p, base, shade(pole, 0.8), 2);
-    p.fillRect(QRectF(0, 522, 256, 14), kPavement);
+    sidewalk(p, QRectF(0, 522, 256, 14), 516);  // the post stands at the window's right edge
 }
 
 void strip(const QString& name, int h) {
@@ -322,7 +331,9 @@ void strip(const QString& name, int h) {
 void standSmall() {
     Canvas c("imgStandSmall", 37, 56);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kPavement);
+    p.fillRect(c.rect(), kWindowBlue);
+    // Its foot stands on the sidewalk that runs along the bottom of the window.
+    sidewalk(p, QRectF(0, 42, 37, 14), 562);  // under the egg box
     QPainterPath post;
     post.addRect(QRectF(15, 14, 7, 36));
     outline(p, post, QColor(120, 90, 60), 1.5);
@@ -337,12 +348,13 @@ void standSmall() {
 void plug() {
     Canvas c("imgPlug", 90, 46);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kPavement);
+    p.fillRect(c.rect(), kWindowBlue);
     p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath cord;
-    cord.moveTo(2, 30);
-    cord.cubicTo(20, 44, 30, 10, 46, 23);
+    // From the egg box below, up and over into the plug; its pins meet the push-button box.
+    cord.moveTo(8, 46);
+    cord.cubicTo(6, 20, 30, 12, 46, 23);
     p.drawPath(cord);
     QPainterPath body;
     body.addRoundedRect(QRectF(44, 10, 30, 26), 6, 6);
@@ -358,7 +370,7 @@ void melodySign() {
     // frame with its notes shows around the egg.
     Canvas c("imgMelodySign", 55, 74);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kPavement);
+    p.fillRect(c.rect(), kWindowBlue);
     QPainterPath board;
     board.addRoundedRect(QRectF(1, 1, 53, 72), 6, 6);
     outline(p, board, QColor(150, 70, 170), 2);
