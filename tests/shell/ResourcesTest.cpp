@@ -209,6 +209,14 @@ TEST_F(ResourcesTest, VatsAreDyedTheColourOfTheirCategorysEgg) {
     }
 }
 
+TEST_F(ResourcesTest, AnswerBeltSignsMatchWhereTheBoxesGo) {
+    // Wrong answers slide left under sign 1 towards the trash, right ones right under sign 2.
+    const QColor trash = QImage(builtFile("imgSign1.bmp")).pixelColor(40, 6);
+    const QColor load = QImage(builtFile("imgSign2.bmp")).pixelColor(40, 6);
+    EXPECT_GT(trash.red(), trash.green() + 60);
+    EXPECT_GT(load.green(), load.red() + 60);
+}
+
 TEST_F(ResourcesTest, NamesOutsideTheCatalogueGiveNothing) {
     EXPECT_EQ(pictureByName("imgEgg12Up"), nullptr);
     EXPECT_EQ(pictureByName("imgSwy12"), nullptr);

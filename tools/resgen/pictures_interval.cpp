@@ -106,6 +106,9 @@ void tile(int i, bool off, bool cargo) {
 }
 
 void sign(int n) {
+    // Sign 1 stands at the left end of the answer belt, where wrong boxes leave for the trash;
+    // sign 2 at the right end, towards the loaded stacks.
+    const bool load = n == 2;
     Canvas c(QString("imgSign%1").arg(n), 56, 60);
     QPainter& p = c.p;
     p.fillRect(c.rect(), QColor(96, 104, 112));
@@ -114,17 +117,16 @@ void sign(int n) {
     p.drawRect(QRectF(25, 36, 6, 24));
     QPainterPath board;
     board.addRoundedRect(QRectF(3, 3, 50, 36), 5, 5);
-    outline(p, board, n == 1 ? QColor(90, 190, 90) : QColor(220, 80, 60), 2);
-    if (n == 1) {
+    outline(p, board, load ? QColor(90, 190, 90) : QColor(220, 80, 60), 2);
+    if (load) {
         check(p, QRectF(10, 9, 16, 13), QColor(250, 250, 240), 3);
-        arrow(p, QRectF(29, 11, 19, 10), true, QColor(250, 240, 150));
     } else {
         p.setPen(QPen(QColor(250, 250, 240), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(10, 9), QPointF(24, 22));
         p.drawLine(QPointF(24, 9), QPointF(10, 22));
-        arrow(p, QRectF(29, 11, 19, 10), false, QColor(250, 240, 150));
     }
-    text(p, QRectF(5, 24, 46, 13), n == 1 ? "LOAD" : "TRASH", 10, QColor(250, 250, 240));
+    arrow(p, QRectF(29, 11, 19, 10), !load, QColor(250, 240, 150));
+    text(p, QRectF(5, 24, 46, 13), load ? "LOAD" : "TRASH", 10, QColor(250, 250, 240));
 }
 
 void switchPanel(int state) {  // 0 off, 1 on, 2 auto
