@@ -197,10 +197,11 @@ void chickWalk(int f, bool back) {
     outline(p, wing, shade(kChick, 0.86), 1.4);
 }
 
-void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim) {
+// bg: the colour round the board, that of the window the sign hangs in.
+void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim, const QColor& bg) {
     Canvas cv(name, w, h);
     QPainter& p = cv.p;
-    p.fillRect(cv.rect(), kWindowBlue);
+    p.fillRect(cv.rect(), bg);
     QPainterPath b;
     b.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 12, 12);
     outline(p, b, c, 2);
@@ -256,7 +257,8 @@ void walkSign(int k) {
 void goButton(bool down) {
     Canvas c(down ? "imgButGoDn" : "imgButGoUp", 62, 60);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kSignYellow);  // it sits on the post's push-button box
+    // It sits on the post's push-button box, and on the golden dialogs as their OK button.
+    p.fillRect(c.rect(), kEggBox);
     const QColor face = down ? QColor(40, 140, 50) : QColor(70, 190, 70);
     ellipse(p, QRectF(2, 4, 58, 54), shade(face, 0.55), 1.5);
     ellipse(p, QRectF(3, down ? 5 : 2, 56, 50), face, 1.5);
@@ -309,7 +311,7 @@ void streetlight() {
     // Push-button box.
     QPainterPath box;
     box.addRoundedRect(QRectF(172, 236, 80, 96), 8, 8);
-    outline(p, box, kSignYellow, 2.5);
+    outline(p, box, kEggBox, 2.5);
     text(p, QRectF(174, 314, 76, 16), "PUSH", 12, kInk);
     QPainterPath base;
     base.addRoundedRect(QRectF(184, 506, 40, 30), 4, 4);
@@ -410,6 +412,7 @@ void brush(int state) {
 void yArrow(bool left, int state) {
     static const char* const st[3] = {"Up", "Dn", "Off"};
     Canvas c(QString("imgArrow%1Y%2").arg(left ? "Left" : "Right", st[state]), 42, 26);
+    c.p.fillRect(c.rect(), kEggBox);  // the street dialogs' golden background
     button(c.p, c.rect(), kSignYellow, state, 7);
     const double dy = state == 1 ? 2 : 0;
     arrow(c.p, QRectF(9, 4 + dy, 24, 15), left, state == 2 ? QColor(170, 170, 170) : kSignGreen);
@@ -442,8 +445,8 @@ void drawStreetPictures() {
         chickWalk(f, false);
         chickWalk(f, true);
     }
-    sign("imgStreetSign", 266, 138, kSignGreen, QColor(250, 250, 240));
-    sign("imgStreetSignY", 264, 136, kSignYellow, kInk);
+    sign("imgStreetSign", 266, 138, kSignGreen, QColor(250, 250, 240), kWindowBlue);
+    sign("imgStreetSignY", 264, 136, kSignYellow, kInk, kEggBox);
     walkSign(0);
     walkSign(1);
     goButton(false);
