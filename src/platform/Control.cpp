@@ -80,7 +80,10 @@ void Control::Refresh() {
 void Control::onGeom(void* self, const int&) {
     auto* c = static_cast<Control*>(self);
     c->geometryChanged();
-    if (c->Visible) c->Refresh();
+    if (c->Visible && c->isPainted()) {
+        c->Refresh();
+        if (c->MouseEnter || c->MouseExit) c->win_->recheckHover();
+    }
 }
 
 void Control::onVisual(void* self, const bool&) {

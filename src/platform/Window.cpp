@@ -33,6 +33,10 @@ bool flushPosted_ = false;
 std::vector<Window*>& registry() { static std::vector<Window*> r; return r; }
 std::vector<Window*>& doomed() { static std::vector<Window*> d; return d; }
 std::function<void(Window*)>& modalResponder() { static std::function<void(Window*)> f; return f; }
+// Windows whose controls appeared, vanished or moved while a handler ran: their enter and exit
+// events follow once the handler has returned, never in the middle of it.
+std::vector<Window*>& pendingHover() { static std::vector<Window*> p; return p; }
+bool hoverRunning_ = false;
 
 void postFlush() {
     if (flushPosted_ || doomed().empty() || !QCoreApplication::instance()) return;
@@ -46,7 +50,17 @@ void postFlush() {
 
 Dispatch::Dispatch() { ++depth_; }
 Dispatch::~Dispatch() {
-    if (--depth_ == 0) postFlush();
+    if (--depth_ != 0) return;
+    if (!hoverRunning_ && !pendingHover().empty()) {
+        hoverRunning_ = true;
+        while (!pendingHover().empty()) {
+            Window* w = pendingHover().front();
+            pendingHover().erase(pendingHover().begin());
+            w->recheckHover();
+        }
+        hoverRunning_ = false;
+    }
+    postFlush();
 }
 int Dispatch::depth() { return depth_; }
 
@@ -171,6 +185,7 @@ Window::~Window() {
     tearingDown_ = true;
     setPointerHidden(false);
     std::erase(registry(), this);
+    std::erase(pendingHover(), this);
     std::erase(doomed(), this);
     if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
     auto list = controls_;
@@ -529,7 +544,13 @@ void Window::updateHover(int x, int y) {
 }
 
 void Window::recheckHover() {
-    if (!closed_ && !tearingDown_ && d_->lastX != INT_MIN) updateHover(d_->lastX, d_->lastY);
+    if (closed_ || tearingDown_ || d_->lastX == INT_MIN) return;
+    if (Dispatch::depth() > 0) {
+        if (std::find(pendingHover().begin(), pendingHover().end(), this) == pendingHover().end())
+            pendingHover().push_back(this);
+        return;
+    }
+    updateHover(d_->lastX, d_->lastY);
 }
 
 void Window::pointerLeft() {

@@ -156,7 +156,11 @@ private:
     void rebuildQtMenu();
     void pointerLeft();
     void updateHover(int x, int y);
-    void recheckHover();                 // a control appeared or vanished under the pointer
+public:
+    // A control appeared, vanished or moved: enter and exit events for a still pointer, at
+    // once outside handlers, else when the running handler has returned.
+    void recheckHover();
+private:
     void syncMenuItem(MenuItem* item);
     std::unique_ptr<struct WindowPrivate> d_;
 };

@@ -167,6 +167,19 @@ TEST_F(ControlsTest, HoverFollowsThePointerAndControlsAppearingUnderIt) {
     EXPECT_EQ(w->surface()->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(ControlsTest, ExitOfAControlHiddenByAHandlerComesAfterTheHandler) {
+    Probe a(w, "cnvA", 0, true);
+    a.c->MouseDown = [&a](int, int) {
+        a.log.push_back("down");
+        a.c->Visible = false;
+        a.log.push_back("hidden");
+        return false;
+    };
+    w->mouseMove(5, 5);
+    w->mousePress(5, 5);
+    EXPECT_EQ(a.log, (std::vector<QString>{"enter", "down", "hidden", "exit"}));
+}
+
 TEST_F(ControlsTest, ChildrenFollowTheirParentUnclipped) {
     auto* tube = w->make<Canvas>("cnvTube");
     tube->Left = 10; tube->Top = 10; tube->Width = 10; tube->Height = 10;
