@@ -8,6 +8,8 @@ using namespace kit;
 
 namespace {
 
+// The game's windows and dialogs all take the suite's blue; the opaque pictures stand on it.
+const QColor kBackdrop(87, 151, 184);
 const QColor kCarton(196, 170, 130), kWood(170, 120, 70), kSteelVat(170, 178, 188), kHenRed(200, 70, 50);
 
 void pEgg(const QString& name, int colour, const QString& mark = QString()) {
@@ -183,7 +185,7 @@ void hen(QPainter& p, const QRectF& r, const QColor& body, bool facingLeft) {
 void chicken() {
     Canvas c("imgChicken", 122, 191);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     p.fillRect(QRectF(0, 160, 122, 31), QColor(190, 160, 90));
     hen(p, QRectF(2, 60, 118, 110), QColor(250, 246, 236), false);
     // A few eggs she has laid.
@@ -194,7 +196,7 @@ void chicken() {
 void mult(int m) {
     Canvas c(QString("imgMult%1").arg(m, 2, 10, QChar('0')), 37, 78);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     // A golden egg on a stand, the multiplier written on it.
     QPainterPath stand;
     stand.addRoundedRect(QRectF(6, 66, 25, 10), 3, 3);
@@ -212,7 +214,7 @@ void mult(int m) {
 void cup(const QString& name, int kind) {
     Canvas c(name, 18, 38);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     const QColor body = kind == 2 ? QColor(200, 196, 186) : kind == 1 ? QColor(240, 196, 50) : QColor(255, 248, 220);
     QPainterPath cupPath;
     cupPath.moveTo(2, 10);
@@ -230,7 +232,7 @@ void cup(const QString& name, int kind) {
 void shelf() {
     Canvas c("imgMultShelf", 282, 47);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     QPainterPath board;
     board.addRect(QRectF(1, 4, 280, 14));
     outline(p, board, kWood, 1.8);
@@ -263,14 +265,14 @@ void pntButton(const QString& name, int w, int h, const QColor& c, bool down, co
 void smallChick(int k) {
     Canvas c(QString("imgChkSm%1").arg(k), 39, 41);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     hen(p, QRectF(1, 4, 37, 34), k == 1 ? kHenRed : QColor(250, 246, 236), k == 2);
 }
 
 void nest(int k) {
     Canvas c(QString("imgNest%1").arg(k), 187, 182);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     // A straw nest with a wooden sign naming it.
     QPainterPath sign;
     sign.addRoundedRect(QRectF(33, 8, 121, 40), 6, 6);
@@ -289,7 +291,7 @@ void nest(int k) {
 void pushIt() {
     Canvas c("imgPushIt", 48, 32);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(250, 236, 200));
+    p.fillRect(c.rect(), kBackdrop);
     QPainterPath bubble;
     bubble.addRoundedRect(QRectF(1, 1, 46, 24), 8, 8);
     bubble.moveTo(14, 24);
@@ -353,12 +355,12 @@ void drawEggPictures() {
     pntButton("imgPntButWtDn", 55, 35, QColor(240, 240, 232), true, "Skip", kInk);
     {
         Canvas c("imgChkRed", 123, 110);
-        c.p.fillRect(c.rect(), QColor(250, 236, 200));
+        c.p.fillRect(c.rect(), kBackdrop);
         hen(c.p, QRectF(2, 2, 119, 106), kHenRed, true);
     }
     {
         Canvas c("imgChkWhite", 123, 110);
-        c.p.fillRect(c.rect(), QColor(250, 236, 200));
+        c.p.fillRect(c.rect(), kBackdrop);
         hen(c.p, QRectF(2, 2, 119, 106), QColor(250, 246, 236), false);
     }
     smallChick(1);
