@@ -13,6 +13,8 @@ const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 
 const QColor kEggBox(248, 195, 0);
 // The window's own background, behind the pictures that stand free in the scene.
 const QColor kWindowBlue(87, 151, 184);
+// The dark windows of the signal housing, which the walk signs fill.
+const QColor kSignalWindow(30, 30, 34);
 
 QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
 
@@ -63,7 +65,7 @@ void chickBody(QPainter& p, const QPointF& at, double s, int pose, bool facingLe
     if (facingLeft) p.scale(-1, 1);
     p.scale(s, s);
     // Feet, body, wing, head, eye, beak. Poses: 0 stand, 1 peck, 2 flap, 3 chirp, 4 hop, 5 sit.
-    const double headDrop = pose == 1 ? 10 : 0, hop = pose == 4 ? -6 : 0;
+    const double headDrop = pose == 1 ? 10 : pose == 5 ? 6 : 0, hop = pose == 4 ? -6 : 0;
     p.setPen(QPen(kBeak, 2.2, Qt::SolidLine, Qt::RoundCap));
     if (pose != 5) {
         p.drawLine(QPointF(-6, 14 + hop), QPointF(-7, 24 + hop));
@@ -224,6 +226,7 @@ void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim,
 void walkSign(int k) {
     Canvas c(QString("imgWalkSign%1").arg(k), 47, 70);
     QPainter& p = c.p;
+    p.fillRect(c.rect(), kSignalWindow);
     QPainterPath box;
     box.addRoundedRect(QRectF(1, 1, 45, 68), 6, 6);
     outline(p, box, QColor(40, 40, 44), 2);
@@ -306,7 +309,7 @@ void streetlight() {
     for (double x : {21.0, 72.0}) {
         QPainterPath win;
         win.addRoundedRect(QRectF(x, 24, 51, 74), 5, 5);
-        outline(p, win, QColor(30, 30, 34), 1.5);
+        outline(p, win, kSignalWindow, 1.5);
     }
     // Push-button box.
     QPainterPath box;
@@ -392,6 +395,7 @@ void brush(int state) {
     static const char* const st[3] = {"Up", "Dn", "Off"};
     Canvas c(QString("imgBrush") + st[state], 44, 70);
     QPainter& p = c.p;
+    p.fillRect(c.rect(), kEggBox);  // it lies in the egg box
     button(p, c.rect(), QColor(90, 160, 220), state, 8);
     const double dy = state == 1 ? 2 : 0;
     const bool off = state == 2;
