@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
@@ -261,6 +262,14 @@ void Window::centerOnScreen() {
 
 void Window::Show() {
     if (closed_) return;
+    // Shown while a modal window is up (a progress box over a modal statistics window), a
+    // window stays in front of it instead of being stacked behind.
+    if (top_->windowModality() == Qt::NonModal) {
+        QWidget* modal = QApplication::activeModalWidget();
+        top_->winId();
+        if (QWindow* h = top_->windowHandle())
+            h->setTransientParent(modal && modal != top_ ? modal->windowHandle() : nullptr);
+    }
     top_->show();
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) top_->raise();

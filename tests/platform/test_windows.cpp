@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 using namespace plat;
 using testsupport::typeKey;
@@ -85,6 +86,20 @@ TEST_F(WindowTest, ModalDialogIsDrivenByTheTestWhileTheCallerWaits) {
     Window::instance<dlgAsk>()->ShowModal();
     EXPECT_EQ(dlgAsk::answer, 2);
     Window::setModalResponder(nullptr);
+}
+
+struct dlgProgress : Window {
+    void Layout() override { setSize(100, 40); designedVisible = false; }
+};
+
+TEST_F(WindowTest, WindowShownOverAModalOneStaysInFrontOfIt) {
+    dlgAsk* modal = Window::instance<dlgAsk>();
+    modal->Show();                          // modal frame, the caller does not wait
+    EXPECT_EQ(modal->widget()->windowModality(), Qt::ApplicationModal);
+    dlgProgress* box = Window::instance<dlgProgress>();
+    box->Show();
+    ASSERT_NE(box->widget()->windowHandle(), nullptr);
+    EXPECT_EQ(box->widget()->windowHandle()->transientParent(), modal->widget()->windowHandle());
 }
 
 TEST_F(WindowTest, ModalDialogLeftOpenIsReportedAndClosed) {
