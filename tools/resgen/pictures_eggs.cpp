@@ -51,43 +51,52 @@ void vat(int level, int k) {
     egg(p, QRectF(w / 2.0 - ew / 2, 29, ew, 20), dye, 1.2);
 }
 
-void cartonEggBack(int i) {
-    Canvas c(QString("imgPBEgg%1").arg(i, 2, 10, QChar('0')), 20, 26);
-    egg(c.p, QRectF(1, 1, 18, 28), eggColour(i), 1.3);
+// The open carton's twelve places: six across (left edges as the game places the eggs), a back
+// row whose eggs stand 45 pixels below the carton's top and a front row at 69.
+const double kSlotLeft[6] = {6, 32, 56, 80, 104, 128};
+const double kBackRowTop = 45, kFrontRowTop = 69;
+
+// The cardboard front of one cup, 20 wide, from y top to y bottom; the egg in it shows above.
+void cupFront(QPainter& p, double x, double top, double bottom) {
+    polygon(p, {{x, top}, {x + 20, top}, {x + 17, bottom}, {x + 3, bottom}}, kCarton, 1.3);
+    p.setPen(QPen(shade(kCarton, 0.75), 1));
+    p.drawLine(QPointF(x + 10, top + 3), QPointF(x + 10, bottom - 2));
 }
 
+// An egg of the back row: the whole egg, its foot in its cup.
+void cartonEggBack(int i) {
+    Canvas c(QString("imgPBEgg%1").arg(i, 2, 10, QChar('0')), 20, 26);
+    egg(c.p, QRectF(2, 0, 16, 23), eggColour(i), 1.3);
+    cupFront(c.p, 0, 16, 25);
+}
+
+// An egg of the front row: its dome above the rim of its cup.
 void cartonEggFront(int i) {
-    // The lower half of the egg sitting in its cardboard cup.
     Canvas c(QString("imgPFEgg%1").arg(i, 2, 10, QChar('0')), 20, 23);
     QPainter& p = c.p;
     p.save();
-    p.setClipRect(QRectF(0, 0, 20, 12));
-    egg(p, QRectF(1, -14, 18, 28), eggColour(i), 1.3);
+    p.setClipRect(QRectF(0, 0, 20, 11));
+    egg(p, QRectF(2, 0, 16, 22), eggColour(i), 1.3);
     p.restore();
-    polygon(p, {{0, 9}, {20, 9}, {17, 22}, {3, 22}}, kCarton, 1.3);
-}
-
-void cartonCups(QPainter& p, double y, double w) {
-    for (int k = 0; k < 6; ++k) {
-        QPainterPath cup;
-        const double x = 6 + k * (w - 12) / 6;
-        cup.addRoundedRect(QRectF(x + 1, y, (w - 12) / 6 - 2, 18), 5, 5);
-        outline(p, cup, shade(kCarton, 0.88), 1.2);
-    }
+    cupFront(p, 0, 9, 22);
 }
 
 void cartonOpen() {
     Canvas c("imgEggCartonOpen", 155, 99);
     QPainter& p = c.p;
-    // Lid standing open behind, the tray of cups in front.
+    // Lid standing open behind, the tray with its two rows of empty cups in front.
     polygon(p, {{8, 54}, {20, 4}, {135, 4}, {147, 54}}, shade(kCarton, 1.1), 1.8);
-    text(p, QRectF(30, 14, 95, 22), "EGGS", 18, shade(kCarton, 0.55));
+    text(p, QRectF(30, 10, 95, 22), "EGGS", 18, shade(kCarton, 0.55));
     QPainterPath tray;
     tray.addRoundedRect(QRectF(2, 54, 151, 42), 6, 6);
     outline(p, tray, kCarton, 1.8);
-    cartonCups(p, 58, 155);
-    p.setPen(QPen(shade(kCarton, 0.7), 1.2));
-    for (int k = 0; k < 5; ++k) p.drawLine(QPointF(12 + k * 28, 82), QPointF(22 + k * 28, 92));
+    for (const double x : kSlotLeft) {
+        // The hollow of each cup, then its front; the two rows sit one behind the other.
+        ellipse(p, QRectF(x + 2, kBackRowTop + 12, 16, 7), shade(kCarton, 0.6), 1.0);
+        cupFront(p, x, kBackRowTop + 16, kBackRowTop + 25);
+        ellipse(p, QRectF(x + 2, kFrontRowTop + 5, 16, 7), shade(kCarton, 0.6), 1.0);
+        cupFront(p, x, kFrontRowTop + 9, kFrontRowTop + 22);
+    }
 }
 
 void cartonClosed() {
