@@ -267,6 +267,7 @@ void twin(int k) {  // 0 both plain, 1 the first sounding, 2 the second sounding
 
 void pntButton(const QString& name, int w, int h, const QColor& c, bool down, const QString& label, const QColor& ink) {
     Canvas cv(name, w, h);
+    cv.p.fillRect(cv.rect(), kBackdrop);
     button(cv.p, cv.rect(), c, down ? 1 : 0, 8);
     text(cv.p, QRectF(3, down ? 4 : 2, w - 6, h - 9), label, 15, ink);
 }
