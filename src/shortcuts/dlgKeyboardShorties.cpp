@@ -16,7 +16,7 @@ void dlgKeyboardShorties::CreateControls()
                                design::LabelStyle{QStringLiteral("Arial Black"), 14, false, 2, true});
     for (int j = 0; j < 12; ++j) {
         auto* l = make<plat::Label>(QStringLiteral("lblPitchKey"), j);
-        design::place(l, 40 + 150 * (j / 6), 64 + 28 * (j % 6), 140, 22);
+        design::place(l, 24 + 166 * (j / 6), 64 + 28 * (j % 6), 160, 22);
         l->TextFont = QStringLiteral("Arial");
         l->TextSize = 14;
         lblPitchKey.add(l);
