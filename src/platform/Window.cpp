@@ -274,7 +274,10 @@ void Window::Show() {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) top_->raise();
     top_->activateWindow();
-    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != top_) surface_->setFocus();
+    // Keys go to the window itself unless one of its controls already holds the focus (a field
+    // focused by the open event): activation may come later, so ask the window, not the application.
+    QWidget* own = top_->focusWidget();
+    if (!own || own == top_) surface_->setFocus();
 }
 
 void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder() = std::move(fn); }

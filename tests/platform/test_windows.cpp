@@ -304,4 +304,27 @@ TEST_F(WindowTest, TextFieldKeyDownSeesTypedKeysAndCommittedDeadKeysFirst) {
     EXPECT_EQ(w->txtName->Text(), "y`");
 }
 
+struct frmAsk : Window {
+    TextField* txtName = nullptr;
+    void Layout() override { setSize(200, 100); }
+    void CreateControls() override {
+        txtName = make<TextField>("txtName");
+        txtName->Left = 10; txtName->Top = 40; txtName->Width = 100; txtName->Height = 22;
+    }
+    void Event_Open() override { txtName->SetFocus(); }
+};
+
+TEST_F(WindowTest, ShowingAWindowKeepsTheFieldItsOpenEventFocused) {
+    // A dialog opened from another window is shown by its caller after its open event.
+    frmKeys* behind = Window::instance<frmKeys>();
+    behind->Show();
+    QCoreApplication::processEvents();
+    frmAsk* ask = Window::instance<frmAsk>();
+    ask->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ask->widget()->focusWidget(), ask->txtName->widget());
+    typeKey(ask, Qt::Key_A);
+    EXPECT_EQ(ask->txtName->Text(), "a");
+}
+
 } // namespace
