@@ -4,6 +4,7 @@
 // pages and the About box.
 #include "HarmonicPlayFixture.h"
 #include "interval/dlgHarmonicLevel.h"
+#include "interval/dlgHarmonicScoreNew.h"
 #include "interval/dlgHarmonicScores.h"
 #include "interval/placeholders/frmHarmonicTest.h"
 #include "platform/Files.h"
@@ -302,5 +303,51 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
         EXPECT_TRUE(dlgAbout::existing()->Visible());
         dlgAbout::existing()->Close();
         EXPECT_EQ(frmHarmonicGame::existing(), w);
+    }
+}
+
+TEST_F(HarmonicCommands, WindowManagerCloseTakesEachWindowsOwnWayOut)
+{
+    {
+        SCOPED_TRACE("the game asks as Quit does while a game is on");
+        gameBetweenBoxes();
+        const int quits = modActions::quitCount();
+        answer(2);
+        w->widget()->close();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Abandon your current game?"));
+        EXPECT_EQ(modActions::quitCount(), quits);
+        EXPECT_EQ(frmHarmonicGame::existing(), w);
+    }
+    {
+        SCOPED_TRACE("the level dialog cancels");
+        modScores::iHarmonicLevels(0, 0) = 9;
+        const int level = modVars::HarmonyGameLevel;
+        dlgHarmonicLevel* d = dlgHarmonicLevel::instance();
+        d->LevelIncrement(1);
+        d->widget()->close();
+        EXPECT_EQ(dlgHarmonicLevel::existing(), nullptr);
+        EXPECT_EQ(modVars::HarmonyGameLevel, level);
+    }
+    {
+        SCOPED_TRACE("the new-score dialog saves, the table closes");
+        w->HarmonicScore = 4321;
+        dlgHarmonicScoreNew::instance()->widget()->close();
+        EXPECT_EQ(dlgHarmonicScoreNew::existing(), nullptr);
+        EXPECT_EQ(modScores::iHarmonicScores(0, 0), 4321);
+        ASSERT_NE(dlgHarmonicScores::existing(), nullptr);
+        dlgHarmonicScores::existing()->widget()->close();
+        EXPECT_EQ(dlgHarmonicScores::existing(), nullptr);
+    }
+    {
+        SCOPED_TRACE("the stand-ins: the shortcut list closes, the benchmark window hands back");
+        menu("mnuHKeyboard");
+        dlgKeyboardShorties::existing()->widget()->close();
+        EXPECT_EQ(dlgKeyboardShorties::existing(), nullptr);
+        menu("mnuTest");
+        frmHarmonicTest::existing()->widget()->close();
+        EXPECT_EQ(frmHarmonicTest::existing(), nullptr);
+        w = frmHarmonicGame::existing();
+        EXPECT_NE(w, nullptr);
     }
 }
