@@ -63,6 +63,22 @@ TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
     EXPECT_EQ(modVars::HarmonyGameLevel, 1);
 }
 
+TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
+{
+    // The last game ended in the double-score phase of level 25: the restart applied the level
+    // with that phase's tiles, all twelve.
+    open();
+    w->LoadCycle = 1;
+    w->ChangeLevel(25);
+    w->RestartGame(false);
+    ASSERT_EQ(enabledTiles(w, false), "xxxxxxxxxxxx");
+    draws.push({2, 0, 60});   // a two-note box asking the octave on root 60
+    w->keyDown(QStringLiteral("n"));
+    EXPECT_EQ(w->LoadCycle, 0);
+    EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
+    EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift - Two Note advanced"));
+}
+
 TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
 {
     struct { const char* what; int top; bool remember; int start; } cases[] = {
