@@ -10,6 +10,8 @@ namespace shell {
 
 int sonovellMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Message boxes without a title of their own carry the program's name.
+    QApplication::setApplicationName(QStringLiteral("Sonovell"));
     // The launcher stays alive hidden while the games come and go; only Quit ends the run.
     app.setQuitOnLastWindowClosed(false);
     plat::Keyboard::install();
