@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace modLookups {
 
@@ -142,9 +141,11 @@ void MakeChordProps() {
 }
 
 void ChordCalcHighs() {
-    const int records = modScores::dChordStats.UBound(1) + 1;
-    std::vector<int> order(records);
-    std::iota(order.begin(), order.end(), 0);
+    // A record dated 0 is the statistics file's starting record, not a game: it never ranks.
+    std::vector<int> order;
+    for (int r = 0; r <= modScores::dChordStats.UBound(1); ++r)
+        if (modScores::dChordStats(r, 0, 0) != 0) order.push_back(r);
+    const int records = int(order.size());
     // A score that is not a number (a damaged file) ranks below every other.
     auto score = [](int r) {
         const double v = modScores::dChordStats(r, 0, 1);

@@ -25,6 +25,7 @@ void MakeChords();
 void MakeChordProps();
 // Rebuilds modScores::iChordTop from modScores::dChordStats: the ten best scores, best
 // first; equal scores keep their record order; missing rows are date 0, score -1, distance -1.
+// Records dated 0 (the starting all-zero record) are no games and are left out.
 void ChordCalcHighs();
 
 // Egg picture numbers (1..15) of the n + 1 categories cut by n boundaries; empty outside 1..11.

@@ -181,6 +181,21 @@ TEST_F(ChordFiles, CurrentLayoutWithoutLevelsIsNotConverted) {
     EXPECT_EQ(modScores::dChordStats(0, 0, 0), 7);
 }
 
+TEST_F(ChordFiles, StartingRecordIsNoHighScore) {
+    // An old file that began as a new player's: the all-zero starting record, then one game.
+    put("QRVVaulterStats", Bytes().i32(2).i32(0).boolean(false).raw(record(0, 0, 0) + record(100, 500, 30, 1)));
+    IOChordScores(false, false);
+    std::vector<std::array<double, 3>> top(10, {0, -1, -1});
+    top[0] = {100, 500, 30};
+    EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(levels(2, 0, top)));
+
+    // A new player's statistics file whose levels file was lost.
+    QFile::remove(file("QRVVaulterLevs"));
+    put("QRVVaulterStats", record(0, 0, 0));
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(levels(0, 0, std::vector<std::array<double, 3>>(10, {0, -1, -1}))));
+}
+
 TEST_F(ChordFiles, MissingStatisticsKeepsTheLevels) {
     const QByteArray levs = levels(9, 4, {{123, 456, 78}});
     put("QRVVaulterLevs", levs);

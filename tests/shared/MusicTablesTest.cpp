@@ -178,6 +178,15 @@ TEST(ChordCalcHighs, TopTenFromRecords) {
     EXPECT_EQ(modScores::iChordTop(2, 0), 4);   // the older of the two games at 900 first
     EXPECT_EQ(modScores::iChordTop(3, 0), 12);
 
+    // The starting all-zero record that a statistics file begins with is no game.
+    setRecords({{0, 0, 0}, {5000, 300, 20}});
+    ChordCalcHighs();
+    EXPECT_EQ(modScores::iChordTop(0, 1), 300);
+    EXPECT_EQ(modScores::iChordTop(1, 1), -1);
+    setRecords({{0, 0, 0}});
+    ChordCalcHighs();
+    EXPECT_EQ(modScores::iChordTop(0, 1), -1);
+
     // A damaged score that is not a number ranks last.
     setRecords({{1, std::nan(""), 1}, {2, 300, 2}});
     ChordCalcHighs();
