@@ -128,9 +128,21 @@ void IOChordScores(bool write, bool wholeFile) {
 
     if (!plat::fileExists(statsPath)) {
         // Only the statistics file is created; a levels file that exists is read on a read call.
-        if (!writeFile(statsPath, firstRecords(wholeFile), false)) return;
-        if (levelsExist && !write) readLevels(levelsPath);
-        else writeFile(levelsPath, levelsBytes(), true);
+        // A read call meets a player who has not played yet: the new file holds the starting
+        // record, and a new levels file no progress, whatever another player left in memory.
+        const QByteArray first = write ? firstRecords(wholeFile) : QByteArray(kChordRecordBytes, '\0');
+        if (!writeFile(statsPath, first, false)) return;
+        if (!write && wholeFile) loadRecords(first, 0);
+        if (levelsExist && !write) {
+            readLevels(levelsPath);
+            return;
+        }
+        if (!write) {
+            modVars::iChordFlyCount = 0;
+            modVars::iChordLevel = 0;
+            modScores::iChordTop.fill(0);
+        }
+        writeFile(levelsPath, levelsBytes(), true);
         return;
     }
 

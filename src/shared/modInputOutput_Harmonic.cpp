@@ -73,7 +73,12 @@ bool readBenchHeader(int kind, BenchHeader& header) {
 bool IOHarmonicScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVHarmonicScoring"));
     const bool exists = plat::fileExists(path);
-    if (!exists && !write) modScoring::ResetScores(2);
+    if (!exists && !write) {
+        // A player without scores yet: the starting entries and no games played, never the
+        // counts another player left in memory.
+        modScoring::ResetScores(2);
+        modVars::HarmonyGamesPlayed.fill(0);
+    }
     if (write || !exists) return gamefiles::writeFile(path, harmonicBytes(), exists);
     if (auto s = plat::BinaryStream::openRead(path)) readHarmonic(*s);
     return true;

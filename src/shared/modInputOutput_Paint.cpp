@@ -73,6 +73,19 @@ void readPaintScores(plat::BinaryStream& file) {
     modVars::bPaintSensitive = sensitive;
 }
 
+// A player who has not played yet: no scores or games, only level 0 open at size 0 and
+// chosen (the preferences may hold another player's level), both flags False.
+void newPlayerScores() {
+    modVars::iPaintScores.fill(0);
+    modVars::sPaintScoreDates.fill(QString());
+    modVars::iPaintGamesPlayed.fill(0);
+    for (int l = 0; l < kLevels; ++l) modVars::iPaintSnapLvl(l) = snapDefault(l);
+    modVars::iPaintCurLevel = 0;
+    modVars::iPaintCurSize = 0;
+    modVars::bPaintConsent = false;
+    modVars::bPaintSensitive = false;
+}
+
 // The statistics file holds both tables in the order of their elements, first index
 // outermost, as the arrays keep them in memory.
 constexpr qint64 kPitchValues = qint64(kLevels) * kSizes * 180 * 2;
@@ -95,8 +108,7 @@ int PaintUnlockedLevel() {
 void IOPaintScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVPaintScores"));
     const bool exists = plat::fileExists(path);
-    if (!exists && !write)
-        for (int l = 1; l < kLevels; ++l) modVars::iPaintSnapLvl(l) = -1;
+    if (!exists && !write) newPlayerScores();
     if (write || !exists) {
         modVars::iPaintUnlocked = PaintUnlockedLevel();
         writeFile(path, paintScoresBytes(), exists);
@@ -108,6 +120,11 @@ void IOPaintScores(bool write) {
 void IOPaintStats(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVPaintStats"));
     const bool exists = plat::fileExists(path);
+    if (!exists && !write) {
+        // A player who has not played yet has no tallies and no level-up answers.
+        modVars::iPaintStatsPitch.fill(0);
+        modVars::iPaintStatsSnap.fill(0);
+    }
     if (write || !exists) {
         QByteArray bytes(kPaintStatsBytes, Qt::Uninitialized);
         qToBigEndian<int32_t>(modVars::iPaintStatsPitch.data(), kPitchValues, bytes.data());

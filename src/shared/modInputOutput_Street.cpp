@@ -55,8 +55,15 @@ QString freeExportPath() {
 
 void IOPitchScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVStrollwayScores"));
-    if (write || !plat::fileExists(path)) {
-        writeFile(path, pitchScoresBytes(), plat::fileExists(path));
+    const bool exists = plat::fileExists(path);
+    if (!exists && !write) {
+        // A player who has not played yet starts with no levels, chicks or high scores.
+        modScores::iSwyLevels.fill(0);
+        modScores::iSwyChix.fill(0);
+        modScores::dSwyTop.fill(0);
+    }
+    if (write || !exists) {
+        writeFile(path, pitchScoresBytes(), exists);
         return;
     }
     if (auto s = plat::BinaryStream::openRead(path)) readPitchScores(*s);

@@ -24,10 +24,10 @@ TEST_F(IntervalScoreFile, MissingFileGetsStartingEntries) {
     IOHarmonicScores(false);
     const QByteArray written = bytes("QRVHarmonicScoring");
     EXPECT_EQ(written.size(), 568);
-    EXPECT_EQ(written, startingScoreFile(0, 4));
+    EXPECT_EQ(written, startingScoreFile(0, 0)) << "a player without scores has played no game";
     EXPECT_EQ(modScores::sHarmonicScores(1, 9), "Mr. Nobody");
     EXPECT_EQ(modScores::iHarmonicLevels(0, 0), 1);
-    EXPECT_EQ(modVars::HarmonyGamesPlayed(1), 4);
+    EXPECT_EQ(modVars::HarmonyGamesPlayed(1), 0);
 
     // Player 2's file carries the player's number.
     modVars::iCurrentPlayer = 2;
