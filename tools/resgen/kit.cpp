@@ -46,7 +46,7 @@ Canvas::~Canvas() {
     p.end();
     const bool t = isTransparentName(name_);
     // Flatten: a transparent picture keeps a hard edge (half-covered pixels decide), so no pale
-    // fringe shows around it; an opaque one is laid over light grey.
+    // fringe shows around it; an opaque one is laid over its ground.
     QImage out(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(img_.constScanLine(y));
@@ -59,9 +59,9 @@ Canvas::~Canvas() {
                 o = a < 128 ? qRgb(255, 255, 255) : qRgb(qRed(s), qGreen(s), qBlue(s));
                 if (a >= 128 && o == qRgb(255, 255, 255)) o = qRgb(254, 254, 254);
             } else {
-                const int bg = 236;
-                auto ch = [&](int c) { return (c * a + bg * (255 - a)) / 255; };
-                o = qRgb(ch(qRed(s)), ch(qGreen(s)), ch(qBlue(s)));
+                auto ch = [&](int c, int bg) { return (c * a + bg * (255 - a)) / 255; };
+                o = qRgb(ch(qRed(s), ground.red()), ch(qGreen(s), ground.green()), ch(qBlue(s), ground.blue()));
+                if (o == qRgb(255, 255, 255)) o = qRgb(254, 254, 254);
             }
             dst[x] = o;
         }
@@ -71,6 +71,7 @@ Canvas::~Canvas() {
 }
 
 const QColor kInk(40, 36, 44);
+const QColor kWindowBlue(87, 151, 184);
 
 QColor shade(const QColor& c, double f) {
     if (f <= 1.0) return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f));

@@ -12,6 +12,8 @@
 
 namespace kit {
 
+extern const QColor kWindowBlue;          // the shared window background every game window uses
+
 // One picture being drawn. Draw with `p` on a transparent canvas; pixels left (mostly)
 // transparent become pure white in the file when the catalogue marks the picture
 // white-transparent, and are never pure white otherwise.
@@ -22,6 +24,9 @@ public:
     QPainter p;
     int w, h;
     QRectF rect() const { return QRectF(0, 0, w, h); }
+    // What an opaque picture is laid over where nothing is drawn (its rounded corners, soft
+    // edges): the colour of whatever it sits on in its window.
+    QColor ground = kWindowBlue;
 private:
     QString name_;
     QImage img_;

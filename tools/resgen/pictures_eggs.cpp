@@ -8,8 +8,7 @@ using namespace kit;
 
 namespace {
 
-// The game's windows and dialogs all take the suite's blue; the opaque pictures stand on it.
-const QColor kBackdrop(87, 151, 184);
+// The game's windows and dialogs all take the suite's blue (kWindowBlue); the opaque pictures stand on it.
 const QColor kCarton(196, 170, 130), kWood(170, 120, 70), kSteelVat(170, 178, 188), kHenRed(200, 70, 50);
 
 void pEgg(const QString& name, int colour, const QString& mark = QString()) {
@@ -194,7 +193,7 @@ void hen(QPainter& p, const QRectF& r, const QColor& body, bool facingLeft) {
 void chicken() {
     Canvas c("imgChicken", 122, 191);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     p.fillRect(QRectF(0, 160, 122, 31), QColor(190, 160, 90));
     hen(p, QRectF(2, 60, 118, 110), QColor(250, 246, 236), false);
     // A few eggs she has laid.
@@ -205,7 +204,7 @@ void chicken() {
 void mult(int m) {
     Canvas c(QString("imgMult%1").arg(m, 2, 10, QChar('0')), 37, 78);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     // A golden egg on a stand, the multiplier written on it.
     QPainterPath stand;
     stand.addRoundedRect(QRectF(6, 66, 25, 10), 3, 3);
@@ -223,7 +222,7 @@ void mult(int m) {
 void cup(const QString& name, int kind) {
     Canvas c(name, 18, 38);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     const QColor body = kind == 2 ? QColor(200, 196, 186) : kind == 1 ? QColor(240, 196, 50) : QColor(255, 248, 220);
     QPainterPath cupPath;
     cupPath.moveTo(2, 10);
@@ -241,7 +240,7 @@ void cup(const QString& name, int kind) {
 void shelf() {
     Canvas c("imgMultShelf", 282, 47);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     QPainterPath board;
     board.addRect(QRectF(1, 4, 280, 14));
     outline(p, board, kWood, 1.8);
@@ -267,7 +266,7 @@ void twin(int k) {  // 0 both plain, 1 the first sounding, 2 the second sounding
 
 void pntButton(const QString& name, int w, int h, const QColor& c, bool down, const QString& label, const QColor& ink) {
     Canvas cv(name, w, h);
-    cv.p.fillRect(cv.rect(), kBackdrop);
+    cv.p.fillRect(cv.rect(), kWindowBlue);
     button(cv.p, cv.rect(), c, down ? 1 : 0, 8);
     text(cv.p, QRectF(3, down ? 4 : 2, w - 6, h - 9), label, 15, ink);
 }
@@ -275,14 +274,14 @@ void pntButton(const QString& name, int w, int h, const QColor& c, bool down, co
 void smallChick(int k) {
     Canvas c(QString("imgChkSm%1").arg(k), 39, 41);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     hen(p, QRectF(1, 4, 37, 34), k == 1 ? kHenRed : QColor(250, 246, 236), k == 2);
 }
 
 void nest(int k) {
     Canvas c(QString("imgNest%1").arg(k), 187, 182);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     // A straw nest with a wooden sign naming it.
     QPainterPath sign;
     sign.addRoundedRect(QRectF(33, 8, 121, 40), 6, 6);
@@ -301,7 +300,7 @@ void nest(int k) {
 void pushIt() {
     Canvas c("imgPushIt", 48, 32);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kBackdrop);
+    p.fillRect(c.rect(), kWindowBlue);
     QPainterPath bubble;
     bubble.addRoundedRect(QRectF(1, 1, 46, 24), 8, 8);
     bubble.moveTo(14, 24);
@@ -365,12 +364,12 @@ void drawEggPictures() {
     pntButton("imgPntButWtDn", 55, 35, QColor(240, 240, 232), true, "Skip", kInk);
     {
         Canvas c("imgChkRed", 123, 110);
-        c.p.fillRect(c.rect(), kBackdrop);
+        c.p.fillRect(c.rect(), kWindowBlue);
         hen(c.p, QRectF(2, 2, 119, 106), kHenRed, true);
     }
     {
         Canvas c("imgChkWhite", 123, 110);
-        c.p.fillRect(c.rect(), kBackdrop);
+        c.p.fillRect(c.rect(), kWindowBlue);
         hen(c.p, QRectF(2, 2, 119, 106), QColor(250, 246, 236), false);
     }
     smallChick(1);

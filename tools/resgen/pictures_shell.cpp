@@ -8,6 +8,8 @@ using namespace kit;
 namespace {
 
 const QColor kWater(70, 140, 200), kPad(90, 176, 70), kFrogGreen(96, 190, 60);
+// The player dialog is black, not the suite's blue: its buttons stand on black.
+const QColor kPlayerDialog(0, 0, 0);
 
 void lilyPad(QPainter& p, const QRectF& r, const QColor& c, double notchAngle = 30) {
     QPainterPath pad;
@@ -122,6 +124,7 @@ void playerButton(bool down) {
 
 void roundButton(const QString& name, const QColor& base, bool down, bool tick) {
     Canvas c(name, 40, 26);
+    c.ground = kPlayerDialog;
     QPainter& p = c.p;
     button(p, c.rect(), base, down ? 1 : 0, 9);
     const double dy = down ? 2 : 0;
@@ -136,6 +139,7 @@ void roundButton(const QString& name, const QColor& base, bool down, bool tick) 
 
 void pushArrow(bool left, bool dark) {
     Canvas c(QString("imgArrowPush%1%2").arg(left ? "Left" : "Right", dark ? "Dk" : "Up"), 41, 25);
+    c.ground = kPlayerDialog;
     QPainter& p = c.p;
     button(p, c.rect(), QColor(90, 160, 220), dark ? 2 : 0, 7);
     arrow(p, QRectF(9, 4, 23, 14), left, dark ? QColor(150, 150, 150) : QColor(255, 230, 90));

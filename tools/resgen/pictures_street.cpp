@@ -11,8 +11,6 @@ const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 
     kChick(252, 220, 70), kBeak(240, 140, 30);
 // The egg box the five eggs stand in (and the target egg's panel on the melody sign).
 const QColor kEggBox(248, 195, 0);
-// The window's own background, behind the pictures that stand free in the scene.
-const QColor kWindowBlue(87, 151, 184);
 // The dark windows of the signal housing, which the walk signs fill.
 const QColor kSignalWindow(30, 30, 34);
 
