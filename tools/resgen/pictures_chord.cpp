@@ -113,26 +113,97 @@ void chordTile(int id) {
     text(c.p, QRectF(3, 26, 40, 13), v, 9, QColor(80, 60, 50), false);
 }
 
-QColor codeColour(int code) { return QColor::fromHsv((code * 33) % 360, 200, 245); }
+// Position codes: 0..2 the triads, 3..6 the chords with a minor seventh, 7..10 the major
+// sevenths. The family sets the colour of the glow, the inversion the number of pips.
+QColor codeColour(int code) {
+    if (code < 0) return QColor(255, 226, 80);
+    if (code <= 2) return QColor(255, 204, 50);
+    if (code <= 6) return QColor(60, 222, 170);
+    return QColor(236, 110, 236);
+}
+int inversionOf(int code) { return code <= 2 ? code : code <= 6 ? code - 3 : code - 7; }
 
-void glow(const QString& name, const QColor& c, int code) {
+// Distance of the point inside a 46 x 46 rounded square (radius r) from its edge; < 0 outside.
+double insideDepth(double x, double y, double r) {
+    const double qx = std::fabs(x - 23) - (23 - r), qy = std::fabs(y - 23) - (23 - r);
+    const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+    return -(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r);
+}
+
+// The inversion as pips centred in the bottom band, one for root position.
+void pips(QPainter& p, int code, const QColor& fill, double y) {
+    const int n = inversionOf(code) + 1;
+    for (int k = 0; k < n; ++k) {
+        const double x = 23 + (k - (n - 1) / 2.0) * 5.5;
+        ellipse(p, QRectF(x - 2, y - 2, 4, 4), fill, 0.9);
+    }
+}
+
+// A lit rim laid over a tile: a hot edge that fades inwards. The picture keeps only a hard
+// edge when flattened, so the fade is an ordered dither that lets the tile show between dots.
+void glow(const QString& name, int code) {
     Canvas cv(name, 46, 46);
     QPainter& p = cv.p;
-    QPainterPath ring, hole;
-    ring.addRoundedRect(QRectF(0.5, 0.5, 45, 45), 8, 8);
-    hole.addRoundedRect(QRectF(6, 6, 34, 34), 4, 4);
-    outline(p, ring.subtracted(hole), c, 1.0);
-    p.setPen(QPen(shade(c, 1.5), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(3, 3, 40, 40), 6, 6);
-    if (code >= 0) {
-        // The position code as pips along the bottom edge.
-        for (int k = 0; k <= code; ++k) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(kInk);
-            p.drawEllipse(QPointF(6 + k * 3.4, 43), 1.2, 1.2);
+    const QColor c = codeColour(code), hot = mix(c, QColor(255, 252, 230), 0.65);
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    p.setPen(Qt::NoPen);
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 46; ++x) {
+            const double d = insideDepth(x + 0.5, y + 0.5, 8);
+            QColor col;
+            if (d < 0) continue;
+            if (d < 1.2) col = shade(c, 0.72);
+            else if (d < 4) col = mix(c, hot, (d - 1.2) / 2.8);
+            else if (d < 6.5) {
+                const double density = 0.7 * (6.5 - d) / 2.5;
+                if ((bayer[y % 4][x % 4] + 0.5) / 16 >= density) continue;
+                col = hot;
+            } else continue;
+            p.fillRect(QRectF(x, y, 1, 1), col);
         }
+    // Sparkles at two corners.
+    for (const QPointF& at : {QPointF(39, 6), QPointF(7, 40)}) {
+        QPainterPath s;
+        const double r = 4.5, w = 1.1;
+        s.moveTo(at.x(), at.y() - r);
+        s.lineTo(at.x() + w, at.y() - w);
+        s.lineTo(at.x() + r, at.y());
+        s.lineTo(at.x() + w, at.y() + w);
+        s.lineTo(at.x(), at.y() + r);
+        s.lineTo(at.x() - w, at.y() + w);
+        s.lineTo(at.x() - r, at.y());
+        s.lineTo(at.x() - w, at.y() - w);
+        s.closeSubpath();
+        outline(p, s, QColor(255, 255, 250), 0);
     }
+    if (code >= 0) pips(p, code, QColor(255, 255, 250), 43);
+}
+
+// An empty place for a tile: a sunken slot in the board, tinted by its position code.
+void tileSlot(const QString& name, int code) {
+    Canvas cv(name, 46, 46);
+    QPainter& p = cv.p;
+    p.fillRect(cv.rect(), kTileFrame);
+    const QColor floor = code < 0 ? QColor(150, 118, 76) : mix(QColor(150, 118, 76), codeColour(code), 0.3);
+    QPainterPath well;
+    well.addRoundedRect(QRectF(2, 2, 42, 42), 6, 6);
+    QLinearGradient g(0, 2, 0, 44);
+    g.setColorAt(0, shade(floor, 0.6));
+    g.setColorAt(0.3, floor);
+    g.setColorAt(1, shade(floor, 1.2));
+    p.setBrush(g);
+    p.setPen(QPen(shade(kTileFrame, 0.6), 1.2));
+    p.drawPath(well);
+    // The inner shadow under the upper lip, and a pale lower lip where the light falls.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(shade(floor, 0.5), 2));
+    p.drawLine(QPointF(7, 4.5), QPointF(39, 4.5));
+    p.setPen(QPen(shade(floor, 1.35), 1.2));
+    p.drawLine(QPointF(7, 42.5), QPointF(39, 42.5));
+    // Where a tile would go, dashed.
+    p.setPen(QPen(shade(floor, 1.3), 1, Qt::DashLine));
+    p.drawRoundedRect(QRectF(8.5, 9.5, 29, 27), 4, 4);
+    if (code >= 0) pips(p, code, shade(floor, 1.4), 39);
 }
 
 void blankTile(const QString& name, const QColor& c, const QString& label) {
@@ -397,12 +468,12 @@ void frog(bool forward, int f) {
 
 void drawChordPictures() {
     for (int id = 0; id < 75; ++id) chordTile(id);
-    blankTile("imgTileBlank", QColor(230, 214, 180), QString());
+    tileSlot("imgTileBlank", -1);
     blankTile("imgTileQuestion", QColor(250, 240, 200), "?");
-    glow("imgTileGlow", QColor(255, 236, 90), -1);
+    glow("imgTileGlow", -1);
     for (int k = 0; k <= 10; ++k) {
-        glow(QString("imgTileGlow%1").arg(k), codeColour(k), k);
-        blankTile(QString("imgTileBlank%1").arg(k), mix(codeColour(k), QColor(240, 230, 210), 0.6), QString());
+        glow(QString("imgTileGlow%1").arg(k), k);
+        tileSlot(QString("imgTileBlank%1").arg(k), k);
     }
     for (int pc = 0; pc <= 12; ++pc) pitchTile(QString("imgChordPitch%1").arg(pc, 2, 10, QChar('0')), pc, 0);
     for (int pc = 0; pc < 12; ++pc) {
