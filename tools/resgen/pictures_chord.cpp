@@ -415,16 +415,32 @@ void frog(bool forward, int f) {
     p.translate(40, 40 - lift[f]);
     p.rotate(tilt[f]);
     const double r = reach[f];
-    // Hind leg: thigh and foot, folded under the body or stretched out behind.
-    QPainterPath leg;
-    leg.moveTo(-10, 2);
-    leg.lineTo(-18 - 14 * r, 10 + 4 * r);
-    leg.lineTo(-6 - 28 * r, 16 + 2 * r);
-    leg.lineTo(-2 - 24 * r, 12 + 2 * r);
-    leg.lineTo(-8 - 8 * r, 9);
-    leg.lineTo(0, 6);
-    leg.closeSubpath();
-    outline(p, leg, shade(kFrog, 0.85), 1.6);
+    // Hind leg: hip, knee, ankle and toes, folded under the body (r 0) or stretched out behind
+    // (r 1). Thigh and shin are thick strokes, the foot a webbed fan.
+    auto at = [r](QPointF folded, QPointF stretched) { return folded + (stretched - folded) * r; };
+    const QPointF hip(-9, 3), knee = at({-1, 11}, {-20, 11}), ankle = at({-15, 15}, {-30, 14}),
+                  toe = at({-3, 17}, {-37, 15});
+    auto limb = [&p](QPointF a, QPointF b, double width, const QColor& col) {
+        p.setPen(QPen(kInk, width + 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(col, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    };
+    auto hindLeg = [&] {
+        const QColor skin = shade(kFrog, 0.88);
+        // The webbed foot: three toes spread about the line from ankle to toe.
+        const QPointF dir = (toe - ankle) / std::hypot(toe.x() - ankle.x(), toe.y() - ankle.y());
+        const QPointF side(-dir.y(), dir.x());
+        const QPointF t1 = toe + side * 3.5, t3 = toe - side * 3.5;
+        polygon(p, {ankle + side * 1.5, t1, toe + dir * 1.5, t3, ankle - side * 1.5}, skin, 1.3);
+        limb(ankle, toe, 3.2, skin);
+        limb(knee, ankle, 5.0, skin);
+        limb(hip, knee, 8.5, skin);
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin);
+        p.drawEllipse(hip, 4.2, 4.2);
+    };
+    if (r > 0.3) hindLeg();   // in the air the leg trails behind the body
     // Body and belly.
     QPainterPath body;
     body.moveTo(-16, 8);
@@ -437,6 +453,7 @@ void frog(bool forward, int f) {
     belly.cubicTo(0, 14, 12, 12, 19, 7);
     belly.cubicTo(10, 6, 0, 6, -10, 9);
     outline(p, belly, kFrogBelly, 1.0);
+    if (r <= 0.3) hindLeg();  // sitting, the folded haunch lies on the flank
     // Front leg: down to the ground when sitting, forward in the air.
     p.setPen(QPen(kInk, 4.2, Qt::SolidLine, Qt::RoundCap));
     const QPointF hand = f == 3 || f == 2 ? QPointF(26, 8) : f == 4 ? QPointF(24, 14) : QPointF(14, 18);
