@@ -54,6 +54,9 @@ void vat(int level, int k) {
 // row whose eggs stand 45 pixels below the carton's top and a front row at 69.
 const double kSlotLeft[6] = {6, 32, 56, 80, 104, 128};
 const double kBackRowTop = 45, kFrontRowTop = 69;
+// Where the front of a cup begins, from the top of the egg picture of each row: low enough that
+// most of the egg shows above it.
+const double kBackCupTop = 18, kFrontCupTop = 14;
 
 // The cardboard front of one cup, 20 wide, from y top to y bottom; the egg in it shows above.
 void cupFront(QPainter& p, double x, double top, double bottom) {
@@ -65,8 +68,8 @@ void cupFront(QPainter& p, double x, double top, double bottom) {
 // An egg of the back row: the whole egg, its foot in its cup.
 void cartonEggBack(int i) {
     Canvas c(QString("imgPBEgg%1").arg(i, 2, 10, QChar('0')), 20, 26);
-    egg(c.p, QRectF(2, 0, 16, 23), eggColour(i), 1.3);
-    cupFront(c.p, 0, 16, 25);
+    egg(c.p, QRectF(1, 0.5, 18, 24), eggColour(i), 1.3);
+    cupFront(c.p, 0, kBackCupTop, 25.5);
 }
 
 // An egg of the front row: its dome above the rim of its cup.
@@ -74,10 +77,10 @@ void cartonEggFront(int i) {
     Canvas c(QString("imgPFEgg%1").arg(i, 2, 10, QChar('0')), 20, 23);
     QPainter& p = c.p;
     p.save();
-    p.setClipRect(QRectF(0, 0, 20, 11));
-    egg(p, QRectF(2, 0, 16, 22), eggColour(i), 1.3);
+    p.setClipRect(QRectF(0, 0, 20, kFrontCupTop + 2));
+    egg(p, QRectF(1, 0.5, 18, 24), eggColour(i), 1.3);
     p.restore();
-    cupFront(p, 0, 9, 22);
+    cupFront(p, 0, kFrontCupTop, 22.5);
 }
 
 void cartonOpen() {
@@ -91,10 +94,10 @@ void cartonOpen() {
     outline(p, tray, kCarton, 1.8);
     for (const double x : kSlotLeft) {
         // The hollow of each cup, then its front; the two rows sit one behind the other.
-        ellipse(p, QRectF(x + 2, kBackRowTop + 12, 16, 7), shade(kCarton, 0.6), 1.0);
-        cupFront(p, x, kBackRowTop + 16, kBackRowTop + 25);
-        ellipse(p, QRectF(x + 2, kFrontRowTop + 5, 16, 7), shade(kCarton, 0.6), 1.0);
-        cupFront(p, x, kFrontRowTop + 9, kFrontRowTop + 22);
+        ellipse(p, QRectF(x + 1, kBackRowTop + kBackCupTop - 4, 18, 7), shade(kCarton, 0.6), 1.0);
+        cupFront(p, x, kBackRowTop + kBackCupTop, kBackRowTop + 25.5);
+        ellipse(p, QRectF(x + 1, kFrontRowTop + kFrontCupTop - 4, 18, 7), shade(kCarton, 0.6), 1.0);
+        cupFront(p, x, kFrontRowTop + kFrontCupTop, kFrontRowTop + 22.5);
     }
 }
 
