@@ -81,8 +81,8 @@ bool appendNewestGame(const QString& path) {
 QByteArray firstRecords(bool wholeFile) {
     int from = 0, to = 0;
     if (wholeFile) return recordBytes(0, modScores::dChordStats.UBound(1));
-    if (!newestGame(from, to)) from = to = 0;   // the all-zero record of a table with no game
-    if (to < 0) return recordBytes(0, -1);
+    // A table with no game gives the starting all-zero record.
+    if (!newestGame(from, to)) return QByteArray(kChordRecordBytes, '\0');
     return recordBytes(from, to);
 }
 

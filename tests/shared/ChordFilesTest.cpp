@@ -220,3 +220,9 @@ TEST_F(ChordFiles, PlayerSuffix) {
     IOChordScores(false, false);
     EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs10", "QRVVaulterStats10"}));
 }
+
+TEST_F(ChordFiles, EmptyTableWritesTheStartingRecord) {
+    modScores::dChordStats.resize(-1, 3, 49);
+    IOChordScores(true, false);
+    EXPECT_EQ(bytes("QRVVaulterStats"), QByteArray(1224, '\0'));
+}
