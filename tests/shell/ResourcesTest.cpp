@@ -217,6 +217,21 @@ TEST_F(ResourcesTest, AnswerBeltSignsMatchWhereTheBoxesGo) {
     EXPECT_GT(load.green(), load.red() + 60);
 }
 
+TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
+    // The corners outside a rounded button show the colour of the window behind it.
+    const QColor blue(87, 151, 184), black(0, 0, 0);
+    const std::pair<const char*, QColor> cases[] = {
+        {"imgButtonMultiPlayerUp.bmp", blue}, {"imgButtonMultiPlayerDn.bmp", blue},
+        {"imgButtonRedUp.bmp", black},        {"imgButtonGreenDn.bmp", black},
+        {"imgArrowPushLeftUp.bmp", black},    {"imgArrowPushRightDk.bmp", black}};
+    for (auto [file, colour] : cases) {
+        const QImage img(builtFile(file));
+        ASSERT_FALSE(img.isNull()) << file;
+        for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
+            EXPECT_EQ(img.pixelColor(corner), colour) << file;
+    }
+}
+
 TEST_F(ResourcesTest, NamesOutsideTheCatalogueGiveNothing) {
     EXPECT_EQ(pictureByName("imgEgg12Up"), nullptr);
     EXPECT_EQ(pictureByName("imgSwy12"), nullptr);
