@@ -277,7 +277,7 @@ void Window::Show() {
     // Keys go to the window itself unless one of its controls already holds the focus (a field
     // focused by the open event): activation may come later, so ask the window, not the application.
     QWidget* own = top_->focusWidget();
-    if (!own || own == top_) surface_->setFocus();
+    if (!own || own == top_ || own == qbar_) surface_->setFocus();
 }
 
 void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder() = std::move(fn); }
