@@ -111,7 +111,7 @@ void sign(int n) {
     const bool load = n == 2;
     Canvas c(QString("imgSign%1").arg(n), 56, 60);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(96, 104, 112));
+    // It stands on the window, beside the belt.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 70, 76));
     p.drawRect(QRectF(25, 36, 6, 24));
@@ -159,7 +159,7 @@ void switchPanel(int state) {  // 0 off, 1 on, 2 auto
 void dropTube() {
     Canvas c("imgDropTube", 88, 90);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(96, 104, 112));
+    // It hangs from the top of the window.
     QLinearGradient g(0, 0, 88, 0);
     g.setColorAt(0, shade(kSteel, 0.7));
     g.setColorAt(0.4, shade(kSteel, 1.3));
@@ -201,7 +201,7 @@ void claw(int n) {
 void punchTube() {
     Canvas c("imgPunchTube", 87, 55);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(96, 104, 112));
+    // It lies on the window below the plant.
     QLinearGradient g(0, 0, 0, 55);
     g.setColorAt(0, shade(kSteel, 1.3));
     g.setColorAt(1, shade(kSteel, 0.6));
@@ -218,14 +218,16 @@ void punchTube() {
 void punchGlove() {
     Canvas c("imgPunchGlove", 83, 42);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), QColor(96, 104, 112));
+    // It shoots out of the tube's mouth over the window.
     // A spring arm and a red boxing glove, punching to the right.
-    p.setPen(QPen(kSteel, 3));
     p.setBrush(Qt::NoBrush);
     QPainterPath spring;
     spring.moveTo(0, 21);
     for (int k = 0; k < 8; ++k) spring.lineTo(4 + k * 5, k % 2 ? 13 : 29);
     spring.lineTo(44, 21);
+    p.setPen(QPen(kInk, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(spring);
+    p.setPen(QPen(shade(kSteel, 1.2), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(spring);
     QPainterPath glove;
     glove.addRoundedRect(QRectF(42, 3, 39, 36), 15, 15);
