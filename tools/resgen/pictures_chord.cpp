@@ -237,7 +237,7 @@ void pitchTile(const QString& name, int pc, int look) {  // look 0 normal, 1 lit
 void bigPitch(const QString& name, int pc, int look) {
     Canvas c(name, 58, 58);
     QPainter& p = c.p;
-    if (!isTransparentName(name)) p.fillRect(c.rect(), kWater);
+    // The wheel's tiles stand on the pitch frame, which is filled with the window's blue.
     const QColor base = pitchColour(pc);
     const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
     if (look == 1) ellipse(p, QRectF(1, 1, 56, 56), QColor(255, 246, 150), 1.0);
@@ -371,8 +371,7 @@ void padFrame(int f) {
 
 void bigBug(bool down) {
     Canvas c(down ? "imgBigBugDn" : "imgBigBugUp", 77, 82);
-    QPainter& p = c.p;
-    p.fillRect(c.rect(), kWater);
+    QPainter& p = c.p;   // on the window above the pond
     const double dy = down ? 3 : 0;
     const QColor shell = down ? QColor(170, 40, 40) : QColor(226, 60, 50);
     // Legs, body, head, spots.
