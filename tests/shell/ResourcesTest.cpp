@@ -223,12 +223,27 @@ TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
     const std::pair<const char*, QColor> cases[] = {
         {"imgButtonMultiPlayerUp.bmp", blue}, {"imgButtonMultiPlayerDn.bmp", blue},
         {"imgButtonRedUp.bmp", black},        {"imgButtonGreenDn.bmp", black},
-        {"imgArrowPushLeftUp.bmp", black},    {"imgArrowPushRightDk.bmp", black}};
+        {"imgArrowPushLeftUp.bmp", black},    {"imgArrowPushRightDk.bmp", black},
+        {"imgSwitchAuto.bmp", blue},          {"imgPlayNext.bmp", blue},
+        {"imgCheckOff.bmp", blue},            {"imgNoteButDn.bmp", blue},
+        {"imgCArrowRtOff.bmp", blue},         {"imgChordPitchBig05.bmp", blue},
+        {"imgBigBugDn.bmp", blue},            {"imgSign1.bmp", blue}};
     for (auto [file, colour] : cases) {
         const QImage img(builtFile(file));
         ASSERT_FALSE(img.isNull()) << file;
         for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
             EXPECT_EQ(img.pixelColor(corner), colour) << file;
+    }
+}
+
+TEST_F(ResourcesTest, EachPositionCodeHasAGlowAndASlotOfItsOwn) {
+    for (const char* family : {"imgTileGlow%1.bmp", "imgTileBlank%1.bmp"}) {
+        QSet<QByteArray> seen;
+        for (int k = 0; k <= 10; ++k) {
+            const QImage img(builtFile(QString(family).arg(k)));
+            seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
+        }
+        EXPECT_EQ(seen.size(), 11) << family;
     }
 }
 
