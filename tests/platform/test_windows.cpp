@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTest>
 #include <QWindow>
 
 using namespace plat;
@@ -204,6 +205,21 @@ TEST_F(MenuTest, ChosenActionKeepsTheModelsCheckMarkAndShortcutComesBeforeKeyDow
         if (a->text() == "Game 1") a->trigger();
     typeKey(w, Qt::Key_P);                  // plain P is a key, not the shortcut
     EXPECT_EQ(w->ran, (std::vector<QString>{"auto", "switch 1", "key p"}));
+}
+
+TEST_F(MenuTest, MenuBarLeftWithTheFocusPassesPlainKeysToTheWindow) {
+    // After its menus close the bar may keep the focus with no title lit: a letter must not
+    // open the Game menu by its mnemonic but reach the window.
+    frmGame* w = Window::instance<frmGame>();
+    w->Show();
+    auto* bar = w->widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_G);
+    EXPECT_EQ(w->ran, (std::vector<QString>{"key g"}));
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_FALSE(bar->hasFocus());
 }
 
 TEST(MenuShortcut, CommandKeysBecomeControlKeys) {
