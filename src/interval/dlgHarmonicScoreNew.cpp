@@ -55,6 +55,8 @@ void dlgHarmonicScoreNew::Event_Open()
     const int player = modVars::iCurrentPlayer;
     txtName->setText(player >= 0 && player <= modVars::sPlayerNames.UBound() ? modVars::sPlayerNames(player)
                                                                               : QString());
+    // The offered name is selected, so a player who types files the entry under a new name.
+    txtName->SelectAll();
 }
 
 void dlgHarmonicScoreNew::cmdOK_Action()

@@ -35,7 +35,7 @@ void dlgKeyboardShorties::Event_Open()
     for (int j = 0; j < 12; ++j) {
         const QString k = j <= modVars::sPitchKeys.UBound() ? modVars::sPitchKeys(j) : QString();
         const int semitones = j == 0 ? 12 : j;
-        lblPitchKey(j)->Text = QString::number(semitones) + QStringLiteral(" semitones: ") +
+        lblPitchKey(j)->Text = QString::number(semitones) + (semitones == 1 ? QStringLiteral(" semitone: ") : QStringLiteral(" semitones: ")) +
                                (k == QLatin1String(" ") ? QStringLiteral("(spacebar)") : k);
     }
 }

@@ -192,6 +192,18 @@ TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile)
     }
 }
 
+TEST_F(HarmonicDialogs, TypingReplacesTheOfferedName)
+{
+    modScoring::ResetScores(2);
+    w->HarmonicScore = 10;
+    dlgHarmonicScoreNew* d = dlgHarmonicScoreNew::instance();
+    d->Show();
+    ASSERT_EQ(d->txtName->Text(), QStringLiteral("Ada"));
+    testsupport::typeKey(d, Qt::Key_B);
+    EXPECT_EQ(d->txtName->Text(), QStringLiteral("b"));
+    d->Close();
+}
+
 TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable)
 {
     for (QString key : {QString(), QString(QChar(27))}) {
