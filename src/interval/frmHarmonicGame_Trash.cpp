@@ -4,6 +4,7 @@
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/MsgBox.h"
+#include "shared/Counters.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -205,7 +206,7 @@ void frmHarmonicGame::GameOver()
 {
     txtGameOver->Visible = true;
     const int type = modVars::HarmonyGameType;
-    modVars::HarmonyGamesPlayed(type) = modVars::HarmonyGamesPlayed(type) + 1;
+    modVars::HarmonyGamesPlayed(type) = counters::countAdd(modVars::HarmonyGamesPlayed(type));
     RestartGame(false);
     if (HarmonicScore > modScores::iHarmonicScores(type, 9)) harmonic::ShowNewHighScore();
 }
