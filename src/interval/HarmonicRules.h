@@ -88,5 +88,8 @@ int cutStep(int pos, int step, int target);
 // target. Straight above or below it, the tile goes there at once.
 struct Point { int x = 0, y = 0; };
 Point flightStep(int x, int y, int tx, int ty, int roughness);
+// The same line step with the share of the horizontal distance given: 1/divisor of it, at
+// least one pixel (the benchmark labels fly by thirds).
+Point lineStep(int x, int y, int tx, int ty, int divisor);
 
 } // namespace harmonic

@@ -3,7 +3,9 @@
 // and levels, the street game's scores, statistics track and export, the egg-dyeing game's
 // scores and statistics. Every routine works on the shared tables of modVars and modScores
 // and on the current player's files in the preferences folder.
+#include <QByteArray>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace modInputOutput {
@@ -13,8 +15,32 @@ namespace modInputOutput {
 bool IOHarmonicScores(bool write);
 
 // Makes sure "QRVHarmonyBench0".."5" exist (a new one holds the header "NobodyXXXX", 0) and
-// loads modVars::iNumBenchH and modHTestVars::sUserNameH from their headers.
+// loads modVars::iNumBenchH (the whole benchmarks each file holds) and modHTestVars::sUserNameH
+// from them.
 void InitializeHBenches();
+
+// One stored benchmark of a "QRVHarmonyBench<kind>" file: the date text, the interval games
+// played when it was saved and the right answers by interval class (1 to 12 semitones).
+struct BenchRecord {
+    QString date;
+    int games = 0;
+    std::array<int, 12> correct{};
+};
+// A benchmark file as far as it is whole. `records` holds the whole records present, never
+// more than the header counts: a short, cut or over-counted file gives what it really holds.
+struct BenchFile {
+    bool opened = false;                 // the file exists and could be read
+    bool headerWhole = false;            // its name and count were both there
+    QString name;
+    int count = 0;                       // the header's count as stored
+    std::vector<BenchRecord> records;
+};
+QString BenchFilePath(int kind);         // kind 0..5
+BenchFile ReadBenchFile(int kind);       // kinds outside 0..5 read as a missing file
+// A benchmark file's bytes: the name, the number of records, the records.
+QByteArray BenchFileBytes(const QString& name, const std::vector<BenchRecord>& records);
+constexpr int kBenchPlaceholderBytes = 15;   // "NobodyXXXX", 0
+inline const char* const kBenchPlaceholderName = "NobodyXXXX";
 
 // "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
 // wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;
@@ -67,7 +93,7 @@ int PaintUnlockedLevel();
 } // namespace modInputOutput
 
 namespace modLookups {
-// True when the benchmark file of that kind (0..5) holds at least one benchmark; a missing,
-// short or damaged file gives False. Creates nothing.
+// True when the benchmark file of that kind (0..5) holds at least one whole benchmark; a
+// missing, short or damaged file gives False. Creates nothing.
 bool CheckForBenchesH(int kind);
 } // namespace modLookups

@@ -1,4 +1,5 @@
-// The interval game's score file and the headers of the benchmark files.
+// The interval game's score file and the benchmark files: their creation at start-up and the
+// one reader of their header and whole records.
 #include "platform/Files.h"
 #include "shared/GameFileIO.h"
 #include "shared/modHTestVars.h"
@@ -13,9 +14,7 @@
 namespace modInputOutput {
 
 namespace {
-const QString kPlaceholder = QStringLiteral("NobodyXXXX");
-
-QString benchPath(int kind) { return plat::Folders::prefFile(QStringLiteral("QRVHarmonyBench") + QString::number(kind)); }
+const QString kPlaceholder = QString::fromLatin1(kBenchPlaceholderName);
 
 QByteArray harmonicBytes() {
     gamefiles::FieldWriter w;
@@ -54,20 +53,6 @@ void readHarmonic(plat::BinaryStream& s) {
     modVars::HarmonyGamesPlayed(1) = in.Int32();
 }
 
-struct BenchHeader {
-    QString name;
-    int count = 0;
-};
-
-// The header of a benchmark file; false when the file is missing, unreadable or too short.
-bool readBenchHeader(int kind, BenchHeader& header) {
-    auto s = plat::BinaryStream::openRead(benchPath(kind));
-    if (!s) return false;
-    FieldReader in(*s);
-    header.name = in.String();
-    header.count = in.Int32();
-    return in.whole();
-}
 } // namespace
 
 bool IOHarmonicScores(bool write) {
@@ -84,21 +69,61 @@ bool IOHarmonicScores(bool write) {
     return true;
 }
 
+QString BenchFilePath(int kind) {
+    return plat::Folders::prefFile(QStringLiteral("QRVHarmonyBench") + QString::number(kind));
+}
+
+BenchFile ReadBenchFile(int kind) {
+    BenchFile f;
+    if (kind < 0 || kind > 5) return f;
+    auto s = plat::BinaryStream::openRead(BenchFilePath(kind));
+    if (!s) return f;
+    f.opened = true;
+    FieldReader in(*s);
+    f.name = in.String();
+    f.count = in.Int32();
+    f.headerWhole = in.whole();
+    if (!f.headerWhole) return {true, false, {}, 0, {}};
+    // The smallest record (an empty date) takes 53 bytes: a count beyond what the file could
+    // hold reserves nothing.
+    const qint64 fits = in.remaining() / 53;
+    f.records.reserve(size_t(std::clamp<qint64>(f.count, 0, fits)));
+    for (int r = 0; r < f.count; ++r) {
+        BenchRecord rec;
+        rec.date = in.String();
+        rec.games = in.Int32();
+        for (int& c : rec.correct) c = in.Int32();
+        if (!in.whole()) break;
+        f.records.push_back(rec);
+    }
+    return f;
+}
+
+QByteArray BenchFileBytes(const QString& name, const std::vector<BenchRecord>& records) {
+    gamefiles::FieldWriter w;
+    w.reserve(qint64(14 + 61 * records.size()));
+    w.pstring(name);
+    w.int32(int(records.size()));
+    for (const BenchRecord& rec : records) {
+        w.pstring(rec.date);
+        w.int32(rec.games);
+        for (int c : rec.correct) w.int32(c);
+    }
+    return w.bytes();
+}
+
 void InitializeHBenches() {
     for (int kind = 0; kind <= 5; ++kind) {
         modVars::iNumBenchH(kind) = 0;
-        if (!plat::fileExists(benchPath(kind))) {
-            gamefiles::FieldWriter w;
-            w.pstring(kPlaceholder);
-            w.int32(0);
-            gamefiles::writeFile(benchPath(kind), w.bytes(), false);
+        if (!plat::fileExists(BenchFilePath(kind))) {
+            gamefiles::writeFile(BenchFilePath(kind), BenchFileBytes(kPlaceholder, {}), false);
             continue;
         }
-        // A damaged header is left as it is: the records after it are the benchmark window's.
-        BenchHeader header;
-        if (!readBenchHeader(kind, header)) continue;
-        if (header.name != kPlaceholder) modHTestVars::sUserNameH = header.name;
-        modVars::iNumBenchH(kind) = std::max(header.count, 0);
+        // A damaged file is left as it is: the next save rewrites it from its whole records.
+        const BenchFile f = ReadBenchFile(kind);
+        if (!f.headerWhole) continue;
+        if (f.name != kPlaceholder) modHTestVars::sUserNameH = f.name;
+        modVars::iNumBenchH(kind) = int(f.records.size());
     }
 }
 
@@ -106,10 +131,6 @@ void InitializeHBenches() {
 
 namespace modLookups {
 
-bool CheckForBenchesH(int kind) {
-    if (kind < 0 || kind > 5) return false;
-    modInputOutput::BenchHeader header;
-    return modInputOutput::readBenchHeader(kind, header) && header.count > 0;
-}
+bool CheckForBenchesH(int kind) { return !modInputOutput::ReadBenchFile(kind).records.empty(); }
 
 } // namespace modLookups

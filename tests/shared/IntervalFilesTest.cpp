@@ -108,7 +108,9 @@ TEST_F(BenchmarkHeaders, FirstStartCreatesSixPlaceholders) {
 
 TEST_F(BenchmarkHeaders, CountsAndNameFromHeaders) {
     modInputOutput::InitializeHBenches();
-    const QByteArray records = QByteArray(40, '\x07');
+    Bytes three;
+    for (int r = 0; r < 3; ++r) three.str("01/0" + QByteArray::number(r + 1) + "/25").i32(r).raw(QByteArray(48, '\x02'));
+    const QByteArray records = three;
     put("QRVHarmonyBench1", Bytes().str("Somebody").i32(3).raw(records));
     put("QRVHarmonyBench4", Bytes().str("NobodyXXXX").i32(-2));
     modHTestVars::sUserNameH = "before";
@@ -119,7 +121,7 @@ TEST_F(BenchmarkHeaders, CountsAndNameFromHeaders) {
         EXPECT_EQ(modLookups::CheckForBenchesH(k), k == 1) << k;
     }
     EXPECT_EQ(modHTestVars::sUserNameH, "Somebody");
-    EXPECT_EQ(bytes("QRVHarmonyBench1").size(), 13 + 40) << "existing files are only read";
+    EXPECT_EQ(bytes("QRVHarmonyBench1").size(), 13 + 3 * 61) << "existing files are only read";
 
     // The highest kind with a real name wins.
     put("QRVHarmonyBench5", Bytes().str("Zed").i32(1));
