@@ -163,6 +163,11 @@ void ChordCalcHighs() {
     }
 }
 
+void FillPaintCatBown() {
+    static const int bounds[11] = {75, 120, 45, 150, 15, 105, 165, 30, 90, 135, 60};
+    for (int k = 0; k <= 10; ++k) modVars::iPaintCatBown(k) = bounds[k];
+}
+
 std::vector<int> EggArray(int n) {
     static const std::vector<int> rows[11] = {
         {1, 2},
