@@ -1,4 +1,5 @@
 #include "DateTime.h"
+#include <QLocale>
 #include <QRegularExpression>
 #include <chrono>
 #include <cmath>
@@ -80,6 +81,8 @@ QString Date::ShortTime() const {
     QTime t = naive(secs_).time();
     return QStringLiteral("%1:%2").arg(t.hour(), 2, 10, QChar('0')).arg(t.minute(), 2, 10, QChar('0'));
 }
+
+QString Date::LocaleShortDate() const { return QLocale().toString(naive(secs_).date(), QLocale::ShortFormat); }
 
 QDateTime Date::toQDateTime() const {
     QDateTime n = naive(secs_);

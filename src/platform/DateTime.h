@@ -21,6 +21,9 @@ public:
     int DayOfWeek() const;               // 1 Sunday .. 7 Saturday
     QString ShortDate() const;           // fixed form "MM/DD/YYYY", no comma, parses back
     QString ShortTime() const;           // "HH:MM"
+    // The date in the user's locale short form (QLocale's default: the system's unless the
+    // program sets one), for display only; it need not parse back.
+    QString LocaleShortDate() const;
     QDateTime toQDateTime() const;
     static Date fromQDateTime(const QDateTime& dt);
     Date addDays(int days) const;        // by the calendar, same time of day

@@ -45,7 +45,8 @@ inline const char* const kBenchPlaceholderName = "NobodyXXXX";
 // "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
 // wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;
 // otherwise a read loads only the levels file and a write appends the newest game's records.
-void IOChordScores(bool write, bool wholeFile);
+// False when a file had to be written and could not be; the tables in memory stay as they are.
+bool IOChordScores(bool write, bool wholeFile);
 
 constexpr int kChordRecordBytes = 1224;
 constexpr int kChordLevelsBytes = 248;

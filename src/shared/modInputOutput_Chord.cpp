@@ -121,7 +121,7 @@ void topTenFromFile(const QByteArray& bytes) {
 }
 } // namespace
 
-void IOChordScores(bool write, bool wholeFile) {
+bool IOChordScores(bool write, bool wholeFile) {
     const QString statsPath = PlayerFile(QStringLiteral("QRVVaulterStats"));
     const QString levelsPath = PlayerFile(QStringLiteral("QRVVaulterLevs"));
     const bool levelsExist = plat::fileExists(levelsPath);
@@ -131,30 +131,30 @@ void IOChordScores(bool write, bool wholeFile) {
         // A read call meets a player who has not played yet: the new file holds the starting
         // record, and a new levels file no progress, whatever another player left in memory.
         const QByteArray first = write ? firstRecords(wholeFile) : QByteArray(kChordRecordBytes, '\0');
-        if (!writeFile(statsPath, first, false)) return;
+        if (!writeFile(statsPath, first, false)) return false;
         if (!write && wholeFile) loadRecords(first, 0);
         if (levelsExist && !write) {
             readLevels(levelsPath);
-            return;
+            return true;
         }
         if (!write) {
             modVars::iChordFlyCount = 0;
             modVars::iChordLevel = 0;
             modScores::iChordTop.fill(0);
         }
-        writeFile(levelsPath, levelsBytes(), true);
-        return;
+        return writeFile(levelsPath, levelsBytes(), true);
     }
 
     if (!levelsExist) {
         auto s = plat::BinaryStream::openRead(statsPath);
-        if (!s) return;
+        if (!s) return false;
         const QByteArray& bytes = s->bytes();
+        bool ok = true;
         if (bytes.size() % kChordRecordBytes == kChordOldHeadBytes) {
             // The older layout: its head is dropped and the records kept, written under a
             // temporary name and renamed over the old file.
             const QByteArray records = bytes.mid(kChordOldHeadBytes);
-            if (!writeFile(statsPath, records, false)) return;
+            if (!writeFile(statsPath, records, false)) return false;
             if (!write) {
                 FieldReader head(*s);
                 const int flies = head.Int32();
@@ -171,22 +171,21 @@ void IOChordScores(bool write, bool wholeFile) {
             if (wholeFile) loadRecords(bytes, 0);
         }
         if (write) {
-            if (wholeFile) writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
-            else appendNewestGame(statsPath);
+            if (wholeFile) ok = writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
+            else ok = appendNewestGame(statsPath);
         }
-        writeFile(levelsPath, levelsBytes(), false);
-        return;
+        return writeFile(levelsPath, levelsBytes(), false) && ok;
     }
 
     if (write) {
-        if (wholeFile) writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
-        else appendNewestGame(statsPath);
-        writeFile(levelsPath, levelsBytes(), true);
-        return;
+        bool ok = wholeFile ? writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false)
+                            : appendNewestGame(statsPath);
+        return writeFile(levelsPath, levelsBytes(), true) && ok;
     }
     if (wholeFile)
         if (auto s = plat::BinaryStream::openRead(statsPath)) loadRecords(s->bytes(), 0);
     readLevels(levelsPath);
+    return true;
 }
 
 } // namespace modInputOutput

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/Random.h"
@@ -62,6 +63,17 @@ TEST(DateTest, ShortDateParsesBackToTheStartOfItsDay) {
         EXPECT_FALSE(ok) << bad;
     }
     EXPECT_EQ(d.addDays(11).ShortDate(), "01/01/2027");
+}
+
+TEST(DateTest, LocaleShortDateFollowsTheLocale) {
+    const QLocale before;
+    const Date d(2024, 3, 5, 23, 59, 0);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(d.LocaleShortDate(), "3/5/24");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(d.LocaleShortDate(), "05.03.24");
+    EXPECT_EQ(Date(0.0).LocaleShortDate(), "01.01.04");
+    QLocale::setDefault(before);
 }
 
 TEST(DateTest, NowComesThroughTheSeam) {

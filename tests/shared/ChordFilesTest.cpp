@@ -226,3 +226,25 @@ TEST_F(ChordFiles, EmptyTableWritesTheStartingRecord) {
     IOChordScores(true, false);
     EXPECT_EQ(bytes("QRVVaulterStats"), QByteArray(1224, '\0'));
 }
+
+TEST_F(ChordFiles, FailedWritesAreReported) {
+    EXPECT_TRUE(IOChordScores(false, false));
+    playGame(50, 60, 70);
+    EXPECT_TRUE(IOChordScores(true, false));
+
+    // A folder where the levels file belongs: the game is appended, the levels cannot be.
+    QFile::remove(file("QRVVaulterLevs"));
+    QDir(prefs()).mkdir("QRVVaulterLevs");
+    playGame(80, 90, 100);
+    EXPECT_FALSE(IOChordScores(true, false));
+    EXPECT_EQ(records(), 2) << "the table in memory stays";
+    EXPECT_EQ(modScores::dChordStats(1, 0, 1), 90);
+
+    // Nowhere to put the statistics file either.
+    QDir(prefs()).rmdir("QRVVaulterLevs");
+    QFile::remove(file("QRVVaulterStats"));
+    QDir(prefs()).mkdir("QRVVaulterStats");
+    EXPECT_FALSE(IOChordScores(true, false));
+    EXPECT_FALSE(IOChordScores(false, false));
+    EXPECT_EQ(records(), 2);
+}
