@@ -64,12 +64,17 @@ std::vector<int> takeKey(Group g, modVars::StrArray1& keys, int index, const QSt
     return emptied;
 }
 
-QString chordPictureName(int chord) {
+PicturePlace chordPicturePlace(int chord) {
     int group = 0;
     for (int start : kPictureGroupStarts)
         if (start <= chord) ++group;
-    const int place = chord - kPictureGroupStarts[std::max(group, 1) - 1] + 1;
-    return QStringLiteral("imgChord%1%2").arg(group).arg(place, 2, 10, QChar('0'));
+    group = std::max(group, 1);
+    return {group, chord - kPictureGroupStarts[group - 1] + 1};
+}
+
+QString chordPictureName(int chord) {
+    const PicturePlace p = chordPicturePlace(chord);
+    return QStringLiteral("imgChord%1%2").arg(p.group).arg(p.place, 2, 10, QChar('0'));
 }
 
 QString glowPictureName(int code) { return QStringLiteral("imgTileGlow%1").arg(code); }

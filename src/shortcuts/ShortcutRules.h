@@ -48,6 +48,11 @@ int tileCount(Group g);
 // indexes emptied. An empty key is stored and empties nothing.
 std::vector<int> takeKey(Group g, modVars::StrArray1& keys, int index, const QString& key);
 
+// Chord pictures come in seven groups of consecutive chords (starting at chords 0, 9, 13, 25,
+// 45, 57 and 69); a chord's picture is named by its group 1..7 and its place in it from 1.
+struct PicturePlace { int group, place; };
+PicturePlace chordPicturePlace(int chord);
+
 // Picture names of the editor's wells.
 QString chordPictureName(int chord);     // "imgChord" + group digit + two-digit place: 44 -> imgChord420
 QString glowPictureName(int code);       // "imgTileGlow" + code, no leading zero

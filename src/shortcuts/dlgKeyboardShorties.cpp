@@ -1,49 +1,163 @@
+// The shortcut editor's behaviour: opening with the current keys, choosing a tile, taking the
+// key typed into the field, and closing. Keys live in the shared tables only; every label
+// holds its key's shown form ("SP" for a space), and a tile's current key is read back from it.
 #include "shortcuts/dlgKeyboardShorties.h"
+#include "shared/modLookups.h"
 #include "shared/modVars.h"
-#include "shell/Design.h"
+#include "shell/Resources.h"
+#include "shortcuts/ShortcutRules.h"
 
-void dlgKeyboardShorties::Layout()
-{
-    setTitle(QStringLiteral("Keyboard Shortcuts"));
-    setSize(360, 300);
-    frame = plat::Frame::MovableModal;
-}
+using namespace shortcuts;
 
-void dlgKeyboardShorties::CreateControls()
-{
-    lblStandIn = design::label(this, QStringLiteral("lblStandIn"), 20, 14, 320, 40,
-                               QStringLiteral("The shortcut editor is on its way."),
-                               design::LabelStyle{QStringLiteral("Arial Black"), 14, false, 2, true});
-    for (int j = 0; j < 12; ++j) {
-        auto* l = make<plat::Label>(QStringLiteral("lblPitchKey"), j);
-        design::place(l, 24 + 166 * (j / 6), 64 + 28 * (j % 6), 160, 22);
-        l->TextFont = QStringLiteral("Arial");
-        l->TextSize = 14;
-        lblPitchKey.add(l);
-    }
-    cmdOK = design::button(this, QStringLiteral("cmdOK"), 145, 260, 69, 20, QStringLiteral("OK"));
-    cmdOK->Default = true;
-    cmdOK->Action = [this] { Close(); };
-}
+// ---------------------------------------------------------------- opening and closing
 
 void dlgKeyboardShorties::Event_Open()
 {
     HasBackColor = true;
     BackColor = modVars::BC;
     applyBackColor();
-    bShowsChords = modVars::iKeyboardShorties == 2;
-    for (int j = 0; j < 12; ++j) {
-        const QString k = j <= modVars::sPitchKeys.UBound() ? modVars::sPitchKeys(j) : QString();
-        const int semitones = j == 0 ? 12 : j;
-        lblPitchKey(j)->Text = QString::number(semitones) + (semitones == 1 ? QStringLiteral(" semitone: ") : QStringLiteral(" semitones: ")) +
-                               (k == QLatin1String(" ") ? QStringLiteral("(spacebar)") : k);
+    for (int i = 0; i < kPitchTiles; ++i) lblPitch(i)->Text = shownForm(modVars::sPitchKeys(i));
+    if (modVars::iKeyboardShorties != 2) return;
+    const int last = lastChordTileShown(modVars::iChordLevel);
+    for (int i = 0; i <= last; ++i) {
+        cnvKord(i)->Backdrop = welKord(i)->Image.get();
+        cnvKord(i)->Visible = true;
+        lblChord(i)->Text = shownForm(modVars::sChordKeys(i));
+        lblChord(i)->Visible = true;
     }
 }
 
 bool dlgKeyboardShorties::Event_KeyDown(const QString& key)
 {
-    // Only Return closes; Escape is not a way out of this dialog.
-    return key == QString(QChar(27));
+    if (key == QLatin1String("\r")) CloseEditor();
+    return false;
 }
 
-void dlgKeyboardShorties::Event_CloseRequest() { Close(); }
+void dlgKeyboardShorties::Event_CloseRequest() { CloseEditor(); }
+
+bool dlgKeyboardShorties::cnvOK_MouseDown(int, int)
+{
+    cnvOK->Backdrop = imgCheckDn();
+    return true;
+}
+
+void dlgKeyboardShorties::cnvOK_MouseUp(int x, int y)
+{
+    cnvOK->Backdrop = imgCheckUp();
+    if (modLookups::CheckMouseUp(cnvOK->Height, cnvOK->Width, x, y)) CloseEditor();
+}
+
+void dlgKeyboardShorties::CloseEditor()
+{
+    if (auto* w = existing()) w->Close();
+}
+
+// ---------------------------------------------------------------- choosing a tile
+
+void dlgKeyboardShorties::openKeyField()
+{
+    lblNewCut->Visible = true;
+    txtShortcut->Visible = true;
+    txtShortcut->SetFocus();
+    txtShortcut->SelectAll();
+}
+
+void dlgKeyboardShorties::closeKeyField()
+{
+    txtShortcut->Visible = false;
+    lblNewCut->Visible = false;
+}
+
+void dlgKeyboardShorties::cnvPitch_MouseEnter(int index)
+{
+    // While the field is open it keeps what it shows.
+    if (!txtShortcut->Visible) txtShortcut->setText(lblPitch(index)->Text);
+    cnvPitch(index)->Backdrop = welPitchLit(index)->Image.get();
+}
+
+void dlgKeyboardShorties::cnvPitch_MouseExit(int index)
+{
+    cnvPitch(index)->Backdrop = welPitchOff(index)->Image.get();
+}
+
+bool dlgKeyboardShorties::cnvPitch_MouseDown(int index, int, int)
+{
+    cnvPitch(index)->Backdrop = welPitchUnlit(index)->Image.get();
+    return !txtShortcut->Visible;
+}
+
+void dlgKeyboardShorties::cnvPitch_MouseUp(int index, int x, int y)
+{
+    plat::Canvas* tile = cnvPitch(index);
+    if (modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) {
+        iChordChange = editCode({Group::Pitch, index});
+        openKeyField();
+    }
+    tile->Backdrop = welPitchUnlit(index)->Image.get();
+}
+
+void dlgKeyboardShorties::cnvKord_MouseEnter(int index)
+{
+    cnvKordGlow->Left = cnvKord(index)->Left.get();
+    cnvKordGlow->Top = cnvKord(index)->Top.get();
+    cnvKordGlow->Backdrop = welKordGlow(modVars::KordProperties(index, 3))->Image.get();
+    cnvKordGlow->Visible = true;
+}
+
+void dlgKeyboardShorties::cnvKordGlow_MouseExit() { cnvKordGlow->Visible = false; }
+
+bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int)
+{
+    // A press on a chord tile abandons an entry in progress.
+    if (txtShortcut->Visible) {
+        closeKeyField();
+        bChangeMe = false;
+    }
+    return true;
+}
+
+void dlgKeyboardShorties::cnvKord_MouseUp(int index, int x, int y)
+{
+    plat::Canvas* tile = cnvKord(index);
+    if (!modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) return;
+    txtShortcut->setText(lblChord(index)->Text);
+    openKeyField();
+    iChordChange = editCode({Group::Chord, index});
+}
+
+// ---------------------------------------------------------------- entering a new key
+
+bool dlgKeyboardShorties::txtShortcut_KeyDown(const QString&)
+{
+    bChangeMe = true;
+    return false;
+}
+
+void dlgKeyboardShorties::txtShortcut_TextChange() { SetNewText(); }
+
+plat::Label* dlgKeyboardShorties::keyLabel(int code) const
+{
+    const Tile t = tileFromCode(code);
+    return t.group == Group::Pitch ? lblPitch(t.index) : lblChord(t.index);
+}
+
+void dlgKeyboardShorties::SetNewText()
+{
+    if (!bChangeMe) return;
+    const Tile tile = tileFromCode(iChordChange);
+    plat::Label* own = keyLabel(iChordChange);
+    if (!own) return;
+    QString text = txtShortcut->Text();
+    if (text.isEmpty()) {
+        // An emptied field keeps the tile's key. Writing it back re-enters here, and that
+        // inner run reaches the same end state as this one.
+        text = own->Text;
+        txtShortcut->setText(text);
+    }
+    const QString key = keyFromShown(text);
+    for (int j : takeKey(tile.group, keyTable(tile.group), tile.index, key))
+        if (plat::Label* other = tile.group == Group::Pitch ? lblPitch(j) : lblChord(j)) other->Text = QString();
+    own->Text = shownForm(key);
+    closeKeyField();
+    bChangeMe = false;
+}

@@ -224,8 +224,8 @@ TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
         menu("mnuHKeyboard");
         EXPECT_EQ(modVars::iKeyboardShorties, 1);
         ASSERT_NE(dlgKeyboardShorties::existing(), nullptr);
-        EXPECT_FALSE(dlgKeyboardShorties::existing()->bShowsChords);
-        EXPECT_EQ(dlgKeyboardShorties::existing()->lblPitchKey(0)->Text.get(), QStringLiteral("12 semitones: (spacebar)"));
+        EXPECT_FALSE(dlgKeyboardShorties::existing()->cnvKord(0)->Visible.get()) << "no chord tiles";
+        EXPECT_EQ(dlgKeyboardShorties::existing()->lblPitch(0)->Text.get(), QStringLiteral("SP"));
         dlgKeyboardShorties::existing()->keyDown(QString(QChar(27)));
         ASSERT_NE(dlgKeyboardShorties::existing(), nullptr) << "Escape does not close it";
         dlgKeyboardShorties::existing()->keyDown(QString(QChar(13)));
@@ -340,7 +340,7 @@ TEST_F(HarmonicCommands, WindowManagerCloseTakesEachWindowsOwnWayOut)
         EXPECT_EQ(dlgHarmonicScores::existing(), nullptr);
     }
     {
-        SCOPED_TRACE("the stand-ins: the shortcut list closes, the benchmark window hands back");
+        SCOPED_TRACE("a close request closes the shortcut editor; the benchmark stand-in hands back");
         menu("mnuHKeyboard");
         dlgKeyboardShorties::existing()->widget()->close();
         EXPECT_EQ(dlgKeyboardShorties::existing(), nullptr);
