@@ -1,0 +1,74 @@
+// Opening the keyboard shortcut editor from the chord game with every chord tile shown: its 302
+// controls built, its 122 picture stores filled, the keys put on the labels and the window
+// drawn once. The first opening of a run reads the pictures; later ones find them held.
+#include "platform/Dispatch.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "shared/modLookupsMusic.h"
+#include "shared/modVars.h"
+#include "shell/QRV.h"
+#include "shell/Resources.h"
+#include "shortcuts/dlgKeyboardShorties.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+void openAndDraw() {
+    modVars::iKeyboardShorties = 2;
+    modVars::iChordLevel = 70;
+    auto* d = dlgKeyboardShorties::instance();
+    d->Show();
+    benchmark::DoNotOptimize(d->grab());
+}
+
+void closeIt() {
+    if (auto* d = dlgKeyboardShorties::existing()) d->Close();
+    plat::flushClosedWindows();
+}
+
+// Registered first, run once: the first opening of the run, pictures read from their files.
+void BM_FirstOpening(benchmark::State& state) {
+    catalogue::forgetAll();
+    for (auto _ : state) {
+        openAndDraw();
+        state.PauseTiming();
+        closeIt();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LaterOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        openAndDraw();
+        state.PauseTiming();
+        closeIt();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir prefs;
+    plat::Folders::setPreferences(prefs.path());
+    plat::setTestMode(true);
+    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
+    plat::Clock::useManual(true);
+    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
+    modVars::ResetAll();
+    QRV().Event_Open();
+    modLookups::MakeChordProps();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
