@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,20 +20,51 @@ namespace {
 QString g_prefs, g_desktop, g_resources;
 std::function<void(const QString&)> g_urlOpener;
 
-// Writes `bytes` to `path` through a temporary file in the same folder, renamed over the old
-// file only when everything was written. The data reach the system before the rename, so a
-// crash or a full disk leaves the old file whole.
+// The one temporary name a rewrite of `path` uses: a dot file beside it, so a write cut short
+// by a kill leaves at most one leftover per file, which the next write of that file reuses and
+// no reader ever opens.
+QByteArray temporaryName(const QString& path) {
+    QFileInfo fi(path);
+    return QFile::encodeName(fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new"));
+}
+
+// Opens the temporary file of a rewrite, locked against a second copy of the program writing
+// the same file at the same moment. A lock won on a name that another writer has meanwhile
+// renamed over its target would be on the target itself: the name is opened again then.
+int openTemporary(const QByteArray& tmp) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return -1;
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd);
+                return -1;
+            }
+        }
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::lstat(tmp.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Writes `bytes` to `path` through the temporary file, renamed over the old file only when
+// everything was written. The data reach the system before the rename, so a crash or a full
+// disk leaves the old file whole.
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-    QByteArray tmpl = QFile::encodeName(path) + ".XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
+    const QByteArray tmp = temporaryName(path);
+    const QByteArray target = QFile::encodeName(path);
+    int fd = openTemporary(tmp);
     if (fd < 0) return false;
     mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat old;
-    ::fchmod(fd, ::stat(QFile::encodeName(path).constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
+    bool ok = ::ftruncate(fd, 0) == 0;
+    ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
     const char* p = bytes.constData();
     qint64 left = bytes.size();
-    bool ok = true;
     while (ok && left > 0) {
         ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
@@ -39,9 +72,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
         if (ok) { p += n; left -= n; }
     }
     if (ok) ok = ::fdatasync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) ::unlink(tmpl.constData());
+    if (ok) ok = ::rename(tmp.constData(), target.constData()) == 0;
+    // Renamed or removed while the lock is held, so no other writer is using it.
+    if (!ok) ::unlink(tmp.constData());
+    ::close(fd);
     return ok;
 }
 // A file may be written at `path`: its folder exists and nothing but a file stands there.
@@ -114,22 +148,21 @@ QByteArray clipUtf8(const QString& s, int maxBytes) {
 
 // ---- BinaryStream ----
 
-std::unique_ptr<BinaryStream> BinaryStream::openRead(const QString& path) {
+std::unique_ptr<BinaryStream> BinaryStream::openRead(const QString& path, qint64 maxBytes) {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return nullptr;
     std::unique_ptr<BinaryStream> s(new BinaryStream);
     s->mode_ = Mode::Read;
     s->path_ = path;
-    s->buf_ = f.readAll();
+    s->buf_ = maxBytes < 0 ? f.readAll() : f.read(std::min(maxBytes, f.size()));
     return s;
 }
 
-std::unique_ptr<BinaryStream> BinaryStream::create(const QString& path, bool keepTail) {
+std::unique_ptr<BinaryStream> BinaryStream::create(const QString& path) {
     if (!writableTarget(path)) return nullptr;
     std::unique_ptr<BinaryStream> s(new BinaryStream);
     s->mode_ = Mode::Rewrite;
     s->path_ = path;
-    s->keepTail_ = keepTail;
     return s;
 }
 
@@ -234,15 +267,12 @@ bool BinaryStream::Close() {
         ok_ = f.write(buf_) == buf_.size() && f.flush();
         return ok_;
     }
-    QByteArray out = buf_;
+    // A file that already holds exactly these bytes is left as it is; only a file of the same
+    // length is compared, and only that many bytes of it are read.
     QFile old(path_);
-    if (old.open(QIODevice::ReadOnly)) {
-        const QByteArray was = old.readAll();
-        if (keepTail_ && was.size() > out.size()) out.append(was.mid(out.size()));
-        // A file that already holds these bytes is left as it is.
-        if (was == out) return ok_ = true;
-    }
-    ok_ = replaceFile(path_, out);
+    if (old.size() == buf_.size() && old.open(QIODevice::ReadOnly) && old.read(buf_.size()) == buf_)
+        return ok_ = true;
+    ok_ = replaceFile(path_, buf_);
     return ok_;
 }
 

@@ -4,7 +4,9 @@
 //   Boolean: 1 byte (any non-zero reads True); String: 1 length byte + up to 255 bytes UTF-8.
 // Reads never throw and never run past the end: past the end they give 0, 0.0, False, "".
 // A whole-file rewrite goes to a temporary file in the same folder and is renamed over the
-// old one on Close(), so a failed write leaves the old file whole.
+// old one on Close(), so a failed write leaves the old file whole. The temporary file of
+// "name" is always ".name.new": a write cut short by a kill leaves that one file, which the
+// next write reuses.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -34,11 +36,13 @@ QByteArray clipUtf8(const QString& s, int maxBytes = 255);
 class BinaryStream {
 public:
     enum class Mode { Read, Append, Rewrite, ReadWrite };
-    // Read: the whole file into memory (nullptr if it cannot be opened).
-    static std::unique_ptr<BinaryStream> openRead(const QString& path);
-    // Rewrite: a new content from byte 0, written to a temporary file, renamed on Close().
-    // keepTail: a shorter new content keeps the old file's bytes past its end.
-    static std::unique_ptr<BinaryStream> create(const QString& path, bool keepTail = false);
+    // Read: the file into memory, at most its first maxBytes (all of it when maxBytes is
+    // negative); nullptr if it cannot be opened. A reader of a fixed layout passes the
+    // layout's largest size, so a huge or sparse file costs no more than a whole one.
+    static std::unique_ptr<BinaryStream> openRead(const QString& path, qint64 maxBytes = -1);
+    // Rewrite: the new content replaces the whole file (written to the temporary file,
+    // renamed on Close()); nothing of the old file is kept.
+    static std::unique_ptr<BinaryStream> create(const QString& path);
     // Append: records added at the end of the file (created when missing).
     static std::unique_ptr<BinaryStream> openAppend(const QString& path);
     // In memory, for tests and parsers.
@@ -70,7 +74,7 @@ private:
     QString path_;
     QByteArray buf_;                     // read: the file; write: the new content
     qint64 pos_ = 0;
-    bool ok_ = true, closed_ = false, keepTail_ = false;
+    bool ok_ = true, closed_ = false;
 };
 
 // Text output: created afresh (replacing an old file); lines end in "\n".

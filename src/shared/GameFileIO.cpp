@@ -10,8 +10,8 @@ void FieldWriter::pstring(const QString& s) {
     b_.append(text);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes, bool keepTail) {
-    auto out = plat::BinaryStream::create(path, keepTail);
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    auto out = plat::BinaryStream::create(path);
     if (!out) return false;
     out->WriteBytes(bytes);
     return out->Close();

@@ -43,9 +43,9 @@ private:
     QByteArray b_;
 };
 
-// Replaces the file by `bytes` through a temporary file. keepTail: an existing longer file
-// keeps its bytes past the new content, as an in-place rewrite would leave them.
-bool writeFile(const QString& path, const QByteArray& bytes, bool keepTail);
+// Replaces the whole file by `bytes` through its temporary file: only the fields are written,
+// never a tail of an older, longer file.
+bool writeFile(const QString& path, const QByteArray& bytes);
 // The file's last whole record, or a null array when it has none or cannot be read.
 QByteArray lastRecord(const QString& path, int recordBytes);
 // Appends whole records; a torn last record (the file's length is not a whole number of

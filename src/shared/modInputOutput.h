@@ -20,6 +20,10 @@ namespace modInputOutput {
 QString PlayerSuffix();
 QString PlayerFile(const QString& base);
 
+// The largest size of each field type: a reader of a fixed layout reads at most the sum of
+// its fields' largest sizes, whatever the file's length.
+constexpr qint64 kInt32Bytes = 4, kDoubleBytes = 8, kBooleanBytes = 1, kStringMaxBytes = 1 + 255;
+
 // Reads fields and remembers whether each was whole. Past the end: 0, 0.0, False, "".
 class FieldReader {
 public:
@@ -38,7 +42,9 @@ private:
 };
 
 // "QRVPlayers": current player index, last name index, the names. A list whose count or index
-// is impossible reads as the default list; names are clipped to 255 bytes when written.
+// is impossible (more than kMaxPlayers names among them) reads as the default list; names
+// are clipped to 255 bytes when written. The file is read only as far as its names can reach.
+constexpr int kMaxPlayers = 10000;
 void IOPlayers(bool bWrite);
 
 // "QRVPrefs7" of the current player. Returns true when the file's settings were read; false

@@ -103,7 +103,7 @@ void setProgress(int flies, int level) {
 
 // Fields of a short levels file that are not there read as 0.
 void readLevels(const QString& path) {
-    auto s = plat::BinaryStream::openRead(path);
+    auto s = plat::BinaryStream::openRead(path, kChordLevelsBytes);
     if (!s) return;
     FieldReader in(*s);
     const int flies = in.Int32();
@@ -131,7 +131,7 @@ bool IOChordScores(bool write, bool wholeFile) {
         // A read call meets a player who has not played yet: the new file holds the starting
         // record, and a new levels file no progress, whatever another player left in memory.
         const QByteArray first = write ? firstRecords(wholeFile) : QByteArray(kChordRecordBytes, '\0');
-        if (!writeFile(statsPath, first, false)) return false;
+        if (!writeFile(statsPath, first)) return false;
         if (!write && wholeFile) loadRecords(first, 0);
         if (levelsExist && !write) {
             readLevels(levelsPath);
@@ -142,7 +142,7 @@ bool IOChordScores(bool write, bool wholeFile) {
             modVars::iChordLevel = 0;
             modScores::iChordTop.fill(0);
         }
-        return writeFile(levelsPath, levelsBytes(), true);
+        return writeFile(levelsPath, levelsBytes());
     }
 
     if (!levelsExist) {
@@ -154,7 +154,7 @@ bool IOChordScores(bool write, bool wholeFile) {
             // The older layout: its head is dropped and the records kept, written under a
             // temporary name and renamed over the old file.
             const QByteArray records = bytes.mid(kChordOldHeadBytes);
-            if (!writeFile(statsPath, records, false)) return false;
+            if (!writeFile(statsPath, records)) return false;
             if (!write) {
                 FieldReader head(*s);
                 const int flies = head.Int32();
@@ -171,16 +171,16 @@ bool IOChordScores(bool write, bool wholeFile) {
             if (wholeFile) loadRecords(bytes, 0);
         }
         if (write) {
-            if (wholeFile) ok = writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false);
+            if (wholeFile) ok = writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)));
             else ok = appendNewestGame(statsPath);
         }
-        return writeFile(levelsPath, levelsBytes(), false) && ok;
+        return writeFile(levelsPath, levelsBytes()) && ok;
     }
 
     if (write) {
-        bool ok = wholeFile ? writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)), false)
+        bool ok = wholeFile ? writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)))
                             : appendNewestGame(statsPath);
-        return writeFile(levelsPath, levelsBytes(), true) && ok;
+        return writeFile(levelsPath, levelsBytes()) && ok;
     }
     if (wholeFile)
         if (auto s = plat::BinaryStream::openRead(statsPath)) loadRecords(s->bytes(), 0);

@@ -16,6 +16,13 @@ namespace modInputOutput {
 namespace {
 const QString kPlaceholder = QString::fromLatin1(kBenchPlaceholderName);
 
+// Two game types of ten entries (score, date, level, name), then the two games-played counts.
+constexpr qint64 kHarmonicLargest = 2 * 10 * (2 * kInt32Bytes + 2 * kStringMaxBytes) + 2 * kInt32Bytes;
+// A benchmark file: the name and the count, then records of a date, the games played and the
+// twelve intervals' right answers.
+constexpr qint64 kBenchHeaderLargest = kStringMaxBytes + kInt32Bytes;
+constexpr qint64 kBenchRecordLargest = kStringMaxBytes + 13 * kInt32Bytes;
+
 QByteArray harmonicBytes() {
     gamefiles::FieldWriter w;
     for (int t = 0; t <= 1; ++t) {
@@ -64,8 +71,8 @@ bool IOHarmonicScores(bool write) {
         modScoring::ResetScores(2);
         modVars::HarmonyGamesPlayed.fill(0);
     }
-    if (write || !exists) return gamefiles::writeFile(path, harmonicBytes(), exists);
-    if (auto s = plat::BinaryStream::openRead(path)) readHarmonic(*s);
+    if (write || !exists) return gamefiles::writeFile(path, harmonicBytes());
+    if (auto s = plat::BinaryStream::openRead(path, kHarmonicLargest)) readHarmonic(*s);
     return true;
 }
 
@@ -76,7 +83,13 @@ QString BenchFilePath(int kind) {
 BenchFile ReadBenchFile(int kind) {
     BenchFile f;
     if (kind < 0 || kind > 5) return f;
-    auto s = plat::BinaryStream::openRead(BenchFilePath(kind));
+    // The header's count says how far the records can reach; the file is read no further.
+    auto head = plat::BinaryStream::openRead(BenchFilePath(kind), kBenchHeaderLargest);
+    if (!head) return f;
+    FieldReader count(*head);
+    count.String();
+    const qint64 records = std::max(count.Int32(), 0);
+    auto s = plat::BinaryStream::openRead(BenchFilePath(kind), kBenchHeaderLargest + records * kBenchRecordLargest);
     if (!s) return f;
     f.opened = true;
     FieldReader in(*s);
@@ -116,7 +129,7 @@ void InitializeHBenches() {
     for (int kind = 0; kind <= 5; ++kind) {
         modVars::iNumBenchH(kind) = 0;
         if (!plat::fileExists(BenchFilePath(kind))) {
-            gamefiles::writeFile(BenchFilePath(kind), BenchFileBytes(kPlaceholder, {}), false);
+            gamefiles::writeFile(BenchFilePath(kind), BenchFileBytes(kPlaceholder, {}));
             continue;
         }
         // A damaged file is left as it is: the next save rewrites it from its whole records.

@@ -13,6 +13,11 @@ using namespace gamefiles;
 namespace {
 constexpr int kLevels = 11, kSizes = 4, kRanks = 5;
 
+// Scores with their dates, games played, open sizes, level, size, highest open level, flags.
+constexpr qint64 kPaintScoresLargest = qint64(kLevels) * kSizes * kRanks * (kInt32Bytes + kStringMaxBytes) +
+                                       qint64(kLevels) * kSizes * kInt32Bytes + kLevels * kInt32Bytes +
+                                       3 * kInt32Bytes + 2 * kBooleanBytes;
+
 // Level 0 is open from the start; the others wait until the player reaches them.
 int snapDefault(int level) { return level == 0 ? 0 : -1; }
 
@@ -111,10 +116,10 @@ void IOPaintScores(bool write) {
     if (!exists && !write) newPlayerScores();
     if (write || !exists) {
         modVars::iPaintUnlocked = PaintUnlockedLevel();
-        writeFile(path, paintScoresBytes(), exists);
+        writeFile(path, paintScoresBytes());
         return;
     }
-    if (auto s = plat::BinaryStream::openRead(path)) readPaintScores(*s);
+    if (auto s = plat::BinaryStream::openRead(path, kPaintScoresLargest)) readPaintScores(*s);
 }
 
 void IOPaintStats(bool write) {
@@ -129,10 +134,10 @@ void IOPaintStats(bool write) {
         QByteArray bytes(kPaintStatsBytes, Qt::Uninitialized);
         qToBigEndian<int32_t>(modVars::iPaintStatsPitch.data(), kPitchValues, bytes.data());
         qToBigEndian<int32_t>(modVars::iPaintStatsSnap.data(), kSnapValues, bytes.data() + kPitchValues * 4);
-        writeFile(path, bytes, exists);
+        writeFile(path, bytes);
         return;
     }
-    auto s = plat::BinaryStream::openRead(path);
+    auto s = plat::BinaryStream::openRead(path, kPaintStatsBytes);
     if (!s) return;
     const QByteArray& bytes = s->bytes();
     // What a short file lacks reads as 0.

@@ -1,5 +1,6 @@
 #include "modInputOutput.h"
 #include "modVars.h"
+#include <algorithm>
 #include <vector>
 
 namespace modInputOutput {
@@ -57,7 +58,7 @@ void defaultPlayers() {
 }
 
 void writePlayers(const QString& path) {
-    auto s = plat::BinaryStream::create(path, /*keepTail=*/true);
+    auto s = plat::BinaryStream::create(path);
     if (!s) return;
     int n = modVars::sPlayerNames.UBound();
     s->WriteInt32(modVars::iCurrentPlayer);
@@ -72,7 +73,7 @@ void readPlayers(plat::BinaryStream& s) {
     int current = r.Int32();
     int last = r.Int32();
     // Every name takes at least its length byte, so the file bounds the count.
-    if (!r.whole() || last < 0 || static_cast<qint64>(last) + 1 > r.remaining()) {
+    if (!r.whole() || last < 0 || last >= kMaxPlayers || static_cast<qint64>(last) + 1 > r.remaining()) {
         defaultPlayers();
         return;
     }
@@ -105,7 +106,15 @@ void IOPlayers(bool bWrite) {
         writePlayers(path);
         return;
     }
-    auto s = plat::BinaryStream::openRead(path);
+    // The head says how many names follow; the file is read as far as they can reach.
+    auto head = plat::BinaryStream::openRead(path, 2 * kInt32Bytes);
+    if (!head) {
+        defaultPlayers();
+        return;
+    }
+    head->setPosition(kInt32Bytes);
+    const qint64 names = std::clamp<qint64>(qint64(head->ReadInt32()) + 1, 1, kMaxPlayers);
+    auto s = plat::BinaryStream::openRead(path, 2 * kInt32Bytes + names * kStringMaxBytes);
     if (!s) {
         defaultPlayers();
         return;

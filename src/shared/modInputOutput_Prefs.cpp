@@ -75,6 +75,21 @@ struct Writer {
     void key(QString& v, const QString*) { s.WritePString(v); }
 };
 
+// Adds up the largest size of every field.
+struct Sizer {
+    qint64 bytes = 0;
+    void operator()(int&) { bytes += kInt32Bytes; }
+    void operator()(bool&) { bytes += kBooleanBytes; }
+    void operator()(QString&) { bytes += kStringMaxBytes; }
+    void key(QString&, const QString*) { bytes += kStringMaxBytes; }
+};
+
+qint64 largestPrefsFile() {
+    Sizer size;
+    walkPrefs(size, nullptr);
+    return kDoubleBytes + size.bytes;
+}
+
 // Takes each whole field; from the first incomplete one on, settings keep their values in
 // memory and keys take their defaults, as for a player who has no file yet.
 struct Reader {
@@ -113,7 +128,7 @@ void clampSettings() {
 }
 
 void writePrefs(const QString& path) {
-    auto s = plat::BinaryStream::create(path, /*keepTail=*/true);
+    auto s = plat::BinaryStream::create(path);
     if (!s) return;
     s->WriteDouble(kPrefsVersion);
     Writer w{*s};
@@ -145,7 +160,7 @@ bool IOPrefs(bool bWrite) {
         writePrefs(path);
         return false;
     }
-    auto s = plat::BinaryStream::openRead(path);
+    auto s = plat::BinaryStream::openRead(path, largestPrefsFile());
     if (!s) return false;
     FieldReader marker(*s);
     double version = marker.Double();

@@ -17,6 +17,9 @@ using namespace gamefiles;
 namespace {
 QString g_lastExport;
 
+// Levels and chicks of the twelve pitches, then thirteen top-ten tables of three Doubles.
+constexpr qint64 kPitchScoresBytes = 2 * 12 * kInt32Bytes + 13 * 10 * 3 * kDoubleBytes;
+
 QByteArray pitchScoresBytes() {
     FieldWriter w;
     for (int p = 0; p <= 11; ++p) w.int32(modScores::iSwyLevels(p));
@@ -63,10 +66,10 @@ void IOPitchScores(bool write) {
         modScores::dSwyTop.fill(0);
     }
     if (write || !exists) {
-        writeFile(path, pitchScoresBytes(), exists);
+        writeFile(path, pitchScoresBytes());
         return;
     }
-    if (auto s = plat::BinaryStream::openRead(path)) readPitchScores(*s);
+    if (auto s = plat::BinaryStream::openRead(path, kPitchScoresBytes)) readPitchScores(*s);
 }
 
 PitchStatsResult LoadPitchStats(bool exportToo) {

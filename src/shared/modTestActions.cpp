@@ -24,7 +24,7 @@ bool FinishHScoring() {
     for (int j = 0; j < 12; ++j) rec.correct[size_t(j)] = modVars::iTestCorrectH(kind, j);
     f.records.push_back(rec);
 
-    if (!gamefiles::writeFile(path, BenchFileBytes(modHTestVars::sUserNameH, f.records), false)) return false;
+    if (!gamefiles::writeFile(path, BenchFileBytes(modHTestVars::sUserNameH, f.records))) return false;
     modVars::iNumBenchH(kind) = int(f.records.size());
     return true;
 }

@@ -5,7 +5,13 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace plat;
 using testsupport::hex;
@@ -83,17 +89,31 @@ TEST(BinaryStreamTest, InvalidUtf8ReadsLeniently) {
     EXPECT_EQ(s->ReadInt32(), 5);
 }
 
-TEST(BinaryStreamTest, RewriteKeepsTheTailOnlyWhenAsked) {
+TEST(BinaryStreamTest, ARewriteReplacesTheWholeFile) {
     QTemporaryDir dir;
     QString path = dir.path() + "/f";
-    for (bool keep : {true, false}) {
-        writeAll(path, hex("11 22 33 44 55 66"));
-        auto s = BinaryStream::create(path, keep);
-        s->WriteBytes(hex("AA BB"));
-        EXPECT_EQ(readAll(path), hex("11 22 33 44 55 66")) << "nothing changes before Close";
-        EXPECT_TRUE(s->Close());
-        EXPECT_EQ(readAll(path), keep ? hex("AA BB 33 44 55 66") : hex("AA BB"));
-    }
+    writeAll(path, hex("11 22 33 44 55 66"));
+    auto s = BinaryStream::create(path);
+    s->WriteBytes(hex("AA BB"));
+    EXPECT_EQ(readAll(path), hex("11 22 33 44 55 66")) << "nothing changes before Close";
+    EXPECT_TRUE(s->Close());
+    EXPECT_EQ(readAll(path), hex("AA BB")) << "no tail of the longer old file is kept";
+}
+
+TEST(BinaryStreamTest, AReadTakesAtMostItsLimit) {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/sparse";
+    writeAll(path, hex("01 02 03 04 05"));
+    QFile f(path);
+    ASSERT_TRUE(f.resize(qint64(2) << 30)) << "a 2 GiB file with a hole after its first bytes";
+    auto s = BinaryStream::openRead(path, 4);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->bytes(), hex("01 02 03 04"));
+    EXPECT_EQ(s->ReadInt32(), 0x01020304);
+    EXPECT_TRUE(s->EOF_());
+    EXPECT_EQ(BinaryStream::openRead(dir.path() + "/none", 4), nullptr);
+    writeAll(path, hex("01 02"));
+    EXPECT_EQ(BinaryStream::openRead(path, 4)->bytes(), hex("01 02")) << "a shorter file is read whole";
 }
 
 TEST(BinaryStreamTest, AFailedRewriteLeavesTheOldFileWhole) {
@@ -107,7 +127,7 @@ TEST(BinaryStreamTest, AFailedRewriteLeavesTheOldFileWhole) {
     s->WriteBytes("new");
     EXPECT_FALSE(s->Close());
     EXPECT_EQ(readAll(path), "old content");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(BinaryStreamTest, AppendAddsRecordsAtTheEnd) {
@@ -189,5 +209,59 @@ TEST(BinaryStreamTest, ARewriteWithTheSameBytesLeavesTheFileAlone) {
     // Mode 0640 survives the replacement (a fresh file would get 0644 from the usual umask).
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadGroup);
     EXPECT_FALSE(QFile::permissions(path) & QFileDevice::ReadOther) << "a replaced file keeps its permissions";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// A write killed half-way leaves its temporary file ".name.new" behind; the next write of
+// that file reuses it, so kills never pile files up in the folder.
+TEST(BinaryStreamTest, ALeftoverTemporaryFileIsReusedAndGone) {
+    QTemporaryDir dir;
+    writeAll(dir.path() + "/f", "old");
+    writeAll(dir.path() + "/.f.new", QByteArray(5000, 'x'));
+    for (const char* content : {"new", "newer"}) {
+        auto s = BinaryStream::create(dir.path() + "/f");
+        s->WriteBytes(content);
+        EXPECT_TRUE(s->Close());
+        EXPECT_EQ(readAll(dir.path() + "/f"), content);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
+    }
+    auto t = TextOutputStream::create(dir.path() + "/out.csv");
+    t->WriteLine("a");
+    EXPECT_TRUE(t->Close());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"f", "out.csv"}));
+}
+
+// Two copies of the program rewriting one file at the same moment: the second waits for the
+// first, and never writes into the file the first has just put in place.
+TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/f";
+    const QByteArray tmp = QFile::encodeName(dir.path() + "/.f.new");
+    // The other writer holds the temporary file...
+    const int other = ::open(tmp.constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::write(other, "theirs", 6), 6);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::atomic<bool> done{false};
+    bool ok = false;
+    std::thread writer([&] {
+        auto s = BinaryStream::create(path);
+        s->WriteBytes("mine");
+        ok = s->Close();
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(done) << "the write waits while the other writer holds the file";
+    // ...and commits it: its temporary file becomes the file.
+    ASSERT_EQ(::rename(tmp.constData(), QFile::encodeName(path).constData()), 0);
+    const int theirs = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    ::close(other);                      // the lock goes with it
+    writer.join();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(readAll(path), "mine");
+    char back[16] = {};
+    EXPECT_EQ(::pread(theirs, back, sizeof back, 0), 6) << "the other writer's file was not truncated";
+    EXPECT_STREQ(back, "theirs");
+    ::close(theirs);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
 }

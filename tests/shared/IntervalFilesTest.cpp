@@ -55,7 +55,7 @@ TEST_F(IntervalScoreFile, ReadsEveryFieldInPlace) {
     EXPECT_EQ(bytes("QRVHarmonicScoring"), QByteArray(b));
 }
 
-TEST_F(IntervalScoreFile, ShorterContentKeepsTheOldTail) {
+TEST_F(IntervalScoreFile, ShorterContentWritesOnlyTheFields) {
     modScoring::ResetScores(2);
     modScores::sHarmonicScores(0, 0) = QString(300, QChar(0x00E9));   // clipped to 127 characters
     IOHarmonicScores(true);
@@ -63,7 +63,7 @@ TEST_F(IntervalScoreFile, ShorterContentKeepsTheOldTail) {
     EXPECT_EQ(longLength, 568 - 10 + 254);
     modScores::sHarmonicScores(0, 0) = "Bo";
     IOHarmonicScores(true);
-    EXPECT_EQ(bytes("QRVHarmonicScoring").size(), longLength);
+    EXPECT_EQ(bytes("QRVHarmonicScoring").size(), longLength - 254 + 2);
     modScores::sHarmonicScores(0, 0) = "x";
     IOHarmonicScores(false);
     EXPECT_EQ(modScores::sHarmonicScores(0, 0), "Bo");

@@ -4,6 +4,7 @@
 #include "shared/modInputOutput.h"
 #include "shared/modVars.h"
 #include <QDir>
+#include <QFile>
 
 using namespace testsupport;
 using namespace modVars;
@@ -48,15 +49,13 @@ TEST_F(PlayersTest, ReadsAndWritesNamesAndIndex) {
     EXPECT_EQ(readAll(path()), threePlayers());
 }
 
-TEST_F(PlayersTest, AShorterListKeepsTheFileLengthAndReadsExactly) {
+TEST_F(PlayersTest, AShorterListWritesOnlyItsNames) {
     writeAll(path(), threePlayers());
     sPlayerNames.resize(0);
     sPlayerNames(0) = "X";
     iCurrentPlayer = 0;
     modInputOutput::IOPlayers(true);
-    QByteArray got = readAll(path());
-    EXPECT_EQ(got.size(), threePlayers().size());
-    EXPECT_EQ(got.left(10), hex("00000000 00000000 01 58"));
+    EXPECT_EQ(readAll(path()), hex("00000000 00000000 01 58")) << "no tail of the longer list is kept";
     modInputOutput::IOPlayers(false);
     EXPECT_EQ(names(), std::vector<QString>{"X"});
 }
@@ -128,4 +127,25 @@ TEST_F(PlayersTest, SpecificDamageGivesTheDocumentedResult) {
         EXPECT_EQ(names(), c.want.names) << c.name;
         EXPECT_EQ(iCurrentPlayer, c.want.current) << c.name;
     }
+}
+
+// A count damaged upwards over a file with a 2 GiB hole, whose zero bytes would all read as
+// empty names: no list is that long, so it reads as the default list instead of filling
+// memory with a billion names. The longest list there can be still reads whole.
+TEST_F(PlayersTest, ACountPastTheLongestListReadsAsTheDefault) {
+    for (int last : {0x3FFFFFFF, modInputOutput::kMaxPlayers}) {
+        ResetAll();
+        writeAll(path(), patched(threePlayers(), 4, ByteBuilder().i32(last).b));
+        ASSERT_TRUE(QFile(path()).resize(qint64(2) << 30));
+        modInputOutput::IOPlayers(false);
+        EXPECT_EQ(names(), std::vector<QString>{"Player 1"}) << last;
+        EXPECT_EQ(iCurrentPlayer, 0);
+    }
+    writeAll(path(), patched(threePlayers(), 4, ByteBuilder().i32(modInputOutput::kMaxPlayers - 1).b));
+    ASSERT_TRUE(QFile(path()).resize(qint64(2) << 30));
+    modInputOutput::IOPlayers(false);
+    ASSERT_EQ(sPlayerNames.UBound() + 1, modInputOutput::kMaxPlayers);
+    EXPECT_EQ(sPlayerNames(2), QString::fromUtf8("Zoë"));
+    EXPECT_EQ(sPlayerNames(3), "");
+    EXPECT_EQ(iCurrentPlayer, 2);
 }

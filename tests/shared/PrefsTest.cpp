@@ -6,6 +6,7 @@
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
 #include <QDir>
+#include <QFile>
 #include <cmath>
 
 using namespace testsupport;
@@ -297,13 +298,16 @@ TEST_F(SharedFileTest, ALongMelodyPathIsClippedAndLaterFieldsSurvive) {
     EXPECT_TRUE(bPntInstruxOff);
 }
 
-TEST_F(SharedFileTest, ShorterRewriteKeepsTheOldTail) {
+TEST_F(SharedFileTest, ShorterRewriteWritesOnlyTheFields) {
     writeAll(file("QRVPrefs7"), richPrefs().bytes);
     modInputOutput::IOPrefs(false);
     for (int i = 0; i < 12; ++i) sSwyTriggers(i) = "";
     modInputOutput::IOPrefs(true);
-    QByteArray got = readAll(file("QRVPrefs7"));
-    EXPECT_EQ(got.size(), richPrefs().bytes.size());
+    const QByteArray got = readAll(file("QRVPrefs7"));
+    QFile::remove(file("QRVPrefs7"));
+    modInputOutput::IOPrefs(true);
+    EXPECT_EQ(got, readAll(file("QRVPrefs7"))) << "the same bytes as a first write: no old tail";
+    EXPECT_LT(got.size(), richPrefs().bytes.size());
     modInputOutput::IOPrefs(false);
     EXPECT_EQ(sSwyTriggers(5), "");
     EXPECT_EQ(iPaintCurLevel, 6);
