@@ -1,7 +1,6 @@
 #include "AudioReal.h"
 #include "SoundFiles.h"
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -189,10 +188,8 @@ bool RealBackend::playMelody(const QString& path) {
     QByteArray bytes;
     int64_t lengthMs = -1;
     if (kind == MelodyKind::Midi) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        bytes = f.readAll();
-        lengthMs = midiLengthMs(bytes);
+        bytes = readMidiFile(path);
+        lengthMs = bytes.isNull() ? -1 : midiLengthMs(bytes);
         if (lengthMs < 0) return false;
     }
     if (!open_) return true;   // silent run: the file is good, nothing can be heard

@@ -28,17 +28,26 @@ int64_t melodyLength(const QString& path, int64_t audioMs) {
     return -1;
 }
 
-int64_t midiLengthMs(const QString& path) {
+QByteArray readMidiFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    return midiLengthMs(f.readAll());
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > kMaxMidiBytes) return {};
+    // A file that grew since its size was taken is still read no further than the limit.
+    QByteArray bytes = f.read(kMaxMidiBytes + 1);
+    if (bytes.size() > kMaxMidiBytes) return {};
+    if (bytes.isNull()) bytes = QByteArray("");
+    return bytes;
+}
+
+int64_t midiLengthMs(const QString& path) {
+    const QByteArray bytes = readMidiFile(path);
+    return bytes.isNull() ? -1 : midiLengthMs(bytes);
 }
 
 namespace {
 
 struct Reader {
     const QByteArray& b;
-    int pos = 0, end = 0;
+    qint64 pos = 0, end = 0;
     bool ok = true;
     uint32_t byte() {
         if (pos >= end) { ok = false; return 0; }
@@ -59,21 +68,21 @@ struct Reader {
         ok = false;
         return v;
     }
-    void skip(uint32_t n) {
-        if (n > uint32_t(end - pos)) { ok = false; pos = end; return; }
-        pos += int(n);
+    void skip(uint64_t n) {
+        if (n > uint64_t(end - pos)) { ok = false; pos = end; return; }
+        pos += qint64(n);
     }
 };
 
 } // namespace
 
 int64_t midiLengthMs(const QByteArray& bytes) {
-    Reader r{bytes, 0, int(bytes.size())};
+    Reader r{bytes, 0, bytes.size()};
     if (!bytes.startsWith("MThd")) return -1;
     r.skip(4);
     uint32_t hlen = r.be(4);
     if (!r.ok || hlen < 6) return -1;
-    int hstart = r.pos;
+    const qint64 hstart = r.pos;
     r.be(2);                                       // format
     uint32_t tracks = r.be(2);
     uint32_t division = r.be(2);
@@ -98,10 +107,10 @@ int64_t midiLengthMs(const QByteArray& bytes) {
         QByteArray id = bytes.mid(r.pos, 4);
         r.skip(4);
         uint32_t len = r.be(4);
-        if (!r.ok || len > uint32_t(r.end - r.pos)) return -1;
+        if (!r.ok || len > uint64_t(r.end - r.pos)) return -1;
         if (id != "MTrk") { r.skip(len); continue; }
         ++found;
-        Reader t{bytes, r.pos, r.pos + int(len)};
+        Reader t{bytes, r.pos, r.pos + qint64(len)};
         r.skip(len);
         uint64_t tick = 0;
         uint32_t status = 0;

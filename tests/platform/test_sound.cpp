@@ -186,6 +186,30 @@ TEST(MidiLength, LastEventWithTempoChanges) {
     EXPECT_EQ(plat::midiLengthMs(QByteArray("MThd")), -1);
 }
 
+// A melody file is judged by its header and its tracks, with 64-bit sizes: a file that starts
+// as a good MIDI file but is gigabytes long (here a hole after the tracks) is no melody, and
+// is refused without being read.
+TEST_F(SoundTest, AHugeFileWithAMidiHeaderIsNoMelody) {
+    const QByteArray midi = testsupport::hex(kMidi);
+    struct Case { qint64 size; int64_t length; };
+    const Case cases[] = {
+        {plat::kMaxMidiBytes, 1250},          // the largest melody, its tracks followed by zeros
+        {plat::kMaxMidiBytes + 1, -1},
+        {qint64(2) << 30, -1},
+        {qint64(5) << 30, -1},                // 5 GiB: its size wraps to 1 GiB in 32 bits
+    };
+    const QString path = file("big.mid", midi);
+    plat::MoviePlayer movie(win, "movMelodies");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QFile(path).resize(c.size));
+        EXPECT_EQ(plat::melodyKind(path), plat::MelodyKind::Midi) << c.size;
+        EXPECT_EQ(plat::midiLengthMs(path), c.length) << c.size;
+        EXPECT_EQ(plat::melodyLength(path, 0), c.length) << c.size;
+        EXPECT_EQ(movie.Play(path), c.length >= 0) << c.size;
+        movie.Stop();
+    }
+}
+
 TEST_F(SoundTest, MelodyFailuresAreReported) {
     QDir(desktop()).mkdir("folder.mid");
     QByteArray midi = testsupport::hex(kMidi);
@@ -286,7 +310,9 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
         file("words.wav", "RIFF\x10\0\0\0WAVEjunkjunk"),
         file("fake.mp3", "ID3 but nothing else of an mp3"),
         file("cut.mid", testsupport::hex(kMidi).left(30)),
+        file("huge.mid", testsupport::hex(kMidi)),
     };
+    ASSERT_TRUE(QFile(bad[5]).resize(qint64(5) << 30));
     for (const auto& p : bad) EXPECT_FALSE(real.playMelody(p)) << p.toStdString();
     EXPECT_FALSE(real.melodyPlaying());
 
