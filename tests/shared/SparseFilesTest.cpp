@@ -87,3 +87,18 @@ TEST_P(SparseTail, FieldsReadAndRewrittenWithoutTheTail) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SparseTail, ::testing::ValuesIn(kFiles),
                          [](const ::testing::TestParamInfo<FixedFile>& info) { return std::string(info.param.name); });
+
+// A benchmark file's header counts its records: they are read, and the hole after them is not.
+TEST_F(GameFilesTest, ABenchmarkFileWithAHoleReadsItsRecords) {
+    std::vector<modInputOutput::BenchRecord> records(2);
+    records[1].date = QStringLiteral("03/05/26");
+    records[1].correct[11] = 9;
+    put("QRVHarmonyBench4", modInputOutput::BenchFileBytes(QStringLiteral("Ada"), records));
+    ASSERT_TRUE(QFile(file("QRVHarmonyBench4")).resize(qint64(2) << 30));
+    const modInputOutput::BenchFile f = modInputOutput::ReadBenchFile(4);
+    EXPECT_TRUE(f.headerWhole);
+    EXPECT_EQ(f.name, QStringLiteral("Ada"));
+    ASSERT_EQ(f.records.size(), 2u);
+    EXPECT_EQ(f.records[1].date, QStringLiteral("03/05/26"));
+    EXPECT_EQ(f.records[1].correct[11], 9);
+}
