@@ -1,5 +1,6 @@
 // The chord game's statistics records and its levels file, with the conversion of the older
 // single-file layout (flies and level at the head of the statistics file).
+#include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "shared/GameFileIO.h"
 #include "shared/modInputOutput.h"
@@ -8,6 +9,7 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include <algorithm>
+#include <cmath>
 
 namespace modInputOutput {
 
@@ -112,6 +114,45 @@ void readLevels(const QString& path) {
         for (int f = 0; f <= 2; ++f) modScores::iChordTop(i, f) = in.Double();
 }
 
+// ---- the older layout
+
+// Nothing in a file marks the older layout but its length, which a current-layout file torn
+// by 9 bytes shares. A file is taken for the older layout only when its head reads as that
+// head's values and every record after it reads as a record the game writes: otherwise the
+// records would all shift by 9 bytes and become garbage.
+constexpr int kMostFlies = 24;
+constexpr int kChordCount = 75;          // chord ids 0..74; no level lies past the last chord
+constexpr double kClockSlack = 86400.0;  // a record may be up to a day ahead of this clock
+
+bool whole(double v, double lo, double hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; }
+
+// A record as the chord game writes it: the starting all-zero record, or a game that ended
+// after 1904 and not after now, with whole score and distance and chord ids in range.
+bool plausibleRecord(const char* p, double now) {
+    const double date = beDouble(p);
+    bool allZero = date == 0;
+    for (int f = 1; f < kChordRecordBytes / 8 && allZero; ++f) allZero = beDouble(p + 8 * f) == 0;
+    if (allZero) return true;
+    if (!(date > 0 && date <= now + kClockSlack)) return false;
+    if (!whole(beDouble(p + 8), 0, 2147483647.0) || !whole(beDouble(p + 16), 0, 2147483647.0)) return false;
+    for (int f = 3; f < kChordRecordBytes / 8; ++f)
+        if (!whole(beDouble(p + 8 * f), 0, kChordCount)) return false;
+    return true;
+}
+
+bool isOlderLayout(const QByteArray& bytes) {
+    if (bytes.size() % kChordRecordBytes != kChordOldHeadBytes) return false;
+    const char* p = bytes.constData();
+    const int flies = qFromBigEndian<int32_t>(p);
+    const int level = qFromBigEndian<int32_t>(p + 4);
+    const unsigned char flag = static_cast<unsigned char>(p[8]);
+    if (flies < 0 || flies > kMostFlies || level < 0 || level >= kChordCount || flag > 1) return false;
+    const double now = plat::Date().TotalSeconds();
+    for (qint64 at = kChordOldHeadBytes; at < bytes.size(); at += kChordRecordBytes)
+        if (!plausibleRecord(p + at, now)) return false;
+    return true;
+}
+
 // The top ten of the file's records, leaving the table in memory as it was.
 void topTenFromFile(const QByteArray& bytes) {
     modVars::DblArray3 kept = std::move(modScores::dChordStats);
@@ -150,11 +191,11 @@ bool IOChordScores(bool write, bool wholeFile) {
         if (!s) return false;
         const QByteArray& bytes = s->bytes();
         bool ok = true;
-        if (bytes.size() % kChordRecordBytes == kChordOldHeadBytes) {
+        if (isOlderLayout(bytes)) {
             // The older layout: its head is dropped and the records kept, written under a
-            // temporary name and renamed over the old file.
+            // temporary name and renamed over the old file. The original stays beside it
+            // (the first one only), so no conversion can lose a record.
             const QByteArray records = bytes.mid(kChordOldHeadBytes);
-            if (!writeFile(statsPath, records)) return false;
             if (!write) {
                 FieldReader head(*s);
                 const int flies = head.Int32();
@@ -162,9 +203,13 @@ bool IOChordScores(bool write, bool wholeFile) {
                 loadRecords(records, 0);
                 modLookups::ChordCalcHighs();
             }
+            const QString original = statsPath + QStringLiteral(".old");
+            if (!plat::fileExists(original) && !writeFile(original, bytes)) return false;
+            if (!writeFile(statsPath, records)) return false;
         } else if (!write) {
-            // A current-layout file whose levels file was lost: the progress starts again,
-            // the top ten comes from the records.
+            // A current-layout file whose levels file was lost (a torn last record too, if
+            // its length looked like the older layout's): the records stay as they are, the
+            // progress starts again, the top ten comes from the records.
             modVars::iChordFlyCount = 0;
             modVars::iChordLevel = 0;
             topTenFromFile(bytes);

@@ -157,10 +157,52 @@ TEST_F(ChordFiles, OldLayoutConverts) {
                                        {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}})));
     EXPECT_EQ(records(), 3);
     EXPECT_EQ(modVars::iChordFlyCount, 6);
-    EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs", "QRVVaulterStats"})) << "no temporary file is left";
+    EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs", "QRVVaulterStats", "QRVVaulterStats.old"}))
+        << "the original beside the converted file, and no temporary file";
+    EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
     // Converted once: the next opening reads both files as they are.
     IOChordScores(false, false);
     EXPECT_EQ(bytes("QRVVaulterStats"), records3);
+}
+
+// A new player's file (the all-zero starting record, then games) torn 9 bytes into a record,
+// its levels file lost: its length is the older layout's and its head reads as flies 0 and
+// level 0, but its records read 9 bytes on would be garbage. It keeps its records as they are.
+TEST_F(ChordFiles, ATornFileIsNotTakenForTheOlderLayout) {
+    const double march2026 = 3855600000.0;   // seconds since 1904, before the pinned now
+    const QByteArray whole = record(0, 0, 0) + record(march2026, 900, 50, 2) + record(march2026 + 60, 700, 40, 3);
+    const QByteArray torn = whole + record(march2026 + 120, 800, 45, 4).left(9);
+    ASSERT_EQ(torn.size() % 1224, 9);
+    put("QRVVaulterStats", torn);
+    IOChordScores(false, true);
+    EXPECT_EQ(bytes("QRVVaulterStats"), torn) << "the file is not rewritten";
+    EXPECT_FALSE(exists("QRVVaulterStats.old"));
+    ASSERT_EQ(records(), 3);
+    EXPECT_EQ(modScores::dChordStats(1, 0, 1), 900);
+    EXPECT_EQ(modScores::dChordStats(2, 1, 0), (3 + 100) % 75);
+    const QByteArray levs = bytes("QRVVaulterLevs");
+    ASSERT_EQ(levs.size(), 248);
+    EXPECT_EQ(i32At(levs, 0), 0);
+    EXPECT_EQ(i32At(levs, 4), 0);
+    EXPECT_EQ(dblAt(levs, 8 + 8), 900) << "the top ten comes from the records";
+}
+
+// The original of a conversion stays beside it, and the first original is never replaced.
+TEST_F(ChordFiles, AConversionKeepsTheFirstOriginal) {
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(record(100, 500, 30, 1));
+    put("QRVVaulterStats1", old);
+    modVars::iCurrentPlayer = 1;
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats1.old"), old);
+    EXPECT_EQ(bytes("QRVVaulterStats1"), record(100, 500, 30, 1));
+    // The levels file lost again, and an older-layout file once more.
+    QFile::remove(file("QRVVaulterLevs1"));
+    const QByteArray again = Bytes().i32(7).i32(2).boolean(false).raw(record(100, 500, 30, 1) + record(160, 20, 2, 5));
+    put("QRVVaulterStats1", again);
+    IOChordScores(false, false);
+    EXPECT_EQ(bytes("QRVVaulterStats1"), again.mid(9));
+    EXPECT_EQ(bytes("QRVVaulterStats1.old"), old);
+    EXPECT_EQ(modVars::iChordFlyCount, 7);
 }
 
 TEST_F(ChordFiles, CurrentLayoutWithoutLevelsIsNotConverted) {

@@ -158,7 +158,10 @@ TEST_P(DamagedBenchHeader, NeverCrashesOrRewrites) {
 DAMAGED_SUITE(DamagedChordStats, chordStats(),
               {{"nan_score", patched(chordStats().bytes, 8, hex("7F F8 00 00 00 00 00 00"))},
                {"huge_chord_number", patched(chordStats().bytes, 24, hex("7F EF FF FF FF FF FF FF"))},
-               {"old_head_length", chordStats().bytes.left(9)}});
+               {"old_head_length", chordStats().bytes.left(9)},
+               // A current file whose third record was cut 9 bytes in: the older layout's length.
+               {"torn_9_into_a_record", chordStats().bytes + chordStats().bytes.left(9)},
+               {"old_layout", Bytes().i32(3).i32(1).boolean(false).raw(chordStats().bytes)}});
 TEST_P(DamagedChordStats, WholeReadBesideTheLevels) {
     plant("QRVVaulterStats");
     const QByteArray levels = chordLevels().bytes;
@@ -173,9 +176,13 @@ TEST_P(DamagedChordStats, LostLevelsAreRebuilt) {
     plant("QRVVaulterStats");
     modInputOutput::IOChordScores(false, false);
     const QByteArray& damaged = GetParam().bytes;
-    const bool old = damaged.size() % 1224 == 9;
+    // Only a file whose head and records read as the older layout's is converted.
+    const bool old = GetParam().name == "old_layout";
     EXPECT_EQ(bytes("QRVVaulterStats"), old ? damaged.mid(9) : damaged);
+    EXPECT_EQ(exists("QRVVaulterStats.old"), old);
+    if (old) EXPECT_EQ(bytes("QRVVaulterStats.old"), damaged);
     EXPECT_EQ(bytes("QRVVaulterLevs").size(), 248);
+    EXPECT_EQ(modVars::iChordLevel, old ? 1 : 0);
     EXPECT_GE(modVars::iChordFlyCount, 0);
     EXPECT_LE(modVars::iChordFlyCount, 24);
     EXPECT_GE(modVars::iChordLevel, 0);
@@ -268,4 +275,21 @@ TEST_P(DamagedPaintStats, ReadWhatIsThere) {
     if (b.size() >= 8) EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, 0, 1), qFromBigEndian<int32_t>(b.constData() + 4));
     else EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, 0, 1), 0);
     EXPECT_EQ(bytes("QRVPaintStats"), b);
+}
+
+// What a kill in the middle of a rewrite leaves: the file's temporary ".<name>.new", here a
+// whole score file of other values. It is never read as the data, and the next write of the
+// file reuses it, so no leftover remains.
+TEST_F(GameFilesTest, ALeftoverTemporaryFileIsNeverReadAndIsReused) {
+    put(".QRVHarmonicScoring.new", harmonicFile().bytes);
+    modInputOutput::IOHarmonicScores(false);
+    EXPECT_EQ(modScores::iHarmonicScores(0, 1), 0) << "the starting entries, not the leftover's";
+    EXPECT_EQ(modVars::HarmonyGamesPlayed(1), 0);
+    EXPECT_EQ(names(), QStringList{"QRVHarmonicScoring"});
+    put(".QRVHarmonicScoring.new", harmonicFile().bytes.left(100));
+    modScores::iHarmonicScores(0, 1) = 5;
+    ASSERT_TRUE(modInputOutput::IOHarmonicScores(true));
+    EXPECT_EQ(names(), QStringList{"QRVHarmonicScoring"});
+    modInputOutput::IOHarmonicScores(false);
+    EXPECT_EQ(modScores::iHarmonicScores(0, 1), 5);
 }

@@ -45,7 +45,7 @@ protected:
     QByteArray bytes(const QString& name) const { return testsupport::readAll(file(name)); }
     void put(const QString& name, const QByteArray& b) const { testsupport::writeAll(file(name), b); }
     bool exists(const QString& name) const { return plat::fileExists(file(name)); }
-    QStringList names() const { return QDir(prefs()).entryList(QDir::Files, QDir::Name); }
+    QStringList names() const { return QDir(prefs()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
 
 } // namespace gamefiles_test
