@@ -79,6 +79,15 @@ void typeKey(plat::Window* w, int qtKey, int qtModifiers) {
 
 bool grabPng(plat::Window* w, const QString& path) { return w->grab().save(path, "PNG"); }
 
+bool runUntil(const std::function<bool()>& done, int limitMs, int stepMs) {
+    for (int t = 0; t <= limitMs; t += stepMs) {
+        if (done()) return true;
+        plat::Clock::advance(stepMs);
+    }
+    ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
+    return false;
+}
+
 QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
 QByteArray readAll(const QString& path) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -41,6 +42,8 @@ void key(plat::Window* w, const QString& keyText);
 // the window's focused widget after making the window active.
 void typeKey(plat::Window* w, int qtKey, int qtModifiers = 0);
 bool grabPng(plat::Window* w, const QString& path);
+// Advances the manual clock in small steps until `done` holds; a failure after `limitMs`.
+bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5);
 
 QByteArray hex(const char* spaced);      // "00 01 0A" -> bytes
 QByteArray readAll(const QString& path);

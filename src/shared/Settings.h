@@ -12,4 +12,7 @@ inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.exampl
 // The players' community forum (the games' Help menus).
 inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
 
+// The maker's contact address, named in the egg game's closing message after its final level.
+inline const QString kMakerContact = QStringLiteral("research@sonovell.example");
+
 } // namespace settings

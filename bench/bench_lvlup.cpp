@@ -1,0 +1,110 @@
+// The level-up window at its fullest: a test at the top level makes 728 eggs (720 trials and
+// eight demonstration pairs). How long making them takes, and one 10 ms belt step (with the
+// window painted whole) while all of them lie in the nests.
+#include "eggs/frmPaintLvlUp.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "shared/modLookupsMusic.h"
+#include "shared/modVars.h"
+#include "shell/QRV.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+frmPaintLvlUp* openTopLevel() {
+    modVars::ResetAll();
+    QRV().Event_Open();
+    modLookups::FillPaintCatBown();
+    modVars::XX.setSeed(2026);
+    for (int l = 0; l <= 10; ++l) modVars::iPaintSnapLvl(l) = 3;
+    return frmPaintLvlUp::instance();
+}
+
+// The eggs of a whole test after member 0 of each array: 7 demonstration and 719 trial eggs.
+void makeEggs(frmPaintLvlUp* w) {
+    for (int i = 1; i < lvlup::kDemoPairs; ++i) w->cnvEggDemo.New(w);
+    for (int i = 1; i < lvlup::kMaxTrials; ++i) w->cnvEggTwin.New(w);
+}
+
+void closeWindow(frmPaintLvlUp* w) {
+    w->Close();
+    plat::Clock::runUntilIdle(0);
+}
+
+void BM_Make728Eggs(benchmark::State& state) {
+    double longest = 0;
+    for (auto _ : state) {
+        frmPaintLvlUp* w = openTopLevel();
+        const auto t0 = Clock::now();
+        makeEggs(w);
+        const double ms = msSince(t0);
+        state.SetIterationTime(ms / 1000.0);
+        longest = std::max(longest, ms);
+        closeWindow(w);
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_Make728Eggs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BeltStepWith728Eggs(benchmark::State& state) {
+    frmPaintLvlUp* w = openTopLevel();
+    makeEggs(w);
+    // Every egg shown in a nest, as after a whole test.
+    int k = 0;
+    for (auto* arr : {&w->cnvEggDemo, &w->cnvEggTwin})
+        for (auto [index, egg] : *arr) {
+            egg->Left = (k % 2 ? 334 : 137) + (k * 7) % 140;
+            egg->Top = 14 + (k * 13) % 150;
+            egg->Visible = true;
+            ++k;
+        }
+    w->SkipDemo();
+    w->iTestCyc = lvlup::kMaxTrials - 1;   // the last trial's egg rides in
+    w->Show();
+    double longest = 0, total = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        w->iConveyCyc = 1;
+        w->cnvEggTwin(w->iTestCyc)->Left = -42;
+        w->iConveyRate = 10;
+        const auto t0 = Clock::now();
+        w->EggConvey();
+        if (state.range(0)) benchmark::DoNotOptimize(w->grab());
+        const double ms = msSince(t0);
+        state.SetIterationTime(ms / 1000.0);
+        longest = std::max(longest, ms);
+        total += ms;
+        ++steps;
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["mean_ms"] = steps ? total / double(steps) : 0;
+    closeWindow(w);
+}
+// Argument 1: the step and then a whole paint of the window's content, all eggs drawn.
+BENCHMARK(BM_BeltStepWith728Eggs)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir prefs;
+    plat::Folders::setPreferences(prefs.path());
+    plat::setTestMode(true);
+    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
+    plat::Clock::useManual(true);
+    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
