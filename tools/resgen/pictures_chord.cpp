@@ -107,10 +107,12 @@ void chordTile(int id) {
     tileFace(c.p, c.rect(), kGroupColour[g]);
     QString n = kChords[id].name;
     n.replace("m7b5", "m7\u266D5").replace("b", "\u266D").replace("#", "\u266F");
-    text(c.p, QRectF(3, 3, 40, 24), n, 18, kInk);
+    // The name across the top and the notes along the bottom leave the middle free: the
+    // shortcut editor writes each chord's key there.
+    text(c.p, QRectF(3, 2, 40, 13), n, 13, kInk);
     QString v = kChords[id].voicing;
     v.replace("b", "\u266D").replace("#", "\u266F");
-    text(c.p, QRectF(3, 26, 40, 13), v, 9, QColor(80, 60, 50), false);
+    text(c.p, QRectF(3, 34, 40, 9), v, 8, QColor(80, 60, 50), false);
 }
 
 // Position codes: 0..2 the triads, 3..6 the chords with a minor seventh, 7..10 the major
