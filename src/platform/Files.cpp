@@ -91,11 +91,17 @@ QString preferences() {
     QString dir = g_prefs;
     if (dir.isEmpty()) {
         QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-        if (base.isEmpty()) base = QDir::homePath() + "/.config";
+        // A relative path is no configuration folder (it would follow the working folder).
+        if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + "/.config";
         dir = base + "/Sonovell";
     }
     QDir().mkpath(dir);
     return dir;
+}
+
+bool preferencesWritable() {
+    const QString dir = preferences();
+    return QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
 }
 void setPreferences(const QString& dir) { g_prefs = dir; }
 

@@ -17,6 +17,7 @@ namespace plat {
 
 namespace Folders {
     QString preferences();               // $XDG_CONFIG_HOME/Sonovell, created when missing
+    bool preferencesWritable();          // it exists (or was just made) and files can be made in it
     void setPreferences(const QString& dir);   // tests
     QString desktop();                   // the desktop folder, else home
     void setDesktop(const QString& dir); // tests

@@ -183,6 +183,33 @@ TEST(FilesTest, FoldersFollowTheirOverrides) {
     EXPECT_TRUE(Folders::resources().endsWith("/Resources"));
 }
 
+// The data folder from XDG_CONFIG_HOME: a relative path is no configuration folder; one that
+// cannot be made is reported as not writable.
+TEST(FilesTest, PreferencesFolderFromTheEnvironment) {
+    QTemporaryDir dir;
+    const QString was = Folders::preferences();
+    const QByteArray env = qgetenv("XDG_CONFIG_HOME"), home = qgetenv("HOME");
+    Folders::setPreferences(QString());
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    struct Case { QByteArray xdg; QString folder; bool writable; };
+    const Case cases[] = {
+        {QFile::encodeName(dir.path() + "/conf"), dir.path() + "/conf/Sonovell", true},
+        {"relative/conf", dir.path() + "/.config/Sonovell", true},
+        {"", dir.path() + "/.config/Sonovell", true},
+        {"/dev/null", "/dev/null/Sonovell", false},
+    };
+    for (const Case& c : cases) {
+        qputenv("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(Folders::preferences(), c.folder) << c.xdg.constData();
+        EXPECT_EQ(Folders::preferencesWritable(), c.writable) << c.xdg.constData();
+    }
+    for (auto [name, value] : {std::pair{"XDG_CONFIG_HOME", env}, std::pair{"HOME", home}}) {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    Folders::setPreferences(was);
+}
+
 TEST(FilesTest, ShowUrlGoesToTheOpener) {
     QString opened;
     setUrlOpener([&](const QString& u) { opened = u; });

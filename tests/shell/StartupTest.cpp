@@ -6,6 +6,7 @@
 #include "shared/modLookups.h"
 #include "shell/Resources.h"
 #include <QDir>
+#include <QFileInfo>
 
 using shelltest::ShellTest;
 
@@ -87,6 +88,36 @@ TEST_F(StartupTest, AnotherVersionShowsItsMessageBeforeTheSplash) {
     EXPECT_FALSE(modVars::sPaintKeys(1, 0).isEmpty());
     EXPECT_EQ(pool(), (std::vector<int>{1, 25}));
     EXPECT_EQ(testsupport::readAll(file), bytes);   // left as it was until the next write
+}
+
+// A data folder that cannot be made (a plain file stands where its parent should be): one
+// message with its path before the splash, then the run goes on as usual, with no further
+// word from the writes that fail.
+TEST_F(StartupTest, AnUnwritableDataFolderIsToldOnceAtStartUp) {
+    testsupport::writeAll(prefs() + "/blocked", "a file, not a folder");
+    const QString folder = prefs() + "/blocked/Sonovell";
+    plat::Folders::setPreferences(folder);
+    bool splashBeforeMessage = true;
+    plat::setMsgBoxResponder([&](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        splashBeforeMessage = dlgAbout::existing() != nullptr;
+        return 1;
+    });
+    frmMain* main = launcher();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(folder)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("cannot be saved")));
+    EXPECT_EQ(boxes[0].code, 48);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Sonovell"));
+    EXPECT_FALSE(splashBeforeMessage);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(modVars::sPlayerNames(0), QStringLiteral("Player 1"));
+    EXPECT_FALSE(modVars::sPitchKeys(0).isEmpty());
+    modInputOutput::IOPrefs(true);
+    modInputOutput::IOPlayers(true);
+    EXPECT_EQ(boxes.size(), 1u) << "failed writes add no message";
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 class SplashTest : public ShellTest {
