@@ -1,6 +1,6 @@
 // The level-up window at its fullest: a test at the top level makes 728 eggs (720 trials and
 // eight demonstration pairs). How long making them takes, and one 10 ms belt step (with the
-// window painted whole) while all of them lie in the nests.
+// window painted whole) while all of them lie in the nests, and saving the three files at the end.
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -91,6 +91,30 @@ void BM_BeltStepWith728Eggs(benchmark::State& state) {
 }
 // Argument 1: the step and then a whole paint of the window's content, all eggs drawn.
 BENCHMARK(BM_BeltStepWith728Eggs)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// The end of a passed test: the statistics file (1,077,120 bytes, every answer of the test
+// changed), the scores and the preferences, each through its temporary file, synced and renamed.
+void BM_SaveAtTheEndOfATest(benchmark::State& state) {
+    double longest = 0;
+    int round = 0;
+    for (auto _ : state) {
+        frmPaintLvlUp* w = openTopLevel();
+        for (int l = 1; l <= 10; ++l) modVars::iPaintSnapLvl(l) = -1;
+        modVars::iPaintSnapLvl(0) = 0;
+        w->iTestLvl = w->iTestSnap = 0;
+        ++round;
+        for (int t = 0; t < 240; ++t)
+            for (int f = 0; f < lvlup::kFields; ++f) modVars::iPaintStatsSnap(0, 0, t, f) = round + t + f;
+        const auto t0 = Clock::now();
+        w->GameEndCP();
+        const double ms = msSince(t0);
+        state.SetIterationTime(ms / 1000.0);
+        longest = std::max(longest, ms);
+        closeWindow(w);
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_SaveAtTheEndOfATest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
