@@ -26,19 +26,6 @@ public:
     // The open window, or nullptr; never builds one.
     static frmHarmonicGame* existing() { return plat::Window::existing<frmHarmonicGame>(); }
 
-    // A timer of this window: it knows the window that holds it and its index.
-    class HarmonicTimer : public plat::Timer {
-    public:
-        HarmonicTimer(plat::Window* w, const QString& name);
-        ~HarmonicTimer() override;
-        void _SetWindow(plat::Window* w) { ownerWindow_ = w; }
-        plat::Window* Window() const { return ownerWindow_; }
-        int _Index() const { return Index; }
-        void _SetIndex(int index) { Index = index; }
-    private:
-        plat::Window* ownerWindow_ = nullptr;
-    };
-
     // ---- properties (every one starts at 0 or false)
     int iLabelMoved = 0;          // the answer tile chosen for the current box
     int iCycleMove = 0;           // step counter of the running box animation
@@ -74,11 +61,6 @@ public:
     // ---- construction
     void Layout() override;
     void CreateControls() override;
-    void _CreateControls0();
-    void _CreateControls1();
-    void _CreateControls2();
-    void _CreateControls3();
-    void _CreateControls4();
 
     // ---- controls
     plat::ControlArray<plat::ImageWell> welTilesXOff{QStringLiteral("welTilesXOff")};

@@ -1,57 +1,23 @@
-// The interval game window's construction: its attributes, and its designed controls described
-// as data. The table lists every control in creation order, which is also the stacking order
-// (a later control lies above an earlier one), and the five creation batches take it in runs.
+// The interval game window's construction: its attributes, and its designed controls as one
+// table in creation order, which is also the stacking order (a later control lies above an
+// earlier one). The platform's design builder makes them; this file keeps the rows and the
+// switch from a row's event group to the window's handlers.
 #include "interval/frmHarmonicGame.h"
+#include "platform/DesignTable.h"
 #include "shell/Resources.h"
-#include <QColor>
-#include <type_traits>
-#include <variant>
 
 namespace {
 
 using Win = frmHarmonicGame;
-using PictureFn = plat::PicturePtr (*)();
 
 // The handlers a canvas reports its presses to.
 enum class Events { None, Switch, BoxMain, XMover, Label, LabelX };
 
-// Where the window keeps the control: a single control's pointer or an array.
-using Slot = std::variant<plat::Canvas* Win::*, plat::Label* Win::*, plat::Line* Win::*,
-                          plat::Rectangle* Win::*, plat::Separator* Win::*, plat::Timer* Win::*,
-                          plat::NotePlayer* Win::*, plat::ControlArray<plat::Canvas> Win::*,
-                          plat::ControlArray<plat::ImageWell> Win::*, plat::ControlArray<plat::Line> Win::*>;
+using Row = plat::DesignRow<Win, Events>;
 
-struct Geometry { int left = 0, top = 0, width = 0, height = 0; };
-struct Ends { int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1; };
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
-// One designed control. Only the fields its kind uses are read.
-struct Design {
-    Slot slot;
-    const char* name;
-    int index = -1;                      // -1 outside an array
-    Geometry geometry;
-    PictureFn picture = nullptr;         // a canvas's backdrop, a well's image
-    bool visible = true;
-    bool enabled = true;
-    const char* parent = nullptr;        // groups the control; positions stay window positions
-    Events events = Events::None;
-    const char* text = nullptr;          // labels
-    int textSize = 0;
-    plat::Align align = plat::Align::Default;
-    bool multiline = false;
-    bool systemFont = false;             // else "Arial Black", transparent
-    QRgb color = qRgb(0, 0, 0);          // label text, line colour
-    Ends line;                           // lines
-    QRgb fill = qRgb(255, 255, 255), topLeft = qRgb(0, 0, 0), bottomRight = qRgb(0, 0, 0);
-    int borderWidth = 1;                 // rectangles
-    int period = 0;                      // timers; every timer starts off
-    void (Win::*action)(plat::Timer*) = nullptr;
-};
-
-#define NAMED(member) .slot = &frmHarmonicGame::member, .name = #member
-
-const Design kDesigns[] = {
-    // _CreateControls0
+const Row kDesign[] = {
     {NAMED(welTilesXOff), .index = 0, .geometry = {788, 195, 32, 32}, .picture = &imgInt00xoff, .visible = false},
     {NAMED(welTilesXOff), .index = 1, .geometry = {824, 195, 32, 32}, .picture = &imgInt01xoff, .visible = false},
     {NAMED(welTilesXOff), .index = 2, .geometry = {860, 195, 32, 32}, .picture = &imgInt02xoff, .visible = false},
@@ -82,7 +48,6 @@ const Design kDesigns[] = {
     {NAMED(welTilesOff), .index = 4, .geometry = {932, 326, 32, 32}, .picture = &imgInt04off, .visible = false},
     {NAMED(welTilesOff), .index = 5, .geometry = {968, 326, 32, 32}, .picture = &imgInt05off, .visible = false},
     {NAMED(welTilesOff), .index = 6, .geometry = {1004, 326, 32, 32}, .picture = &imgInt06off, .visible = false},
-    // _CreateControls1
     {NAMED(welTilesOff), .index = 7, .geometry = {1038, 326, 32, 32}, .picture = &imgInt07off, .visible = false},
     {NAMED(welTilesOff), .index = 8, .geometry = {1076, 326, 32, 32}, .picture = &imgInt08off, .visible = false},
     {NAMED(welTilesOff), .index = 10, .geometry = {1144, 326, 32, 32}, .picture = &imgInt10off, .visible = false},
@@ -99,7 +64,7 @@ const Design kDesigns[] = {
     {NAMED(welTiles), .index = 9, .geometry = {1110, 282, 32, 32}, .picture = &imgInt09, .visible = false},
     {NAMED(welTiles), .index = 10, .geometry = {1144, 282, 32, 32}, .picture = &imgInt10, .visible = false},
     {NAMED(recMikeLabel), .geometry = {341, 106, 41, 41}, .visible = false, .fill = qRgb(153, 209, 255), .topLeft = qRgb(25, 81, 127), .bottomRight = qRgb(204, 232, 255), .borderWidth = 4},
-    {NAMED(cnvMikeLabel), .geometry = {346, 111, 32, 32}, .picture = &imgInt05x, .parent = "recMikeLabel"},
+    {NAMED(cnvMikeLabel), .geometry = {346, 111, 32, 32}, .picture = &imgInt05x, .parent = {"recMikeLabel"}},
     {NAMED(cnvSwitch), .geometry = {97, 294, 94, 88}, .picture = &imgSwitchOff, .events = Events::Switch},
     {NAMED(notIntervals)},
     {NAMED(cnvConveyor), .index = 2, .geometry = {204, 139, 130, 40}, .picture = &imgConveyor5},
@@ -113,16 +78,15 @@ const Design kDesigns[] = {
     {NAMED(linBox), .index = 4, .color = qRgb(255, 255, 255), .line = {50, 109, 50, 550, 3}},
     {NAMED(linBox), .index = 3, .color = qRgb(255, 255, 255), .line = {5, 550, 50, 550, 3}},
     {NAMED(linBox), .index = 2, .visible = false, .line = {50, 109, 93, 109, 3}},
-    // _CreateControls2
     {NAMED(linBox), .index = 6, .visible = false, .color = qRgb(255, 255, 255), .line = {95, 109, 95, 550, 3}},
-    {NAMED(txtDouble2), .geometry = {472, 391, 270, 29}, .visible = false, .text = "Double Score!", .textSize = 24, .align = plat::Align::Center},
-    {NAMED(txtDouble), .geometry = {469, 388, 270, 29}, .visible = false, .text = "Double Score!", .textSize = 24, .align = plat::Align::Center, .color = qRgb(204, 232, 255)},
+    {NAMED(txtDouble2), .geometry = {472, 391, 270, 29}, .visible = false, .text = "Double Score!", .font = "Arial Black", .textSize = 24, .align = plat::Align::Center},
+    {NAMED(txtDouble), .geometry = {469, 388, 270, 29}, .visible = false, .text = "Double Score!", .font = "Arial Black", .textSize = 24, .align = plat::Align::Center, .color = qRgb(204, 232, 255)},
     {NAMED(recScore), .geometry = {545, 11, 210, 156}, .fill = qRgb(153, 209, 255), .topLeft = qRgb(204, 232, 255), .bottomRight = qRgb(25, 81, 127), .borderWidth = 4},
-    {NAMED(StaticText1), .geometry = {574, 83, 51, 20}, .parent = "recScore", .text = "Score", .textSize = 12, .align = plat::Align::Left},
-    {NAMED(txtScore), .geometry = {590, 107, 133, 34}, .parent = "recScore", .text = "0", .textSize = 24, .align = plat::Align::Right, .multiline = true},
-    {NAMED(Line5), .parent = "recScore", .line = {574, 102, 721, 102, 1}},
-    {NAMED(txtLevel), .geometry = {555, 23, 190, 32}, .parent = "recScore", .text = "Level 1", .textSize = 32, .align = plat::Align::Center},
-    {NAMED(Separator1), .geometry = {555, 63, 190, 4}, .parent = "recScore"},
+    {NAMED(StaticText1), .geometry = {574, 83, 51, 20}, .parent = {"recScore"}, .text = "Score", .font = "Arial Black", .textSize = 12, .align = plat::Align::Left},
+    {NAMED(txtScore), .geometry = {590, 107, 133, 34}, .parent = {"recScore"}, .text = "0", .font = "Arial Black", .textSize = 24, .align = plat::Align::Right, .multiline = true},
+    {NAMED(Line5), .parent = {"recScore"}, .line = {574, 102, 721, 102, 1}},
+    {NAMED(txtLevel), .geometry = {555, 23, 190, 32}, .parent = {"recScore"}, .text = "Level 1", .font = "Arial Black", .textSize = 32, .align = plat::Align::Center},
+    {NAMED(Separator1), .geometry = {555, 63, 190, 4}, .parent = {"recScore"}},
     {NAMED(cnvClaw), .index = 1, .geometry = {221, -11, 36, 64}, .picture = &imgClaw2},
     {NAMED(cnvConveyor), .index = 0, .geometry = {4, 64, 130, 40}, .picture = &imgConveyor5},
     {NAMED(cnvConveyor), .index = 5, .geometry = {430, 507, 390, 40}, .picture = &imgConveyor1},
@@ -140,14 +104,13 @@ const Design kDesigns[] = {
     {NAMED(tmrMoveLoaded), .period = 60, .action = &frmHarmonicGame::tmrMoveLoaded_Action},
     {NAMED(cnvClaw), .index = 0, .geometry = {197, -11, 35, 66}, .picture = &imgClaw1},
     {NAMED(tmrClawReturn), .period = 50, .action = &frmHarmonicGame::tmrClawReturn_Action},
-    {NAMED(txtBonus), .geometry = {480, 253, 284, 35}, .text = "100 point bonus for full load!", .textSize = 18, .align = plat::Align::Center},
-    {NAMED(txtBonus2), .geometry = {545, 207, 210, 20}, .visible = false, .text = "5 point bonus for full stack!", .textSize = 12, .align = plat::Align::Center},
+    {NAMED(txtBonus), .geometry = {480, 253, 284, 35}, .text = "100 point bonus for full load!", .font = "Arial Black", .textSize = 18, .align = plat::Align::Center},
+    {NAMED(txtBonus2), .geometry = {545, 207, 210, 20}, .visible = false, .text = "5 point bonus for full stack!", .font = "Arial Black", .textSize = 12, .align = plat::Align::Center},
     {NAMED(tmrTubeSpit), .period = 30, .action = &frmHarmonicGame::tmrTubeSpit_Action},
     {NAMED(tmrTubeYank), .period = 20, .action = &frmHarmonicGame::tmrTubeYank_Action},
-    // _CreateControls3
-    {NAMED(txtMessage), .geometry = {269, 326, 177, 213}, .text = "Click the ON switch to begin.", .textSize = 18, .align = plat::Align::Center, .multiline = true},
+    {NAMED(txtMessage), .geometry = {269, 326, 177, 213}, .text = "Click the ON switch to begin.", .font = "Arial Black", .textSize = 18, .align = plat::Align::Center, .multiline = true},
     {NAMED(tmrDumpTrash), .period = 60, .action = &frmHarmonicGame::tmrDumpTrash_Action},
-    {NAMED(txtGameOver), .geometry = {405, 38, 145, 94}, .visible = false, .text = "Game\rOver", .textSize = 30, .align = plat::Align::Center, .multiline = true},
+    {NAMED(txtGameOver), .geometry = {405, 38, 145, 94}, .visible = false, .text = "Game\rOver", .font = "Arial Black", .textSize = 30, .align = plat::Align::Center, .multiline = true},
     {NAMED(linBox), .index = 5, .visible = false, .color = qRgb(255, 255, 255), .line = {50, 550, 93, 550, 3}},
     {NAMED(tmrPlaySecondNote), .period = 750, .action = &frmHarmonicGame::tmrPlaySecondNote_Action},
     {NAMED(cnvLid), .geometry = {370, 159, 23, 56}, .picture = &imgBoxLid, .visible = false},
@@ -175,7 +138,6 @@ const Design kDesigns[] = {
     {NAMED(cnvLabel), .index = 9, .geometry = {12, 187, 32, 32}, .picture = &imgInt09off, .enabled = false, .events = Events::Label},
     {NAMED(cnvLabel), .index = 10, .geometry = {12, 151, 32, 32}, .picture = &imgInt10off, .enabled = false, .events = Events::Label},
     {NAMED(cnvLabel), .index = 11, .geometry = {12, 115, 32, 32}, .picture = &imgInt11, .events = Events::Label},
-    // _CreateControls4
     {NAMED(cnvLabelX), .index = 2, .geometry = {56, 439, 32, 32}, .picture = &imgInt02xoff, .visible = false, .events = Events::LabelX},
     {NAMED(cnvLabelX), .index = 3, .geometry = {56, 403, 32, 32}, .picture = &imgInt03xoff, .visible = false, .events = Events::LabelX},
     {NAMED(cnvLabelX), .index = 4, .geometry = {56, 367, 32, 32}, .picture = &imgInt04xoff, .visible = false, .events = Events::LabelX},
@@ -187,11 +149,11 @@ const Design kDesigns[] = {
     {NAMED(cnvLabelX), .index = 10, .geometry = {56, 151, 32, 32}, .picture = &imgInt10xoff, .visible = false, .events = Events::LabelX},
     {NAMED(cnvLabelX), .index = 11, .geometry = {56, 115, 32, 32}, .picture = &imgInt11x, .visible = false, .events = Events::LabelX},
     {NAMED(cnvPunchTube), .geometry = {97, 454, 87, 55}, .picture = &imgPunchTube},
-    {NAMED(cnvPunchGlove), .geometry = {100, 462, 83, 42}, .picture = &imgPunchGlove, .visible = false, .parent = "cnvPunchTube"},
+    {NAMED(cnvPunchGlove), .geometry = {100, 462, 83, 42}, .picture = &imgPunchGlove, .visible = false, .parent = {"cnvPunchTube"}},
     {NAMED(cnvLabelX), .index = 0, .geometry = {56, 511, 32, 32}, .picture = &imgInt00xoff, .visible = false, .events = Events::LabelX},
     {NAMED(cnvLabelX), .index = 1, .geometry = {56, 475, 32, 32}, .picture = &imgInt01xoff, .visible = false, .events = Events::LabelX},
     {NAMED(tmrFrequency), .period = 350, .action = &frmHarmonicGame::tmrFrequency_Action},
-    {NAMED(txtTestMike), .geometry = {605, 175, 100, 20}, .visible = false, .text = "", .textSize = 12, .align = plat::Align::Center, .systemFont = true},
+    {NAMED(txtTestMike), .geometry = {605, 175, 100, 20}, .visible = false, .text = "", .textSize = 12, .align = plat::Align::Center, .transparent = false},
     {NAMED(tmrOctBeep), .period = 250, .action = &frmHarmonicGame::tmrOctBeep_Action},
     {NAMED(tmrOneNoteDelay), .period = 500, .action = &frmHarmonicGame::tmrOneNoteDelay_Action},
     {NAMED(cnvCheat), .index = 0, .geometry = {574, 175, 32, 32}, .picture = &imgInt11, .visible = false},
@@ -208,121 +170,15 @@ const Design kDesigns[] = {
 
 #undef NAMED
 
-constexpr int kDesignCount = int(sizeof kDesigns / sizeof kDesigns[0]);
-static_assert(kDesignCount == 148);
-// First table row of each creation batch, and the end.
-constexpr int kBatchStart[] = {0, 30, 60, 90, 120, kDesignCount};
-
-void bindCanvas(Win& w, plat::Canvas* c, Events events)
+void bindEvents(plat::DesignBinder<Win>& b, Events events)
 {
-    // MouseUp is bound before MouseDown. Array handlers read the member's index when called.
-    auto single = [&](void (Win::*up)(int, int), bool (Win::*down)(int, int)) {
-        c->MouseUp = [&w, up](int x, int y) { (w.*up)(x, y); };
-        c->MouseDown = [&w, down](int x, int y) { return (w.*down)(x, y); };
-    };
-    auto member = [&](void (Win::*up)(int, int, int), bool (Win::*down)(int, int, int)) {
-        c->MouseUp = [&w, c, up](int x, int y) { (w.*up)(c->Index, x, y); };
-        c->MouseDown = [&w, c, down](int x, int y) { return (w.*down)(c->Index, x, y); };
-    };
     switch (events) {
     case Events::None: break;
-    case Events::Switch: single(&Win::cnvSwitch_MouseUp, &Win::cnvSwitch_MouseDown); break;
-    case Events::BoxMain: single(&Win::cnvBoxMain_MouseUp, &Win::cnvBoxMain_MouseDown); break;
-    case Events::XMover: member(&Win::cnvXMover_MouseUp, &Win::cnvXMover_MouseDown); break;
-    case Events::Label: member(&Win::cnvLabel_MouseUp, &Win::cnvLabel_MouseDown); break;
-    case Events::LabelX: member(&Win::cnvLabelX_MouseUp, &Win::cnvLabelX_MouseDown); break;
-    }
-}
-
-void place(Win& w, plat::Control& c, const Design& d)
-{
-    c.Left = d.geometry.left;
-    c.Top = d.geometry.top;
-    c.Width = d.geometry.width;
-    c.Height = d.geometry.height;
-    c.Visible = d.visible;
-    c.Enabled = d.enabled;
-    if (d.parent)
-        c.setParent(w.controlByName(QString::fromLatin1(d.parent)));
-}
-
-// Builds one control of the design with that index: picture first, then the designed
-// properties, then the event bindings.
-template <class T> T* build(Win& w, const Design& d, int index)
-{
-    const QString name = QString::fromLatin1(d.name);
-    if constexpr (std::is_same_v<T, plat::Timer>) {
-        auto* t = w.make<Win::HarmonicTimer>(name);
-        t->Period = d.period;
-        t->Mode = 0;
-        t->Action = [&w, t, action = d.action] { (w.*action)(t); };
-        return t;
-    } else if constexpr (std::is_same_v<T, plat::NotePlayer>) {
-        auto* n = w.make<plat::NotePlayer>(name);
-        n->setInstrument(1);
-        return n;
-    } else {
-        T* c = w.make<T>(name, index);
-        if constexpr (std::is_same_v<T, plat::Canvas>) {
-            if (d.picture) c->Backdrop = d.picture();
-        } else if constexpr (std::is_same_v<T, plat::ImageWell>) {
-            if (d.picture) c->Image = d.picture();
-        } else if constexpr (std::is_same_v<T, plat::Label>) {
-            c->TextSize = d.textSize;
-        }
-        place(w, *c, d);
-        if constexpr (std::is_same_v<T, plat::Canvas>) {
-            bindCanvas(w, c, d.events);
-        } else if constexpr (std::is_same_v<T, plat::Label>) {
-            c->Text = QString::fromUtf8(d.text);
-            c->TextFont = d.systemFont ? QStringLiteral("System") : QStringLiteral("Arial Black");
-            c->Transparent = !d.systemFont;
-            c->TextColor = QColor(d.color);
-            c->TextAlign = int(d.align);
-            c->Multiline = d.multiline;
-        } else if constexpr (std::is_same_v<T, plat::Line>) {
-            c->X1 = d.line.x1;
-            c->Y1 = d.line.y1;
-            c->X2 = d.line.x2;
-            c->Y2 = d.line.y2;
-            c->Left = std::min(d.line.x1, d.line.x2);
-            c->Top = std::min(d.line.y1, d.line.y2);
-            c->Width = std::abs(d.line.x2 - d.line.x1);
-            c->Height = std::abs(d.line.y2 - d.line.y1);
-            c->BorderWidth = d.line.width;
-            c->BorderColor = QColor(d.color);
-        } else if constexpr (std::is_same_v<T, plat::Rectangle>) {
-            c->FillColor = QColor(d.fill);
-            c->TopLeftColor = QColor(d.topLeft);
-            c->BottomRightColor = QColor(d.bottomRight);
-            c->BorderWidth = d.borderWidth;
-        }
-        return c;
-    }
-}
-
-template <class T> void createInto(Win& w, const Design& d, T*& slot)
-{
-    slot = build<T>(w, d, -1);
-}
-
-// An array member. The array keeps the design of the member it got first (not always member 0):
-// members added while the game runs copy that design, at the next index, on top of everything.
-template <class T> void createInto(Win& w, const Design& d, plat::ControlArray<T>& array)
-{
-    const bool first = array.count() == 0;
-    array.add(build<T>(w, d, d.index));
-    if (first)
-        array.setDesign([&d](plat::Window* win, int index) {
-            return build<T>(static_cast<Win&>(*win), d, index);
-        });
-}
-
-void createBatch(Win& w, int batch)
-{
-    for (int i = kBatchStart[batch]; i < kBatchStart[batch + 1]; ++i) {
-        const Design& d = kDesigns[i];
-        std::visit([&](auto member) { createInto(w, d, w.*member); }, d.slot);
+    case Events::Switch: b.mouse(&Win::cnvSwitch_MouseDown, &Win::cnvSwitch_MouseUp); break;
+    case Events::BoxMain: b.mouse(&Win::cnvBoxMain_MouseDown, &Win::cnvBoxMain_MouseUp); break;
+    case Events::XMover: b.mouse(&Win::cnvXMover_MouseDown, &Win::cnvXMover_MouseUp); break;
+    case Events::Label: b.mouse(&Win::cnvLabel_MouseDown, &Win::cnvLabel_MouseUp); break;
+    case Events::LabelX: b.mouse(&Win::cnvLabelX_MouseDown, &Win::cnvLabelX_MouseUp); break;
     }
 }
 
@@ -330,11 +186,6 @@ void createBatch(Win& w, int batch)
 
 frmHarmonicGame::frmHarmonicGame() = default;
 frmHarmonicGame::~frmHarmonicGame() = default;
-
-frmHarmonicGame::HarmonicTimer::HarmonicTimer(plat::Window* w, const QString& name)
-    : plat::Timer(w, name), ownerWindow_(w) {}
-
-frmHarmonicGame::HarmonicTimer::~HarmonicTimer() { ownerWindow_ = nullptr; }
 
 void frmHarmonicGame::Layout()
 {
@@ -349,17 +200,4 @@ void frmHarmonicGame::Layout()
     BackColor = QColor(255, 255, 255);
 }
 
-void frmHarmonicGame::CreateControls()
-{
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
-    _CreateControls3();
-    _CreateControls4();
-}
-
-void frmHarmonicGame::_CreateControls0() { createBatch(*this, 0); }
-void frmHarmonicGame::_CreateControls1() { createBatch(*this, 1); }
-void frmHarmonicGame::_CreateControls2() { createBatch(*this, 2); }
-void frmHarmonicGame::_CreateControls3() { createBatch(*this, 3); }
-void frmHarmonicGame::_CreateControls4() { createBatch(*this, 4); }
+void frmHarmonicGame::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
