@@ -65,7 +65,7 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
         EXPECT_EQ(modVars::HarmonyGameLevel, c.result);
         EXPECT_EQ(d->txtLevel->Text.get(), QString::number(c.result));
         ASSERT_EQ(boxes.size(), before + (c.refused ? 1 : 0));
-        if (c.refused) EXPECT_EQ(boxes.back().text, kLocked);
+        if (c.refused) { EXPECT_EQ(boxes.back().text, kLocked); }
         d->cmdCancel_Action();
         EXPECT_EQ(modVars::HarmonyGameLevel, c.start);
         EXPECT_EQ(dlgHarmonicLevel::existing(), nullptr);
@@ -160,7 +160,7 @@ TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores)
         EXPECT_EQ(modScores::sHarmonicScores(0, c.rank), QStringLiteral("Ada"));
         EXPECT_EQ(modScores::iHarmonicLevels(0, c.rank), 14);
         EXPECT_EQ(modScores::sHarmonicDates(0, c.rank), modLookups::DateBreak(plat::Date()));
-        if (c.rank < 9) EXPECT_EQ(modScores::sHarmonicScores(0, c.rank + 1), QStringLiteral("P%1").arg(c.rank));
+        if (c.rank < 9) { EXPECT_EQ(modScores::sHarmonicScores(0, c.rank + 1), QStringLiteral("P%1").arg(c.rank)); }
         EXPECT_EQ(modScores::iHarmonicScores(1, 0), 777) << "the other game type is untouched";
         d->Close();
     }

@@ -60,8 +60,8 @@ TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop)
             w->DropBox();
             EXPECT_EQ(w->cnvBoxMain->Top, c.fromTop) << c.what << ": the starting call moves nothing";
             const int n = run([&] { w->DropBox(); }, {w->tmrDropBox}, ruf == 0 ? c.ticks.smooth / 2 : -1);
-            if (ruf == 1) EXPECT_EQ(n, c.ticks.smooth) << c.what;
-            if (ruf == 2) EXPECT_EQ(n, c.ticks.rough) << c.what;
+            if (ruf == 1) { EXPECT_EQ(n, c.ticks.smooth) << c.what; }
+            if (ruf == 2) { EXPECT_EQ(n, c.ticks.rough) << c.what; }
             EXPECT_EQ(w->cnvBoxMain->Top, c.toTop) << c.what << " ruf " << ruf;
             w->tmrClawReturn->Mode = 0;
         }
@@ -97,8 +97,8 @@ TEST_F(HarmonicMovement, SlidesEndOnTheirDestination)
             w->SlideBox();
             EXPECT_EQ(w->BoxDestinationLeft, c.dest) << c.what;
             const int n = run([&] { w->SlideBox(); }, {w->tmrSlideBox}, ruf == 0 ? c.ticks.smooth / 2 : -1);
-            if (ruf == 1) EXPECT_EQ(n, c.ticks.smooth) << c.what;
-            if (ruf == 2) EXPECT_EQ(n, c.ticks.rough) << c.what;
+            if (ruf == 1) { EXPECT_EQ(n, c.ticks.smooth) << c.what; }
+            if (ruf == 2) { EXPECT_EQ(n, c.ticks.rough) << c.what; }
             EXPECT_EQ(w->cnvBoxMain->Left, c.dest) << c.what << " ruf " << ruf;
             EXPECT_EQ(w->cnvLabelMain->Left, c.dest + 13) << c.what;
             w->tmrDropBox->Mode = 0;
@@ -128,8 +128,8 @@ TEST_F(HarmonicMovement, TubeSpitsDownToItsMouthAndBack)
         int lowest = w->cnvDropTube->Top;
         const int n = 1 + run([&] { w->TubeSpit(); lowest = std::max<int>(lowest, w->cnvDropTube->Top); },
                               {w->tmrTubeSpit, w->tmrTubeYank}, ruf == 0 ? 20 : -1);
-        if (ruf == 1) EXPECT_EQ(n, 7 + 35);
-        if (ruf == 2) EXPECT_EQ(n, 4 + 18);
+        if (ruf == 1) { EXPECT_EQ(n, 7 + 35); }
+        if (ruf == 2) { EXPECT_EQ(n, 4 + 18); }
         EXPECT_EQ(lowest, 0) << ruf;
         EXPECT_EQ(w->cnvDropTube->Top, -35) << ruf;
     }
@@ -145,8 +145,8 @@ TEST_F(HarmonicMovement, ClawRisesToRestWithoutPassingIt)
         w->ClawReturn();   // the call from the landing is the first step
         const int m = 1 + run([&] { w->ClawReturn(); highest = std::min<int>(highest, w->cnvClaw(0)->Top); },
                               {w->tmrClawReturn}, ruf == 0 ? 8 : -1);
-        if (ruf == 1) EXPECT_EQ(m, 20);
-        if (ruf == 2) EXPECT_EQ(m, 10);
+        if (ruf == 1) { EXPECT_EQ(m, 20); }
+        if (ruf == 2) { EXPECT_EQ(m, 10); }
         EXPECT_EQ(highest, -80) << ruf;
         EXPECT_EQ(w->cnvClaw(0)->Top, -80);
         EXPECT_EQ(w->cnvClaw(1)->Top, -80);
@@ -198,8 +198,8 @@ TEST_F(HarmonicMovement, TileComesBackIntoItsColumn)
         w->LabelReplace();
         EXPECT_EQ(w->cnvLabel(4)->Left, -40);
         const int n = run([&] { w->LabelReplace(); }, {w->tmrReplaceLabel}, ruf == 0 ? 7 : -1);
-        if (ruf == 1) EXPECT_EQ(n, 26 + 1);
-        if (ruf == 2) EXPECT_EQ(n, 13 + 1);
+        if (ruf == 1) { EXPECT_EQ(n, 26 + 1); }
+        if (ruf == 2) { EXPECT_EQ(n, 13 + 1); }
         EXPECT_EQ(w->cnvLabel(4)->Left, 12);
         EXPECT_EQ(w->iLabelMoved, -1);
     }
@@ -215,8 +215,8 @@ TEST_F(HarmonicMovement, SpatLabelFallsOntoTheBox)
         w->SpitLabel();
         EXPECT_EQ(w->iLabelMoved, 4);
         const int n = run([&] { w->SpitLabel(); }, {w->tmrSpitLabel}, ruf == 0 ? 13 : -1);
-        if (ruf == 1) EXPECT_EQ(n, 27 + 1);
-        if (ruf == 2) EXPECT_EQ(n, 14 + 1);
+        if (ruf == 1) { EXPECT_EQ(n, 27 + 1); }
+        if (ruf == 2) { EXPECT_EQ(n, 14 + 1); }
         EXPECT_EQ(w->cnvLabelMain->Top, 214);
         EXPECT_FALSE(w->cnvLabelSpit->Visible);
         w->tmrSlideBox->Mode = 0;
@@ -240,8 +240,8 @@ TEST_F(HarmonicMovement, StacksAndLoadsMoveTheirWholeWay)
             w->PileLoadedRows = c.rows;
             w->MoveLoaded();
             const int m = 1 + run([&] { w->MoveLoaded(); }, {w->tmrMoveLoaded}, ruf == 0 ? 1 : -1);
-            if (ruf == 1) EXPECT_EQ(m, c.calls.smooth) << c.what;
-            if (ruf == 2) EXPECT_EQ(m, c.calls.rough) << c.what;
+            if (ruf == 1) { EXPECT_EQ(m, c.calls.smooth) << c.what; }
+            if (ruf == 2) { EXPECT_EQ(m, c.calls.rough) << c.what; }
             if (c.rows == 0) EXPECT_EQ(w->cnvBox(0)->Left, 464 + c.shift) << c.what << " ruf " << ruf;
             else EXPECT_FALSE(w->cnvBox(0)->Visible) << c.what << ": shipped out of the window";
         }
@@ -311,8 +311,8 @@ TEST_F(HarmonicMovement, TrashBoxesDropOnePlace)
             w->bHGameOn = true;   // after a game a drop hands over to the dump
             w->TrashPlop();
             const int n = run([&] { w->TrashPlop(); }, {w->tmrTrashPlop}, ruf == 0 ? 2 : -1);
-            if (ruf == 1) EXPECT_EQ(n, c.ticks.smooth) << c.boxes;
-            if (ruf == 2) EXPECT_EQ(n, c.ticks.rough) << c.boxes;
+            if (ruf == 1) { EXPECT_EQ(n, c.ticks.smooth) << c.boxes; }
+            if (ruf == 2) { EXPECT_EQ(n, c.ticks.rough) << c.boxes; }
             EXPECT_EQ(w->PileRejected, c.boxes - 1);
             for (int k = 0; k < c.boxes - 1; ++k) {
                 EXPECT_EQ(w->TrashBoxes[k], k + 1);

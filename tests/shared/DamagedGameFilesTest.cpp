@@ -109,7 +109,7 @@ protected:
         watched = name;
     }
     void TearDown() override {
-        if (!watched.isEmpty()) EXPECT_EQ(bytes(watched + "1"), "another player's file");
+        if (!watched.isEmpty()) { EXPECT_EQ(bytes(watched + "1"), "another player's file"); }
         GameFilesTest::TearDown();
     }
     QString watched;

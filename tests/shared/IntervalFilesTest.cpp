@@ -148,6 +148,6 @@ TEST_F(BenchmarkHeaders, MissingOrShortFilesAnswerFalse) {
         modInputOutput::InitializeHBenches();
         EXPECT_EQ(modVars::iNumBenchH(3), 0) << c.name;
         EXPECT_EQ(bytes("QRVHarmonyBench3"), c.header) << c.name << ": a damaged header is not rewritten";
-        if (c.header.size() < 13) EXPECT_EQ(modHTestVars::sUserNameH, "kept") << c.name;
+        if (c.header.size() < 13) { EXPECT_EQ(modHTestVars::sUserNameH, "kept") << c.name; }
     }
 }

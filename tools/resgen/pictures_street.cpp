@@ -29,12 +29,6 @@ void streetEgg(const QString& name, int pc, bool down) {
     if (pc >= 0 && pc < 12) rimText(p, QRectF(6, 20 + dy, 28, 22), pitchLabel(pc), 15, QColor(250, 250, 240));
 }
 
-void greenPlate(QPainter& p, const QRectF& r, const QColor& c, double radius = 3) {
-    QPainterPath b;
-    b.addRoundedRect(r, radius, radius);
-    outline(p, b, c, 0);
-}
-
 void swy(int pc) {
     Canvas c(QString("imgSwy%1").arg(pc), 83, 27);
     QPainter& p = c.p;
