@@ -54,7 +54,7 @@ void frmHarmonicGame::NextBox()
         return;
     }
     launcher->StopMainNotes();
-    launcher->PlayMainChord(1);
+    launcher->PlayMainChord(1, iHarmonicKey);
     // Half of the octave boxes of the one-note modes sound the key note itself.
     if ((iLevCycle == 1 || iLevCycle == 3) && harmonic::drawInt(0, 1) == 0 && iIntervalTest == 12)
         iIntervalTest = 0;

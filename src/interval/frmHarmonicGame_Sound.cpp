@@ -83,7 +83,7 @@ void frmHarmonicGame::ChordBox(bool start)
     if (step == 0) chord = iCadence[1];
     else if (step == 1) chord = iCadence[2];
     else if (step == 2 || step == -1) chord = iCadence[0];
-    if (chord) launcher->PlayMainChord(chord);
+    if (chord) launcher->PlayMainChord(chord, iHarmonicKey);
 
     if (start) {
         // On the first two belts the chord sounds while the box slides on; the tonic on the

@@ -1,5 +1,4 @@
 #include "shell/frmMain.h"
-#include "interval/frmHarmonicGame.h"
 #include "platform/Files.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
@@ -135,16 +134,14 @@ void frmMain::tmrMain_Action() { StopChordTimer(); }
 
 void frmMain::StopChordTimer() { StopMainNotes(); }
 
-void frmMain::PlayMainChord(int n) {
+void frmMain::PlayMainChord(int n, int root) {
     static const int chords[5][3] = {{0, 4, 7}, {0, 5, 9}, {-1, 2, 7}, {0, 3, 7}, {0, 5, 8}};
     if (n < 1 || n > 5) return;
-    const int k = frmHarmonicGame::instance()->iHarmonicKey;
     // A chord still held would sound on for good once its notes left the record.
     StopMainNotes();
-    for (int i = 0; i < 3; ++i) NotesInPlay[i] = k + chords[n - 1][i];
-    NotesInPlay[3] = -1;
+    for (int i = 0; i < 3; ++i) NotesInPlay[i] = root + chords[n - 1][i];
+    NotesInPlay[3] = -1;                 // a cadence chord has three notes
     for (int i = 0; i < 3; ++i) notMain->PlayNote(NotesInPlay[i], 127);
-    if (NotesInPlay[3] > 0) notMain->PlayNote(NotesInPlay[3], 127);
 }
 
 void frmMain::StopMainNotes() {

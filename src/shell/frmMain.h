@@ -42,9 +42,9 @@ public:
     // launcher. The interval game reads slot 0: 0 or more means a cadence may still sound.
     std::array<int, 4> NotesInPlay{0, 0, 0, 0};
 
-    // Sounds cadence chord n (1..5) on the interval game's current root at velocity 127 and
-    // records its notes; a chord still sounding is ended first. Any other n sounds nothing.
-    void PlayMainChord(int n);
+    // Sounds cadence chord n (1..5) on `root` (the interval game's key note) at velocity 127
+    // and records its notes; a chord still sounding is ended first. Any other n sounds nothing.
+    void PlayMainChord(int n, int root);
     // Ends every recorded cadence note (note off for each slot above 0) and empties the record.
     void StopMainNotes();
     // Opens game n: 0 street, 1 interval, 2 chord, 3 egg-dyeing. The game hides the launcher.

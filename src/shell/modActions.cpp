@@ -1,11 +1,9 @@
 #include "shell/modActions.h"
-#include "interval/frmHarmonicGame.h"
 #include "platform/MsgBox.h"
+#include "platform/Window.h"
 #include "shared/modVars.h"
+#include "shell/GameRegistry.h"
 #include "shell/frmMain.h"
-#include "shell/placeholders/frmLilyvault.h"
-#include "shell/placeholders/frmPaintGame.h"
-#include "shell/placeholders/frmStrollway.h"
 #include <QCoreApplication>
 
 namespace modActions {
@@ -15,33 +13,18 @@ int quits = 0;
 }
 
 QString GameName(int game) {
-    switch (game) {
-    case 0: return QStringLiteral("Dirivide Rozuz Strollway");
-    case 1: return QStringLiteral("Interval Boxlift");
-    case 2: return QStringLiteral("Lilyvault");
-    case 3: return QStringLiteral("Dirivide Rozuz Tintsmith");
-    default: return {};
-    }
+    const shell::GameEntry* g = shell::findGame(game);
+    return g ? g->name : QString();
 }
 
 plat::Window* GameWindow(int game) {
-    switch (game) {
-    case 0: return frmStrollway::instance();
-    case 1: return frmHarmonicGame::instance();
-    case 2: return frmLilyvault::instance();
-    case 3: return frmPaintGame::instance();
-    default: return nullptr;
-    }
+    const shell::GameEntry* g = shell::findGame(game);
+    return g ? g->instance() : nullptr;
 }
 
 plat::Window* ExistingGameWindow(int game) {
-    switch (game) {
-    case 0: return frmStrollway::existing();
-    case 1: return frmHarmonicGame::existing();
-    case 2: return frmLilyvault::existing();
-    case 3: return frmPaintGame::existing();
-    default: return nullptr;
-    }
+    const shell::GameEntry* g = shell::findGame(game);
+    return g ? g->existing() : nullptr;
 }
 
 void SwitchToGame(int iFrom, int iTo) {

@@ -1,15 +1,16 @@
 #pragma once
 // Handing the program from one game window to another, and quitting.
-// Game numbers: 0 street game, 1 interval game, 2 chord game, 3 egg-dyeing game.
+// Game numbers: 0 street game, 1 interval game, 2 chord game, 3 egg-dyeing game; the games
+// themselves are found in the game registry (GameRegistry.h), where each one registers.
 #include <QString>
 
 namespace plat { class Window; }
 
 namespace modActions {
 
-// The name a game goes by in the switch question ("Lilyvault"); "" for any other number.
+// The name a game goes by in the switch question ("Lilyvault"); "" for a number no game has.
 QString GameName(int game);
-// The window of game n, created (and opened) when none exists; nullptr for any other number.
+// The window of game n, created (and opened) when none exists; nullptr for a number no game has.
 plat::Window* GameWindow(int game);
 // The window of game n when it exists, never creating one.
 plat::Window* ExistingGameWindow(int game);

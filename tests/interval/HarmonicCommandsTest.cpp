@@ -3,6 +3,7 @@
 // games, quitting, repeat, the shortcut editor, instruments, high scores, messages, the web
 // pages and the About box.
 #include "HarmonicPlayFixture.h"
+#include "StandInGames.h"
 #include "interval/dlgHarmonicLevel.h"
 #include "interval/dlgHarmonicScoreNew.h"
 #include "interval/dlgHarmonicScores.h"
@@ -14,9 +15,6 @@
 #include "shell/dlgAbout.h"
 #include "shell/dlgInstrumentSelect.h"
 #include "shell/modActions.h"
-#include "shell/placeholders/frmLilyvault.h"
-#include "shell/placeholders/frmPaintGame.h"
-#include "shell/placeholders/frmStrollway.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 
 using testsupport::HarmonicPlay;
@@ -149,6 +147,7 @@ TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack)
 
 TEST_F(HarmonicCommands, SwitchItemsSkipThisGame)
 {
+    const testsupport::StandInGames games(1);   // the other three games as stand-ins
     {
         SCOPED_TRACE("Cancel keeps the game");
         answer(2);
@@ -156,12 +155,12 @@ TEST_F(HarmonicCommands, SwitchItemsSkipThisGame)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("Quit to Lilyvault?"));
         EXPECT_EQ(frmHarmonicGame::existing(), w);
-        EXPECT_EQ(frmLilyvault::existing(), nullptr);
+        EXPECT_EQ(modActions::ExistingGameWindow(2), nullptr);
     }
     struct Case { int index; std::function<plat::Window*()> target; };
-    const Case table[] = {{0, [] { return frmStrollway::existing(); }},
-                          {1, [] { return frmLilyvault::existing(); }},
-                          {2, [] { return frmPaintGame::existing(); }}};
+    const Case table[] = {{0, [] { return modActions::ExistingGameWindow(0); }},
+                          {1, [] { return modActions::ExistingGameWindow(2); }},
+                          {2, [] { return modActions::ExistingGameWindow(3); }}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.index);
         w = frmHarmonicGame::instance();

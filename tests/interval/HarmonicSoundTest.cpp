@@ -210,7 +210,7 @@ TEST_F(HarmonicSound, RandomInstrumentRule)
 TEST_F(HarmonicSound, ClosingSilencesBothNotePlayers)
 {
     askBox(13, {2, 1, 1, 1});
-    frmMain::instance()->PlayMainChord(1);
+    frmMain::instance()->PlayMainChord(1, w->iHarmonicKey);
     w->notIntervals->PlayNote(80, 127);
     ASSERT_FALSE(held("notMain").empty());
     w->Close();

@@ -1,16 +1,13 @@
 // The launcher: cadence chords, game pictures, keys, the player button, menus and Quit.
 #include "ShellTest.h"
+#include "StandInGames.h"
 #include <QApplication>
 #include <QTimer>
-#include "interval/frmHarmonicGame.h"
 #include "platform/Files.h"
 #include "shell/dlgSelectPlayer.h"
 #include "shell/mnuMain.h"
 #include "shell/modActions.h"
 #include "shell/Resources.h"
-#include "shell/placeholders/frmLilyvault.h"
-#include "shell/placeholders/frmPaintGame.h"
-#include "shell/placeholders/frmStrollway.h"
 
 using shelltest::Note;
 using shelltest::ShellTest;
@@ -19,13 +16,13 @@ namespace {
 
 class LauncherTest : public ShellTest {
 protected:
+    testsupport::StandInGames games;     // the launcher opens stand-ins of the four games
     frmMain* m = nullptr;
     void SetUp() override {
         ShellTest::SetUp();
         m = launcher();
         ASSERT_NE(m, nullptr);
     }
-    void setRoot(int k) { setIntervalRoot(k); }
 };
 
 struct Cadence {
@@ -36,11 +33,10 @@ struct Cadence {
 TEST_F(LauncherTest, CadenceChordsSoundOnTheRootAndStopMainNotesSilencesThem) {
     const Cadence table[] = {{1, {60, 64, 67}}, {2, {60, 65, 69}}, {3, {59, 62, 67}},
                              {4, {60, 63, 67}}, {5, {60, 65, 68}}};
-    setRoot(60);
     for (const Cadence& c : table) {
         SCOPED_TRACE(c.n);
         notesOf("notMain");
-        m->PlayMainChord(c.n);
+        m->PlayMainChord(c.n, 60);
         EXPECT_EQ(m->NotesInPlay, (std::array<int, 4>{c.notes[0], c.notes[1], c.notes[2], -1}));
         std::vector<Note> on;
         for (int n : c.notes) on.push_back({n, 127});
@@ -57,12 +53,11 @@ TEST_F(LauncherTest, CadenceChordsSoundOnTheRootAndStopMainNotesSilencesThem) {
 }
 
 TEST_F(LauncherTest, CadenceFollowsTheRootAndIgnoresUnknownChords) {
-    setRoot(50);
-    m->PlayMainChord(3);
+    m->PlayMainChord(3, 50);
     EXPECT_EQ(notesOf("notMain"), (std::vector<Note>{{49, 127}, {52, 127}, {57, 127}}));
     m->StopMainNotes();
     notesOf("notMain");
-    for (int n : {0, 6, -1}) m->PlayMainChord(n);
+    for (int n : {0, 6, -1}) m->PlayMainChord(n, 50);
     EXPECT_TRUE(notesOf("notMain").empty());
     EXPECT_EQ(m->NotesInPlay, (std::array<int, 4>{-1, -1, -1, -1}));
 }
@@ -75,10 +70,9 @@ TEST_F(LauncherTest, FreshLauncherStopsNothing) {
 }
 
 TEST_F(LauncherTest, ASecondChordEndsTheFirstChordsNotes) {
-    setRoot(60);
-    m->PlayMainChord(1);
+    m->PlayMainChord(1, 60);
     notesOf("notMain");
-    m->PlayMainChord(4);
+    m->PlayMainChord(4, 60);
     EXPECT_EQ(notesOf("notMain"), (std::vector<Note>{{60, 0}, {64, 0}, {67, 0}, {60, 127}, {63, 127}, {67, 127}}));
     EXPECT_EQ(m->notMain->held(), (std::vector<int>{60, 63, 67}));
     m->StopMainNotes();
@@ -101,8 +95,9 @@ TEST_F(LauncherTest, DesignAndOpening) {
 
 // Which game windows exist, in game-number order.
 std::array<bool, 4> gamesOpen() {
-    return {frmStrollway::existing() != nullptr, frmHarmonicGame::existing() != nullptr,
-            frmLilyvault::existing() != nullptr, frmPaintGame::existing() != nullptr};
+    std::array<bool, 4> open{};
+    for (int g = 0; g < 4; ++g) open[size_t(g)] = modActions::ExistingGameWindow(g) != nullptr;
+    return open;
 }
 
 TEST_F(LauncherTest, PictureOpensItsGameOnlyOnAReleaseStrictlyInside) {
@@ -145,9 +140,8 @@ TEST_F(LauncherTest, LetterKeysOpenGamesAndAreNeverHandled) {
 }
 
 TEST_F(LauncherTest, KeyLOpensTheIntervalGame) {
-    modVars::HarmonyPretestShown = true;
     EXPECT_FALSE(m->Event_KeyDown(QStringLiteral("l")));
-    EXPECT_NE(frmHarmonicGame::existing(), nullptr);
+    EXPECT_NE(modActions::ExistingGameWindow(1), nullptr);
 }
 
 TEST_F(LauncherTest, PlayerButtonStaysPressedUntilThePointerLeaves) {
@@ -200,7 +194,7 @@ TEST_F(LauncherTest, MenuHandlersAndWhatTheyAnswer) {
     dlgSelectPlayer::existing()->ClozeWindow(0);
 
     EXPECT_TRUE(m->triggerMenu(QStringLiteral("mnuGameSelect"), 2));
-    EXPECT_NE(frmLilyvault::existing(), nullptr);
+    EXPECT_NE(modActions::ExistingGameWindow(2), nullptr);
 }
 
 TEST_F(LauncherTest, QuitWritesThePreferencesAndEndsWithoutAQuestion) {

@@ -2,7 +2,6 @@
 // What the shell's tests share: a fresh shared state and the start-up run as the program runs
 // it, against the recording note player and the message-box responder.
 #include "TestSupport.h"
-#include "interval/frmHarmonicGame.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
@@ -42,11 +41,6 @@ protected:
         dlgAbout::instance()->Close();
         plat::Clock::runUntilIdle(0);
         return frmMain::existing();
-    }
-    // The interval game's window, with its welcome message already seen, its root set to k.
-    static void setIntervalRoot(int k) {
-        modVars::HarmonyPretestShown = true;
-        frmHarmonicGame::instance()->iHarmonicKey = k;
     }
     // Notes sent by one note player since the last call: velocity 0 for a note off.
     std::vector<Note> notesOf(const QString& player) {

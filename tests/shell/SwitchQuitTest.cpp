@@ -1,14 +1,14 @@
-// Switching between games and quitting, with the questions' exact texts, codes and titles.
+// Switching between games and quitting, with the questions' exact texts, codes and titles,
+// on stand-ins of the four games; and the stand-ins of the games not built yet.
 #include "ShellTest.h"
-#include "interval/frmHarmonicGame.h"
+#include "StandInGames.h"
 #include "platform/Files.h"
+#include "shell/GameRegistry.h"
 #include "shell/modActions.h"
-#include "shell/placeholders/frmLilyvault.h"
-#include "shell/placeholders/frmPaintGame.h"
-#include "shell/placeholders/frmStrollway.h"
 
 using shelltest::Note;
 using shelltest::ShellTest;
+using testsupport::StandInGame;
 
 namespace {
 
@@ -21,12 +21,28 @@ protected:
     }
 };
 
+// The same on stand-ins in place of the registered games.
+class SwitchQuitStandIns : public SwitchQuitTest {
+protected:
+    testsupport::StandInGames games;
+};
+
+TEST_F(SwitchQuitTest, EveryGameNumberIsRegisteredOnceUnderItsName) {
+    std::vector<std::pair<int, QString>> registered;
+    for (const shell::GameEntry& g : shell::games()) registered.push_back({g.number, g.name});
+    const std::vector<std::pair<int, QString>> want{
+        {0, "Dirivide Rozuz Strollway"}, {1, "Interval Boxlift"}, {2, "Lilyvault"}, {3, "Dirivide Rozuz Tintsmith"}};
+    EXPECT_EQ(registered, want);
+    EXPECT_EQ(modActions::GameName(4), QString());
+    EXPECT_EQ(modActions::GameWindow(-1), nullptr);
+    EXPECT_EQ(modActions::ExistingGameWindow(4), nullptr);
+}
+
 TEST_F(SwitchQuitTest, QuestionNamesTheTarget) {
     const std::pair<int, const char*> table[] = {{0, "Quit to Dirivide Rozuz Strollway?"},
                                                  {1, "Quit to Interval Boxlift?"},
                                                  {2, "Quit to Lilyvault?"},
                                                  {3, "Quit to Dirivide Rozuz Tintsmith?"}};
-    frmPaintGame::instance();
     for (auto [to, text] : table) {
         answer(2);
         modActions::SwitchToGame(to == 3 ? 0 : 3, to);
@@ -37,10 +53,9 @@ TEST_F(SwitchQuitTest, QuestionNamesTheTarget) {
     }
 }
 
-TEST_F(SwitchQuitTest, CancelLeavesTheGameButTheCadenceIsAlreadySilenced) {
-    setIntervalRoot(60);
-    frmMain::instance()->PlayMainChord(1);
-    frmStrollway* street = frmStrollway::instance();
+TEST_F(SwitchQuitStandIns, CancelLeavesTheGameButTheCadenceIsAlreadySilenced) {
+    frmMain::instance()->PlayMainChord(1, 60);
+    auto* street = StandInGame<0>::instance();
     street->bGameOn = true;
     notesOf("notMain");
     std::vector<Note> atQuestion;
@@ -52,49 +67,48 @@ TEST_F(SwitchQuitTest, CancelLeavesTheGameButTheCadenceIsAlreadySilenced) {
     modActions::SwitchToGame(0, 2);
     EXPECT_EQ(atQuestion.size(), 3u);
     for (const Note& n : atQuestion) EXPECT_EQ(n.velocity, 0);
-    EXPECT_EQ(frmStrollway::existing(), street);
+    EXPECT_EQ(StandInGame<0>::existing(), street);
     EXPECT_TRUE(street->bGameOn);
-    EXPECT_EQ(frmLilyvault::existing(), nullptr);
+    EXPECT_EQ(StandInGame<2>::existing(), nullptr);
 }
 
-TEST_F(SwitchQuitTest, OkShowsTheTargetBeforeTheSourceCloses) {
-    frmStrollway* street = frmStrollway::instance();
+TEST_F(SwitchQuitStandIns, OkShowsTheTargetBeforeTheSourceCloses) {
+    auto* street = StandInGame<0>::instance();
     EXPECT_FALSE(m->Visible());
     bool targetShownFirst = false;
     street->onClose = [&] {
-        targetShownFirst = frmLilyvault::existing() && frmLilyvault::existing()->Visible();
+        targetShownFirst = StandInGame<2>::existing() && StandInGame<2>::existing()->Visible();
     };
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(prefsFile);
     answer(1);
     modActions::SwitchToGame(0, 2);
     EXPECT_TRUE(targetShownFirst);
-    EXPECT_EQ(frmStrollway::existing(), nullptr);
+    EXPECT_EQ(StandInGame<0>::existing(), nullptr);
     EXPECT_TRUE(plat::fileExists(prefsFile));          // the source's close wrote the preferences
-    EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(QStringLiteral("QRVVaulterLevs"))));
+    ASSERT_NE(StandInGame<2>::existing(), nullptr);
+    EXPECT_EQ(StandInGame<2>::existing()->openings, 1);   // the target's open read its files
     EXPECT_FALSE(frmMain::existing()->Visible());      // the launcher stays hidden
 }
 
-TEST_F(SwitchQuitTest, ComingBackMakesTheWindowAfresh) {
-    frmLilyvault* first = frmLilyvault::instance();
+TEST_F(SwitchQuitStandIns, ComingBackMakesTheWindowAfresh) {
+    auto* first = StandInGame<2>::instance();
     first->bGameOn = true;
     answer(1);
     first->SwitchAction(2);                            // item 2 of the chord game: the egg-dyeing game
-    ASSERT_NE(frmPaintGame::existing(), nullptr);
-    EXPECT_EQ(frmLilyvault::existing(), nullptr);
+    ASSERT_NE(StandInGame<3>::existing(), nullptr);
+    EXPECT_EQ(StandInGame<2>::existing(), nullptr);
     answer(1);
-    frmPaintGame::existing()->SwitchAction(2);         // item 2 of the egg-dyeing game: the chord game
-    ASSERT_NE(frmLilyvault::existing(), nullptr);
-    EXPECT_FALSE(frmLilyvault::existing()->bGameOn);
+    StandInGame<3>::existing()->SwitchAction(2);       // item 2 of the egg-dyeing game: the chord game
+    ASSERT_NE(StandInGame<2>::existing(), nullptr);
+    EXPECT_FALSE(StandInGame<2>::existing()->bGameOn);
 }
 
-TEST_F(SwitchQuitTest, SwitchItemsSkipTheCallersOwnGame) {
+TEST_F(SwitchQuitStandIns, SwitchItemsSkipTheCallersOwnGame) {
     const std::pair<const char*, std::vector<QString>> table[] = {
         {"mnuSwyGameSwitch", {"Quit to Interval Boxlift", "Quit to Lilyvault", "Quit to Dirivide Rozuz Tintsmith"}},
         {"mnuPntGameSwitch", {"Quit to Dirivide Rozuz Strollway", "Quit to Interval Boxlift", "Quit to Lilyvault"}}};
-    frmStrollway::instance();
-    frmPaintGame::instance();
-    const plat::MenuBar* bars[] = {frmStrollway::existing()->menuBar(), frmPaintGame::existing()->menuBar()};
+    const plat::MenuBar* bars[] = {StandInGame<0>::instance()->menuBar(), StandInGame<3>::instance()->menuBar()};
     for (int i = 0; i < 2; ++i) {
         std::vector<QString> captions;
         for (plat::MenuItem* it : bars[i]->items(QString::fromLatin1(table[i].first))) captions.push_back(it->Text());
@@ -102,16 +116,23 @@ TEST_F(SwitchQuitTest, SwitchItemsSkipTheCallersOwnGame) {
     }
 }
 
+// The registered stand-ins of the games not built yet; a game that is built has its own tests.
 TEST_F(SwitchQuitTest, StandInsReadTheirGamesFilesAndWriteThePreferences) {
     struct Case { int game; QStringList files; const char* title; int width, height; };
     const Case table[] = {{0, {"QRVStrollwayScores"}, "Dirivide Rozuz Strollway", 775, 550},
                           {2, {"QRVVaulterLevs"}, "Sonovell - Lilyvault", 775, 595},
                           {3, {"QRVPaintScores", "QRVPaintStats"}, "Dirivide Rozuz Tintsmith", 775, 550}};
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    bool chordStandIn = false;
     for (const Case& c : table) {
         SCOPED_TRACE(c.title);
         frmMain::existing()->Show();
         plat::Window* w = modActions::GameWindow(c.game);
+        if (!dynamic_cast<GameStandIn*>(w)) {
+            w->Close();
+            continue;
+        }
+        chordStandIn = chordStandIn || c.game == 2;
         for (const QString& f : c.files) EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(f))) << f.toStdString();
         EXPECT_EQ(w->Title(), QString::fromLatin1(c.title));
         EXPECT_EQ(w->Width(), c.width);
@@ -121,8 +142,10 @@ TEST_F(SwitchQuitTest, StandInsReadTheirGamesFilesAndWriteThePreferences) {
         w->Close();
         EXPECT_EQ(plat::fileLength(prefsFile), 564);
     }
-    EXPECT_EQ(modVars::iChordHeightTolerance, 150);
-    EXPECT_NE(modVars::KordTones(0, 0), 0);
+    if (chordStandIn) {
+        EXPECT_EQ(modVars::iChordHeightTolerance, 150);
+        EXPECT_NE(modVars::KordTones(0, 0), 0);
+    }
 }
 
 TEST_F(SwitchQuitTest, QuitEverythingAsksOnlyWhenAGameRuns) {
@@ -138,14 +161,14 @@ TEST_F(SwitchQuitTest, QuitEverythingAsksOnlyWhenAGameRuns) {
     EXPECT_EQ(boxes[0].title, QString());
 }
 
-TEST_F(SwitchQuitTest, GameQuitCancelledKeepsEverythingThenOkClosesAll) {
-    frmStrollway* street = frmStrollway::instance();
+TEST_F(SwitchQuitStandIns, GameQuitCancelledKeepsEverythingThenOkClosesAll) {
+    auto* street = StandInGame<0>::instance();
     street->bGameOn = true;
     const int quits = modActions::quitCount();
     answer(2);
     street->QuitAction();
     EXPECT_EQ(modActions::quitCount(), quits);
-    EXPECT_EQ(frmStrollway::existing(), street);
+    EXPECT_EQ(StandInGame<0>::existing(), street);
 
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(prefsFile);
@@ -158,8 +181,8 @@ TEST_F(SwitchQuitTest, GameQuitCancelledKeepsEverythingThenOkClosesAll) {
     EXPECT_TRUE(plat::fileExists(prefsFile));
 }
 
-TEST_F(SwitchQuitTest, GameQuitWithNoGameRunningAsksNothing) {
-    frmPaintGame* eggs = frmPaintGame::instance();
+TEST_F(SwitchQuitStandIns, GameQuitWithNoGameRunningAsksNothing) {
+    auto* eggs = StandInGame<3>::instance();
     const int quits = modActions::quitCount();
     eggs->triggerMenu(QStringLiteral("mnuPntQuit"));
     EXPECT_EQ(modActions::quitCount(), quits + 1);

@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the chord game window until the game itself is built.
+// Registered in chord/GameRegistration.cpp; the game's own window takes its place there.
 #include "shell/placeholders/GameStandIn.h"
 
 class frmLilyvault : public GameStandIn {

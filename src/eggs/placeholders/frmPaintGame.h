@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the egg-dyeing game window until the game itself is built.
+// Registered in eggs/GameRegistration.cpp; the game's own window takes its place there.
 #include "shell/placeholders/GameStandIn.h"
 
 class frmPaintGame : public GameStandIn {

@@ -1,0 +1,7 @@
+// The game's entry in the shell's game registry.
+#include "chord/placeholders/frmLilyvault.h"
+#include "shell/GameRegistry.h"
+
+namespace {
+const bool registered = shell::registerGame<frmLilyvault>(2, "Lilyvault");
+}

@@ -1,0 +1,7 @@
+// The game's entry in the shell's game registry.
+#include "eggs/placeholders/frmPaintGame.h"
+#include "shell/GameRegistry.h"
+
+namespace {
+const bool registered = shell::registerGame<frmPaintGame>(3, "Dirivide Rozuz Tintsmith");
+}

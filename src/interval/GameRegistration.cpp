@@ -1,0 +1,7 @@
+// The game's entry in the shell's game registry.
+#include "interval/frmHarmonicGame.h"
+#include "shell/GameRegistry.h"
+
+namespace {
+const bool registered = shell::registerGame<frmHarmonicGame>(1, "Interval Boxlift");
+}

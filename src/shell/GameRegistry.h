@@ -1,0 +1,53 @@
+#pragma once
+// The games the shell can open, by game number (0 street, 1 interval, 2 chord, 3 egg dyeing).
+// The shell knows no game's window class: each game registers itself from its own folder with
+// one line in one of its source files,
+//
+//     const bool registered = shell::registerGame<frmLilyvault>(2, "Lilyvault");
+//
+// and the launcher, the game switch and Quit reach it through this table. A game number
+// registered twice stops the program at start-up with a message naming it.
+#include <QString>
+#include <vector>
+
+namespace plat { class Window; }
+
+namespace shell {
+
+struct GameEntry {
+    int number = -1;
+    QString name;                        // as the switch question names it: "Quit to <name>?"
+    plat::Window* (*instance)() = nullptr;   // the open window of the game, else a new one
+    plat::Window* (*existing)() = nullptr;   // the open window, or nullptr; never builds one
+};
+
+void addGame(const GameEntry& entry);
+// The entry of game `number`, or nullptr when no game has that number.
+const GameEntry* findGame(int number);
+// Every entry, by game number.
+std::vector<GameEntry> games();
+
+// The entry for window class W (with the usual static instance() and existing()) as game `number`.
+template <class W> GameEntry gameEntry(int number, const char* name) {
+    return {number, QString::fromUtf8(name), [] { return static_cast<plat::Window*>(W::instance()); },
+            [] { return static_cast<plat::Window*>(W::existing()); }};
+}
+
+// Registers window class W as game `number`; answers true, for a static initialiser.
+template <class W> bool registerGame(int number, const char* name) {
+    addGame(gameEntry<W>(number, name));
+    return true;
+}
+
+// Tests: while it lives, the shell sees only the given games in place of the registered ones.
+class ScopedGames {
+public:
+    explicit ScopedGames(std::vector<GameEntry> entries);
+    ~ScopedGames();
+    ScopedGames(const ScopedGames&) = delete;
+    ScopedGames& operator=(const ScopedGames&) = delete;
+private:
+    std::vector<GameEntry> saved_;
+};
+
+} // namespace shell

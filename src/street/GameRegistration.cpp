@@ -1,0 +1,7 @@
+// The game's entry in the shell's game registry.
+#include "street/placeholders/frmStrollway.h"
+#include "shell/GameRegistry.h"
+
+namespace {
+const bool registered = shell::registerGame<frmStrollway>(0, "Dirivide Rozuz Strollway");
+}
