@@ -1,6 +1,6 @@
-// The interval game's speed: the question engine (mode, interval(s), key and instrument of a
-// box) for 100,000 boxes, and the longest timer tick while whole games are played on the
-// manual clock with auto play, answers by key, stacks, loads, punches and a game over.
+// The interval game's speed: building its window, the question engine (mode, interval(s), key
+// and instrument of a box) for 100,000 boxes, and the longest timer tick while whole games are
+// played on the manual clock with auto play, answers by key, stacks, loads, punches and a game over.
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/Files.h"
@@ -47,6 +47,21 @@ void BM_QuestionEngine(benchmark::State& state) {
     state.counters["boxes_per_s"] = benchmark::Counter(double(boxes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_QuestionEngine)->Unit(benchmark::kMillisecond);
+
+// Building the interval window from its design table (148 controls, Open included), then
+// closing it.
+void BM_OpenIntervalWindow(benchmark::State& state) {
+    startUpState();
+    for (auto _ : state) {
+        frmHarmonicGame* w = frmHarmonicGame::instance();
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        w->Close();
+        plat::Clock::runUntilIdle(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenIntervalWindow)->Unit(benchmark::kMillisecond);
 
 // Plays one game from `level` under auto play: seven right answers in eight until the trash
 // fills after `boxes` boxes. Every timer action is timed.
