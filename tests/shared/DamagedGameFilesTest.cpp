@@ -180,7 +180,7 @@ TEST_P(DamagedChordStats, LostLevelsAreRebuilt) {
     const bool old = GetParam().name == "old_layout";
     EXPECT_EQ(bytes("QRVVaulterStats"), old ? damaged.mid(9) : damaged);
     EXPECT_EQ(exists("QRVVaulterStats.old"), old);
-    if (old) EXPECT_EQ(bytes("QRVVaulterStats.old"), damaged);
+    if (old) { EXPECT_EQ(bytes("QRVVaulterStats.old"), damaged); }
     EXPECT_EQ(bytes("QRVVaulterLevs").size(), 248);
     EXPECT_EQ(modVars::iChordLevel, old ? 1 : 0);
     EXPECT_GE(modVars::iChordFlyCount, 0);
