@@ -229,7 +229,7 @@ TEST_F(LvlUpTrial, EachTrialGetsANewEggAboveEverythingWithItsOwnHandlers) {
     plat::Canvas* second = w->cnvEggTwin(1);
     EXPECT_EQ(second->Index, 1);
     for (plat::Control* c : w->controls())
-        if (c != second) EXPECT_LT(c->creationOrder(), second->creationOrder()) << c->Name().toStdString();
+        if (c != second) { EXPECT_LT(c->creationOrder(), second->creationOrder()) << c->Name().toStdString(); }
     waitForAnswer();
     EXPECT_EQ(second->Left, 310);
     // Its press, drags and release reach the handlers as member 1.
