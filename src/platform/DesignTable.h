@@ -124,6 +124,20 @@ private:
     }
 };
 
+// A timer's handler, with the timer as its argument or with none.
+template <class W> struct TimerHandler {
+    void (W::*withSender)(Timer*) = nullptr;
+    void (W::*plain)() = nullptr;
+    constexpr TimerHandler() = default;
+    constexpr TimerHandler(void (W::*fn)(Timer*)) : withSender(fn) {}
+    constexpr TimerHandler(void (W::*fn)()) : plain(fn) {}
+    std::function<void()> bound(W& w, Timer* t) const {
+        if (withSender) return [&w, t, fn = withSender] { (w.*fn)(t); };
+        if (plain) return [&w, fn = plain] { (w.*fn)(); };
+        return {};
+    }
+};
+
 // One designed control. E is the window's own enum of event groups.
 template <class W, class E = int> struct DesignRow {
     using Window = W;
@@ -152,7 +166,7 @@ template <class W, class E = int> struct DesignRow {
     int borderWidth = 1;                 // rectangles and ovals
     LineEnds line{};                     // lines
     int period = 1000;                   // timers: every designed timer starts off
-    void (W::*action)(Timer*) = nullptr; // timers
+    TimerHandler<W> action{};            // timers: `&frmX::tmrX_Action`, taking the timer or nothing
     int instrument = 1;                  // note players: GM program from 1
     bool value = false;                  // check boxes, radio buttons
     int maximum = 100;                   // progress bars
@@ -185,7 +199,7 @@ T* build(W& w, const DesignRow<W, E>& d, int index, void (*bind)(DesignBinder<W>
     if constexpr (std::is_base_of_v<Timer, T>) {
         c->Period = d.period;
         c->Mode = 0;
-        if (d.action) c->Action = [&w, c, action = d.action] { (w.*action)(c); };
+        c->Action = d.action.bound(w, c);
     } else if constexpr (std::is_base_of_v<NotePlayer, T>) {
         c->setInstrument(d.instrument);
     } else {

@@ -29,6 +29,7 @@ struct frmDesigned : Window {
     ControlArray<Canvas> cnvTile{"cnvTile"};
     ControlArray<Line> linRule{"linRule"};
     Timer* tmrStep = nullptr;
+    Timer* tmrBlink = nullptr;
     NotePlayer* notPlay = nullptr;
     PushButton* cmdOK = nullptr;
     CheckBox* chkSound = nullptr;
@@ -43,6 +44,7 @@ struct frmDesigned : Window {
     }
     void cnvTile_MouseUp(int index, int, int) { calls.push_back("up " + std::to_string(index)); }
     void tmrStep_Action(Timer* t) { calls.push_back("tick " + t->Name().toStdString()); }
+    void tmrBlink_Action() { calls.push_back("blink"); }
     void cmdOK_Action() { calls.push_back("ok"); }
     void chkSound_Action() { calls.push_back(chkSound->Value() ? "sound on" : "sound off"); }
 
@@ -63,6 +65,7 @@ const Row kDesign[] = {
     {PLAT_MEMBER(Row, cnvTile), .index = 0, .geometry = {150, 10, 20, 10}, .events = Events::Tile},
     {PLAT_MEMBER(Row, linRule), .index = 1, .color = qRgb(255, 255, 255), .line = {5, 90, 5, 60, 3}},
     {PLAT_MEMBER(Row, tmrStep), .period = 30, .action = &frmDesigned::tmrStep_Action},
+    {PLAT_MEMBER(Row, tmrBlink), .period = 350, .action = &frmDesigned::tmrBlink_Action},
     {PLAT_MEMBER(Row, notPlay), .instrument = 25},
     {PLAT_MEMBER(Row, cmdOK), .geometry = {120, 60, 60, 20}, .events = Events::OK, .text = "OK", .textSize = 12,
      .isDefault = true},
@@ -98,7 +101,7 @@ struct DesignTest : testsupport::AppTest {
 TEST_F(DesignTest, ControlsAreMadeInTableOrderIntoTheirMembers) {
     QStringList order;
     for (const Control* c : w->controls()) order << id(c);
-    EXPECT_EQ(order, QStringList({"recPanel", "lblScore", "cnvTile(2)", "cnvTile(0)", "linRule(1)", "tmrStep",
+    EXPECT_EQ(order, QStringList({"recPanel", "lblScore", "cnvTile(2)", "cnvTile(0)", "linRule(1)", "tmrStep", "tmrBlink",
                                   "notPlay", "cmdOK", "chkSound", "txtName", "welRed", "cnvEgg(0)"}));
     EXPECT_EQ(w->controlByName("lblScore"), w->lblScore);
     EXPECT_EQ(w->controlByName("cnvTile", 2), w->cnvTile(2));
@@ -184,9 +187,10 @@ TEST_F(DesignTest, EventsReachTheHandlersTheSwitchNames) {
     testsupport::click(w, w->cnvTile(0), 5, 6);
     w->tmrStep->Mode = 1;
     Clock::advance(30);
+    w->tmrBlink->Action();
     w->cmdOK->Push();
     w->chkSound->setValue(false);
-    EXPECT_EQ(w->calls, (std::vector<std::string>{"down 0 5,6", "up 0", "tick tmrStep", "ok", "sound off"}));
+    EXPECT_EQ(w->calls, (std::vector<std::string>{"down 0 5,6", "up 0", "tick tmrStep", "blink", "ok", "sound off"}));
     // A control whose row has no events lets presses through and has no handlers.
     EXPECT_FALSE(w->recPanel->MouseDown);
     EXPECT_FALSE(w->txtName->TextChange);
