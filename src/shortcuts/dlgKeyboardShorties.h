@@ -40,7 +40,7 @@ public:
     bool Event_KeyDown(const QString& key) override;   // Return closes; never claims a key
     void Event_CloseRequest() override;                 // as OK
 
-private:
+    // Handlers, bound by the design table.
     bool cnvOK_MouseDown(int x, int y);
     void cnvOK_MouseUp(int x, int y);
     void cnvPitch_MouseEnter(int index);
@@ -53,6 +53,8 @@ private:
     void cnvKordGlow_MouseExit();
     bool txtShortcut_KeyDown(const QString& key);
     void txtShortcut_TextChange();
+
+private:
     void SetNewText();
 
     void openKeyField();                 // shows the prompt and the field, focused and selected

@@ -1,37 +1,170 @@
-// The shortcut editor's construction: its attributes and its 302 controls in creation order,
-// which is also the stacking order: each chord label above its tile, the pitch tiles above
-// their frame, the hover glow above every chord tile and label.
+// The shortcut editor's construction: its attributes and its 302 designed controls as rows, in
+// creation order, which is also the stacking order: each chord label above its tile, the pitch
+// tiles above their frame, the hover glow above every chord tile and label. The chord tiles'
+// places come from the chord grid; the rows are made from it once, on the first opening.
+#include "platform/DesignTable.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include "shortcuts/ChordGrid.h"
 #include "shortcuts/ShortcutRules.h"
 #include "shortcuts/dlgKeyboardShorties.h"
+#include <array>
+#include <cstdlib>
+#include <utility>
 
 using namespace shortcuts;
 
 namespace {
-constexpr int kTileSize = 46, kPitchSize = 58;
-constexpr int kGlowRestTop = 443;
-constexpr int kPitchTop = 22, kPitchLabelTop = 91;
-const QString kFont = QStringLiteral("Arial Black");
 
+using Win = dlgKeyboardShorties;
+enum class Events { None, ChordTile, PitchTile, OK, Field, Glow };
+using Row = plat::DesignRow<Win, Events>;
+
+constexpr int kControls = 302;
+constexpr int kTileSize = 46, kPitchSize = 58, kPitchWellSize = 62, kGlowWellSize = 32;
+constexpr int kChordLabelHeight = 25;
+constexpr int kPitchTop = 22, kPitchLabelTop = 91, kPitchLabelHeight = 20;
+constexpr int kGlowRestLeft = 0, kGlowRestTop = 443;
+const char* const kFont = "Arial Black";
+
+// Tile 0 stands one pixel right of the row's rule, so tiles 0 and 1 share the column x = 92.
 int pitchLeft(int i) { return i == 0 ? 35 : 34 + 58 * i; }
 
-void place(plat::Control* c, int left, int top, int width, int height)
+// One picture store per index, each a function as a row wants it.
+enum Look { Unlit, Lit, Off };
+const char* const kPitchStems[] = {"imgChordPitchBig", "imgChordPitchBigLit", "imgChordPitchBigOff"};
+template <int L, int K> plat::PicturePtr pitchPicture()
 {
-    c->Left = left;
-    c->Top = top;
-    c->Width = width;
-    c->Height = height;
+    return pictureByName(pitchPictureName(QString::fromLatin1(kPitchStems[L]), K));
+}
+template <int K> plat::PicturePtr chordPicture() { return pictureByName(chordPictureName(K)); }
+template <int K> plat::PicturePtr glowPicture() { return pictureByName(glowPictureName(K)); }
+
+template <int L, size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> pitchPictures(std::index_sequence<K...>)
+{
+    return {&pitchPicture<L, int(K)>...};
+}
+template <size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> chordPictures(std::index_sequence<K...>)
+{
+    return {&chordPicture<int(K)>...};
+}
+template <size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> glowPictures(std::index_sequence<K...>)
+{
+    return {&glowPicture<int(K)>...};
+}
+constexpr auto kUnlit = pitchPictures<Unlit>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kLit = pitchPictures<Lit>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kOff = pitchPictures<Off>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kChordPictures = chordPictures(std::make_index_sequence<kChordTiles>());
+constexpr auto kGlowPictures = glowPictures(std::make_index_sequence<kPositionCodes>());
+
+Row chordTile(int i)
+{
+    const ChordPlace& p = chordPlace(i);
+    return {PLAT_MEMBER(Row, cnvKord), .index = i, .geometry = {p.tileLeft, p.tileTop, kTileSize, kTileSize},
+            .picture = &imgTileBlank0, .visible = false, .events = Events::ChordTile};
 }
 
-void style(plat::Label* l, int size, int align, bool transparent = true)
+Row chordLabel(int i)
 {
-    l->TextFont = kFont;
-    l->TextSize = size;
-    l->TextAlign = align;
-    l->Transparent = transparent;
+    const ChordPlace& p = chordPlace(i);
+    return {PLAT_MEMBER(Row, lblChord), .index = i,
+            .geometry = {p.labelLeft, p.labelTop, p.labelWidth, kChordLabelHeight}, .visible = false,
+            .parent = p.labelOnTile ? plat::ParentRef{"cnvKord", i} : plat::ParentRef{}, .text = p.text,
+            .font = kFont, .textSize = p.textSize, .align = plat::Align::Center};
 }
+
+Row well(Row row, int i, int left, int top, int size, plat::PictureFn picture)
+{
+    row.index = i;
+    row.geometry = {left, top, size, size};
+    row.picture = picture;
+    row.visible = false;
+    return row;
+}
+
+struct Table {
+    Row rows[kControls];
+    int count = 0;
+    void add(const Row& r)
+    {
+        if (count == kControls) std::abort();   // the table is sized to the design
+        rows[count++] = r;
+    }
+};
+
+Table makeTable()
+{
+    Table t;
+    for (int i : kChordTileOrder) {
+        t.add(chordTile(i));
+        if (chordPlace(i).labelOnTile) t.add(chordLabel(i));
+    }
+    t.add({PLAT_MEMBER(Row, cnvOK), .geometry = {581, 249, 58, 58}, .picture = &imgCheckUp, .events = Events::OK});
+    t.add({PLAT_MEMBER(Row, cnvPitchFrame1), .geometry = {20, 14, 727, 76}, .picture = &imgChordPitchFrame});
+    for (int i = 0; i < kPitchTiles; ++i)
+        t.add({PLAT_MEMBER(Row, cnvPitch), .index = i, .geometry = {pitchLeft(i), kPitchTop, kPitchSize, kPitchSize},
+               .picture = kOff[i], .parent = {"cnvPitchFrame1"}, .events = Events::PitchTile});
+    static const char* const kPitchTexts[kPitchTiles] = {"SPACE", "u", "j", "i", "k", "l", "o", ";", "e", "d", "r", "f"};
+    for (int i = 0; i < kPitchTiles; ++i)
+        t.add({PLAT_MEMBER(Row, lblPitch), .index = i,
+               .geometry = {pitchLeft(i), kPitchLabelTop, kPitchSize, kPitchLabelHeight}, .text = kPitchTexts[i],
+               .font = kFont, .textSize = 14, .align = plat::Align::Center});
+    for (int i : kHeldBackLabels) t.add(chordLabel(i));
+    t.add({PLAT_MEMBER(Row, StaticText1), .geometry = {185, 239, 93, 87},
+           .text = "Keyboard shortcuts are case sensitive.", .font = kFont, .textSize = 14,
+           .align = plat::Align::Center, .multiline = true, .transparent = false, .fill = modVars::BC.rgb()});
+    t.add({PLAT_MEMBER(Row, txtShortcut), .geometry = {527, 443, 55, 34}, .visible = false, .events = Events::Field,
+           .text = "X", .font = kFont, .textSize = 16, .limitText = 1});
+    t.add({PLAT_MEMBER(Row, lblNewCut), .geometry = {177, 448, 344, 22}, .visible = false,
+           .text = "Enter the new keyboard shortcut:", .font = kFont, .textSize = 18, .align = plat::Align::Left});
+    for (int i : {0, 1, 2}) {
+        t.add(chordTile(i));
+        t.add(chordLabel(i));
+    }
+    // The picture stores, below the window where nobody sees them.
+    for (int i = 0; i < kPitchTiles; ++i) {
+        t.add(well({PLAT_MEMBER(Row, welPitchLit)}, i, 20 + 62 * i, 597, kPitchWellSize, kLit[i]));
+        t.add(well({PLAT_MEMBER(Row, welPitchUnlit)}, i, 20 + 62 * i, 671, kPitchWellSize, kUnlit[i]));
+        t.add(well({PLAT_MEMBER(Row, welPitchOff)}, i, 20 + 62 * i, 764, kPitchWellSize, kOff[i]));
+    }
+    for (int k = 0; k < kChordTiles; ++k) {
+        const PicturePlace at = chordPicturePlace(k);
+        t.add(well({PLAT_MEMBER(Row, welKord)}, k, at.group == 1 ? -25 : 50 * (at.group - 1), 838 + 26 * (at.place - 1),
+                   kTileSize, kChordPictures[k]));
+    }
+    for (int c = 0; c < kPositionCodes; ++c)
+        t.add(well({PLAT_MEMBER(Row, welKordGlow)}, c, 20 + 40 * c, 538, kGlowWellSize, kGlowPictures[c]));
+    t.add({PLAT_MEMBER(Row, cnvKordGlow), .geometry = {kGlowRestLeft, kGlowRestTop, kTileSize, kTileSize},
+           .visible = false, .events = Events::Glow});
+    if (t.count != kControls) std::abort();
+    return t;
+}
+
+void bindEvents(plat::DesignBinder<Win>& b, Events e)
+{
+    switch (e) {
+    case Events::None: break;
+    case Events::ChordTile:
+        b.mouseUp(&Win::cnvKord_MouseUp);
+        b.mouseDown(&Win::cnvKord_MouseDown);
+        b.mouseEnter(&Win::cnvKord_MouseEnter);
+        break;
+    case Events::PitchTile:
+        b.mouseDown(&Win::cnvPitch_MouseDown);
+        b.mouseEnter(&Win::cnvPitch_MouseEnter);
+        b.mouseExit(&Win::cnvPitch_MouseExit);
+        b.mouseUp(&Win::cnvPitch_MouseUp);
+        break;
+    case Events::OK: b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp); break;
+    case Events::Field:
+        b.keyDown(&Win::txtShortcut_KeyDown);
+        b.textChange(&Win::txtShortcut_TextChange);
+        break;
+    case Events::Glow: b.mouseExit(&Win::cnvKordGlow_MouseExit); break;
+    }
+}
+
 } // namespace
 
 void dlgKeyboardShorties::Layout()
@@ -44,113 +177,6 @@ void dlgKeyboardShorties::Layout()
 
 void dlgKeyboardShorties::CreateControls()
 {
-    auto chordTile = [this](int i) {
-        const ChordPlace& p = chordPlace(i);
-        auto* t = make<plat::Canvas>(cnvKord.name(), i);
-        place(t, p.tileLeft, p.tileTop, kTileSize, kTileSize);
-        t->Backdrop = imgTileBlank0();
-        t->Visible = false;
-        t->MouseUp = [this, i](int x, int y) { cnvKord_MouseUp(i, x, y); };
-        t->MouseDown = [this, i](int x, int y) { return cnvKord_MouseDown(i, x, y); };
-        t->MouseEnter = [this, i] { cnvKord_MouseEnter(i); };
-        cnvKord.add(t);
-    };
-    auto chordLabel = [this](int i) {
-        const ChordPlace& p = chordPlace(i);
-        auto* l = make<plat::Label>(lblChord.name(), i);
-        place(l, p.labelLeft, p.labelTop, p.labelWidth, 25);
-        l->Text = QString::fromUtf8(p.text);
-        style(l, p.textSize, 2);
-        l->Visible = false;
-        if (p.labelOnTile) l->setParent(cnvKord(i));
-        lblChord.add(l);
-    };
-    auto held = [](int i) { return !chordPlace(i).labelOnTile; };
-
-    for (int i : kChordTileOrder) {
-        chordTile(i);
-        if (!held(i)) chordLabel(i);
-    }
-
-    cnvOK = make<plat::Canvas>(QStringLiteral("cnvOK"));
-    place(cnvOK, 581, 249, 58, 58);
-    cnvOK->Backdrop = imgCheckUp();
-    cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
-    cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
-
-    cnvPitchFrame1 = make<plat::Canvas>(QStringLiteral("cnvPitchFrame1"));
-    place(cnvPitchFrame1, 20, 14, 727, 76);
-    cnvPitchFrame1->Backdrop = imgChordPitchFrame();
-    for (int i = 0; i < kPitchTiles; ++i) {
-        auto* t = make<plat::Canvas>(cnvPitch.name(), i);
-        place(t, pitchLeft(i), kPitchTop, kPitchSize, kPitchSize);
-        t->Backdrop = pictureByName(pitchPictureName(QStringLiteral("imgChordPitchBigOff"), i));
-        t->setParent(cnvPitchFrame1);
-        t->MouseDown = [this, i](int x, int y) { return cnvPitch_MouseDown(i, x, y); };
-        t->MouseEnter = [this, i] { cnvPitch_MouseEnter(i); };
-        t->MouseExit = [this, i] { cnvPitch_MouseExit(i); };
-        t->MouseUp = [this, i](int x, int y) { cnvPitch_MouseUp(i, x, y); };
-        cnvPitch.add(t);
-    }
-    static const char* const kPitchLabelTexts[kPitchTiles] = {"SPACE", "u", "j", "i", "k", "l", "o", ";", "e", "d", "r", "f"};
-    for (int i = 0; i < kPitchTiles; ++i) {
-        auto* l = make<plat::Label>(lblPitch.name(), i);
-        place(l, pitchLeft(i), kPitchLabelTop, kPitchSize, 20);
-        l->Text = QString::fromLatin1(kPitchLabelTexts[i]);
-        style(l, 14, 2);
-        lblPitch.add(l);
-    }
-    for (int i : kHeldBackLabels) chordLabel(i);
-
-    StaticText1 = make<plat::Label>(QStringLiteral("StaticText1"));
-    place(StaticText1, 185, 239, 93, 87);
-    StaticText1->Text = QStringLiteral("Keyboard shortcuts are case sensitive.");
-    style(StaticText1, 14, 2, false);
-    StaticText1->Multiline = true;
-    StaticText1->BackColor = modVars::BC;
-
-    txtShortcut = make<plat::TextField>(QStringLiteral("txtShortcut"));
-    place(txtShortcut, 527, 443, 55, 34);
-    txtShortcut->TextFont = kFont;
-    txtShortcut->TextSize = 16;
-    txtShortcut->LimitText = 1;
-    txtShortcut->setText(QStringLiteral("X"));
-    txtShortcut->Visible = false;
-    txtShortcut->KeyDown = [this](const QString& key) { return txtShortcut_KeyDown(key); };
-    txtShortcut->TextChange = [this] { txtShortcut_TextChange(); };
-
-    lblNewCut = make<plat::Label>(QStringLiteral("lblNewCut"));
-    place(lblNewCut, 177, 448, 344, 22);
-    lblNewCut->Text = QStringLiteral("Enter the new keyboard shortcut:");
-    style(lblNewCut, 18, 1);
-    lblNewCut->Visible = false;
-
-    for (int i : {0, 1, 2}) {
-        chordTile(i);
-        chordLabel(i);
-    }
-
-    // The picture stores, below the window where nobody sees them.
-    auto well = [this](plat::ControlArray<plat::ImageWell>& bank, int i, int left, int top, int size, const QString& picture) {
-        auto* w = make<plat::ImageWell>(bank.name(), i);
-        place(w, left, top, size, size);
-        w->Image = pictureByName(picture);
-        w->Visible = false;
-        bank.add(w);
-    };
-    for (int i = 0; i < kPitchTiles; ++i) {
-        well(welPitchLit, i, 20 + 62 * i, 597, 62, pitchPictureName(QStringLiteral("imgChordPitchBigLit"), i));
-        well(welPitchUnlit, i, 20 + 62 * i, 671, 62, pitchPictureName(QStringLiteral("imgChordPitchBig"), i));
-        well(welPitchOff, i, 20 + 62 * i, 764, 62, pitchPictureName(QStringLiteral("imgChordPitchBigOff"), i));
-    }
-    for (int k = 0; k < kChordTiles; ++k) {
-        const PicturePlace at = chordPicturePlace(k);
-        well(welKord, k, at.group == 1 ? -25 : 50 * (at.group - 1), 838 + 26 * (at.place - 1), 46, chordPictureName(k));
-    }
-    for (int c = 0; c < kPositionCodes; ++c) well(welKordGlow, c, 20 + 40 * c, 538, 32, glowPictureName(c));
-
-    cnvKordGlow = make<plat::Canvas>(QStringLiteral("cnvKordGlow"));
-    place(cnvKordGlow, 0, kGlowRestTop, kTileSize, kTileSize);
-    cnvKordGlow->Visible = false;
-    cnvKordGlow->MouseExit = [this] { cnvKordGlow_MouseExit(); };
+    static const Table kTable = makeTable();
+    plat::buildDesign(*this, kTable.rows, bindEvents);
 }
