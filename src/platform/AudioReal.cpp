@@ -43,6 +43,9 @@ void quietAlsa() {
 
 RealBackend::RealBackend(const QString& soundFont) : soundFont_(soundFont) {
     quietAlsa();
+    // SDL's own SIGINT and SIGTERM handlers would only queue an event that nothing here reads,
+    // and the program would no longer end on Ctrl+C, kill or logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = QString::fromUtf8(SDL_GetError());
         return;

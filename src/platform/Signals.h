@@ -1,0 +1,18 @@
+#pragma once
+// Requests from outside the program to end it: SIGTERM (kill, a desktop's logout), SIGINT
+// (Ctrl+C in a terminal) and SIGHUP (the terminal closed). The handler only notes the request;
+// `quit` runs from the event loop, nested loops of modal dialogs included, so it may do
+// everything an ordinary Quit does. A second request while that quit runs ends the program
+// at once, by the signal's default action.
+// SIGXFSZ is ignored: a write past a file-size limit then fails as a write does (EFBIG) and
+// the failed-write path runs, instead of the program dying mid-write.
+#include <functional>
+
+namespace plat::Signals {
+
+// Needs the application object. Installing again replaces `quit`.
+void install(std::function<void()> quit);
+// The default handling of all four signals again, and no request pending (tests).
+void uninstall();
+
+} // namespace plat::Signals
