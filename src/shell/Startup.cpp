@@ -1,12 +1,18 @@
 #include "shell/Startup.h"
 #include "platform/Keyboard.h"
+#include "platform/Signals.h"
 #include "platform/Sound.h"
 #include "shell/QRV.h"
 #include "shell/dlgAbout.h"
+#include "shell/modActions.h"
 #include <QApplication>
 #include <QTimer>
 
 namespace shell {
+
+void quitOnSignals() {
+    plat::Signals::install([] { modActions::Quit(); });
+}
 
 int sonovellMain(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +21,7 @@ int sonovellMain(int argc, char** argv) {
     // The launcher stays alive hidden while the games come and go; only Quit ends the run.
     app.setQuitOnLastWindowClosed(false);
     plat::Keyboard::install();
+    quitOnSignals();
 
     QRV qrv;
     qrv.Event_Open();
