@@ -1,5 +1,5 @@
 // The game's entry in the shell's game registry.
-#include "eggs/placeholders/frmPaintGame.h"
+#include "eggs/frmPaintGame.h"
 #include "shell/GameRegistry.h"
 
 namespace {

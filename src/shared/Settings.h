@@ -11,6 +11,8 @@ inline const QString kMakerPage = QStringLiteral("https://sonovell.example/");
 inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.example/help/interval-boxlift/");
 // The players' community forum (the games' Help menus).
 inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
+// What the egg-dyeing game's statistics mean (its Help menu).
+inline const QString kPaintStatsHelpPage = QStringLiteral("https://sonovell.example/help/tintsmith-statistics/");
 
 // The maker's contact address, named in the egg game's closing message after its final level.
 inline const QString kMakerContact = QStringLiteral("research@sonovell.example");

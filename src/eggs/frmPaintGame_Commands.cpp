@@ -1,0 +1,216 @@
+// The menu commands and their enabling. Commands that open a window or a box wait while an egg
+// is held: their box or window would take the egg's release. Quit first puts the held egg down.
+// The research export is here too: it writes the whole file beside the old one and replaces it
+// only when all was written, and says so when it could not.
+#include "eggs/PaintExport.h"
+#include "eggs/PaintHooks.h"
+#include "eggs/frmPaintGame.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "shared/Settings.h"
+#include "shared/modInputOutput.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modVars.h"
+#include "shell/dlgAbout.h"
+#include "shell/modActions.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+constexpr int kEggGame = 3;
+} // namespace
+
+void frmPaintGame::AddMenuHandlers() {
+    struct Entry { const char* item; bool (frmPaintGame::*fn)(); };
+    static const Entry entries[] = {
+        {"mnuPntQuit", &frmPaintGame::_mnuPntQuit_Action},
+        {"mnuPntAbout", &frmPaintGame::_mnuPntAbout_Action},
+        {"mnuPntForum", &frmPaintGame::_mnuPntForum_Action},
+        {"mnuPntAnim", &frmPaintGame::_mnuPntAnim_Action},
+        {"mnuPaintShorties", &frmPaintGame::_mnuPaintShorties_Action},
+        {"mnuPaintShortiesShow", &frmPaintGame::_mnuPaintShortiesShow_Action},
+        {"mnuPntScores", &frmPaintGame::_mnuPntScores_Action},
+        {"mnuPntStats", &frmPaintGame::_mnuPntStats_Action},
+        {"mnuPntStatExport", &frmPaintGame::_mnuPntStatExport_Action},
+        {"mnuPntRestart", &frmPaintGame::_mnuPntRestart_Action},
+        {"mnuPntLvlUp", &frmPaintGame::_mnuPntLvlUp_Action},
+        {"mnuPntSnapStat", &frmPaintGame::_mnuPntSnapStat_Action},
+        {"mnuPntLvl", &frmPaintGame::_mnuPntLvl_Action},
+        {"mnuPntInstrux", &frmPaintGame::_mnuPntInstrux_Action},
+        {"mnuPaintHelpStats", &frmPaintGame::_mnuPaintHelpStats_Action},
+    };
+    AddMenuHandler(QStringLiteral("mnuPntGameSwitch"),
+                   std::function<bool(int)>([this](int i) { return _mnuPntGameSwitch_Action(i); }));
+    AddMenuHandler(QStringLiteral("mnuPntGameSz"),
+                   std::function<bool(int)>([this](int i) { return _mnuPntGameSz_Action(i); }));
+    for (const Entry& e : entries) {
+        auto fn = e.fn;
+        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
+    }
+}
+
+void frmPaintGame::Event_EnableMenuItems() {
+    const bool game = bGameOn;
+    mnuPaintShorties()->setEnabled(!game);
+    mnuPaintShortiesShow()->setEnabled(game);
+    mnuPntRestart()->setEnabled(game);
+    mnuPntLvl()->setEnabled(!game && modInputOutput::PaintUnlockedLevel() > 0);
+    const int open = modVars::iPaintSnapLvl(modVars::iPaintCurLevel);
+    const int current = modVars::iPaintCurSize;
+    for (int i = 0; i < paint::kSizes; ++i) {
+        mnuPntGameSz(i)->setChecked(i == current);
+        mnuPntGameSz(i)->setEnabled(i <= open && !game);
+    }
+    mnuPntLvlUp()->setEnabled(CheqLvlUp());
+    mnuPntSnapStat()->setEnabled(modVars::iPaintSnapLvl(0) > 0);
+}
+
+void frmPaintGame::Event_CloseRequest() { _mnuPntQuit_Action(); }
+
+bool frmPaintGame::_mnuPntQuit_Action() {
+    if (bDragger) cnvEgg_PressLost(iEggDrag);
+    const bool game = bGameOn;
+    if (!modActions::QuitEverything(game)) return true;
+    if (game) StatsAdd();
+    modActions::Quit();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntAbout_Action() {
+    if (bDragger) return true;
+    dlgAbout::instance()->Show();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntForum_Action() {
+    plat::ShowURL(settings::kForumPage);
+    return true;
+}
+
+bool frmPaintGame::_mnuPaintHelpStats_Action() {
+    plat::ShowURL(settings::kPaintStatsHelpPage);
+    return true;
+}
+
+bool frmPaintGame::_mnuPntGameSwitch_Action(int index) {
+    if (bDragger) return false;
+    modActions::SwitchToGame(kEggGame, index);
+    return false;
+}
+
+bool frmPaintGame::_mnuPntGameSz_Action(int index) {
+    for (int i = 0; i < paint::kSizes; ++i) mnuPntGameSz(i)->setChecked(i == index);
+    modVars::iPaintCurSize = index;
+    modInputOutput::IOPaintScores(true);
+    return true;
+}
+
+bool frmPaintGame::_mnuPntAnim_Action() {
+    if (!CheckAnim()) return false;
+    modVars::bPntAnimOff = !modVars::bPntAnimOff;
+    mnuPntAnim()->setChecked(modVars::bPntAnimOff);
+    return true;
+}
+
+bool frmPaintGame::_mnuPntInstrux_Action() {
+    modVars::bPntInstruxOff = !modVars::bPntInstruxOff;
+    mnuPntInstrux()->setChecked(modVars::bPntInstruxOff);
+    lblInstruxP->Visible = !modVars::bPntInstruxOff;
+    modInputOutput::IOPrefs(true);
+    return true;
+}
+
+bool frmPaintGame::_mnuPaintShorties_Action() {
+    return true;
+}
+
+bool frmPaintGame::_mnuPaintShortiesShow_Action() {
+    const bool shown = !lblShorty(0)->Visible;
+    for (int i = 0; i <= iVatQty; ++i) lblShorty(i)->Visible = shown;
+    mnuPaintShortiesShow()->setChecked(shown);
+    modVars::bPntShowShorties = shown;
+    return true;
+}
+
+bool frmPaintGame::_mnuPntScores_Action() {
+    if (bDragger) return true;
+    bScoreNew = false;
+    paint::ShowHighScores();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntStats_Action() {
+    if (bDragger) return false;
+    if (modVars::iPaintGamesPlayed(0, 0) == 0) {
+        plat::MsgBox(QStringLiteral("You have not yet played any games."), 64, kTitle);
+        return false;
+    }
+    paint::ShowPitchStats();
+    Hide();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntSnapStat_Action() {
+    if (bDragger) return true;
+    paint::ShowLevelUpStats();
+    Hide();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntStatExport_Action() {
+    if (bDragger) return true;
+    StatExport();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntRestart_Action() {
+    if (bDragger) return true;
+    GameRestart();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntLvlUp_Action() {
+    if (bDragger) return true;
+    if (bGameOn && plat::MsgBox(QStringLiteral("Abandon your current game?"), 33, kTitle) != 1) return true;
+    paint::ShowLevelUpTest();
+    Close();
+    return true;
+}
+
+bool frmPaintGame::_mnuPntLvl_Action() {
+    GameLevelChange();
+    return true;
+}
+
+// ---- the research export
+
+void frmPaintGame::StatExport() {
+    if (modVars::iPaintGamesPlayed(0, 0) == 0) {
+        plat::MsgBox(QStringLiteral("You have not yet played any games."), 32, kTitle);
+        return;
+    }
+    const QString path = QDir(plat::Folders::desktop()).filePath(paint::kExportFileName);
+    auto fail = [&](const QString& reason) {
+        plat::MsgBox(QStringLiteral("The stats file could not be written.") + QStringLiteral("\n") + QDir::toNativeSeparators(path) +
+                         QStringLiteral("\n") + reason,
+                     16, kTitle);
+    };
+    if (QFileInfo(path).isDir()) {
+        fail(QStringLiteral("A folder of that name is in the way."));
+        return;
+    }
+    auto out = plat::TextOutputStream::create(path);
+    if (!out) {
+        fail(QStringLiteral("The desktop folder cannot be written to."));
+        return;
+    }
+    for (const QString& line : paint::exportLines()) out->WriteLine(line);
+    if (!out->Close()) {
+        fail(QStringLiteral("The disk refused the file (it may be full or read-only)."));
+        return;
+    }
+    plat::MsgBox(QStringLiteral("The stats file has been created on your desktop.") + QStringLiteral("\n") +
+                     QStringLiteral("It is named ") + paint::kExportFileName + QStringLiteral("."),
+                 64, kTitle);
+}

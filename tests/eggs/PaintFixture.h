@@ -1,0 +1,85 @@
+#pragma once
+// A fresh shared state as start-up leaves it, a seeded shared generator and pitch shuffle, the
+// recording sound backend and the manual clock, with the egg window's other windows replaced
+// by a hook that counts them, and helpers to open the window and lay out or play a game.
+#include "TestSupport.h"
+#include "eggs/PaintHooks.h"
+#include "eggs/frmPaintGame.h"
+#include "platform/Keyboard.h"
+#include "platform/Timer.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modLists.h"
+#include "shared/modVars.h"
+#include "shell/QRV.h"
+#include "shell/Resources.h"
+#include "shell/frmMain.h"
+#include <functional>
+#include <map>
+
+namespace testsupport {
+
+class PaintTest : public AppTest {
+protected:
+    frmPaintGame* w = nullptr;
+    std::map<paint::Handover, int> handovers;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        modVars::ResetAll();
+        QRV().Event_Open();   // the shared state as start-up fills it
+        modVars::XX.setSeed(4242);
+        paint::setHandoverHook([this](paint::Handover h) { ++handovers[h]; });
+        plat::Keyboard::setModifiers(false, false, false);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        paint::setHandoverHook({});
+    }
+
+    frmPaintGame* open() {
+        w = frmPaintGame::instance();
+        w->shuffle.setSeed(77);
+        return w;
+    }
+
+    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
+    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
+        for (int t = 0; t <= limitMs; t += stepMs) {
+            if (done()) return true;
+            plat::Clock::advance(stepMs);
+        }
+        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
+        return false;
+    }
+
+    // Starts a game of that level and size with animation as chosen, and waits until input is
+    // open (eggs laid, carton placed, finger up).
+    void startGame(int level, int size, bool animOff = true) {
+        modVars::iPaintCurLevel = level;
+        modVars::iPaintCurSize = size;
+        modVars::bPntAnimOff = animOff;
+        w->GameStart();
+        runUntil([&] { return w->CheckAnim() && w->cnvCartonOpen->Visible; });
+    }
+
+    // Opens every level and size up to `level` (the shape a passed level-up test leaves).
+    static void reach(int level, int size) {
+        for (int l = 0; l < paint::kLevels; ++l) modVars::iPaintSnapLvl(l) = l < level ? 3 : l == level ? size : -1;
+    }
+
+    // The first egg still on the field of that category, or -1.
+    int eggOf(int category) const {
+        for (int i = 0; i < int(w->iEggs.size()); ++i)
+            if (w->cnvEgg(i)->Visible && w->GiveVatCat(w->iEggs[i]) == category) return i;
+        return -1;
+    }
+    int fieldEgg() const {
+        for (int i = 0; i < int(w->iEggs.size()); ++i)
+            if (w->cnvEgg(i)->Visible) return i;
+        return -1;
+    }
+    // Window-coordinate centre of a control.
+    static std::pair<int, int> centre(plat::Control* c) { return {c->Left + c->Width / 2, c->Top + c->Height / 2}; }
+};
+
+} // namespace testsupport
