@@ -1,14 +1,19 @@
-// The egg-dyeing game's speed: opening its window, and making the 575 eggs of a first Jumbo
-// game.
+// The egg-dyeing game's speed: opening its window, making the 575 eggs of a first Jumbo game,
+// one flight tick and one repaint of the board with 576 eggs on the field, and laying out a
+// Jumbo game whose eggs are already made.
 #include "eggs/frmPaintGame.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
+#include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -56,6 +61,66 @@ void BM_MakeJumboEggs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MakeJumboEggs)->Unit(benchmark::kMillisecond);
+
+// A Jumbo game at the top level, every egg on the field, animation on.
+frmPaintGame* jumboOnTheField() {
+    startUpState();
+    frmPaintGame* w = frmPaintGame::instance();
+    for (int l = 0; l < 11; ++l) modVars::iPaintSnapLvl(l) = 3;
+    modVars::iPaintCurLevel = 10;
+    modVars::iPaintCurSize = 3;
+    modVars::bPntAnimOff = true;
+    w->GameStart();
+    plat::Clock::runUntilIdle(10000);
+    modVars::bPntAnimOff = false;
+    return w;
+}
+
+// One 10 ms step of a judged egg's flight across the field, 576 eggs in view.
+void BM_FlightTick(benchmark::State& state) {
+    frmPaintGame* w = jumboOnTheField();
+    plat::Canvas* egg = w->cnvEgg(300);
+    for (auto _ : state) {
+        state.PauseTiming();
+        egg->Left = 20;
+        egg->Top = 400;
+        w->iEggDrag = 300;
+        w->iMovX = 540;
+        w->iMovY = 220;
+        w->bCorrect = false;
+        w->EggMove();
+        state.ResumeTiming();
+        plat::Clock::advance(10);
+    }
+    closeAll();
+}
+BENCHMARK(BM_FlightTick)->Unit(benchmark::kMicrosecond);
+
+// Painting the whole board with 576 eggs in view, as every tick asks.
+void BM_RepaintBoard(benchmark::State& state) {
+    frmPaintGame* w = jumboOnTheField();
+    QWidget* surface = w->surface();
+    QImage target(surface->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&target);
+        surface->render(&p);
+    }
+    closeAll();
+}
+BENCHMARK(BM_RepaintBoard)->Unit(benchmark::kMillisecond);
+
+// EggMake and EggAssign of a Jumbo game in a window that has made its eggs.
+void BM_LayOutJumbo(benchmark::State& state) {
+    frmPaintGame* w = jumboOnTheField();
+    for (auto _ : state) {
+        w->EggMake();
+        w->iEggs.assign(w->iEggsInPlay + 1, 0);
+        w->EggAssign();
+        benchmark::DoNotOptimize(w->iEggs.data());
+    }
+    closeAll();
+}
+BENCHMARK(BM_LayOutJumbo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
