@@ -1,6 +1,7 @@
 // The egg-dyeing game's speed: opening its window, making the 575 eggs of a first Jumbo game,
 // one flight tick and one repaint of the board with 576 eggs on the field, and laying out a
-// Jumbo game whose eggs are already made.
+// Jumbo game whose eggs are already made; and the longest timer tick of a whole Jumbo game
+// played by keys with animation on.
 #include "eggs/frmPaintGame.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -15,7 +16,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -121,6 +124,69 @@ void BM_LayOutJumbo(benchmark::State& state) {
     closeAll();
 }
 BENCHMARK(BM_LayOutJumbo)->Unit(benchmark::kMillisecond);
+
+// Every timer action of the window timed.
+struct TickStats {
+    double longestMs = 0, totalMs = 0, bookingMs = 0, longestMovingMs = 0;
+    int64_t ticks = 0;
+};
+
+void timeTimers(frmPaintGame* w, TickStats& stats) {
+    for (plat::Control* c : w->controls()) {
+        if (c->kind() != plat::Kind::Timer) continue;
+        auto* t = static_cast<plat::Timer*>(c);
+        auto inner = t->Action;
+        t->Action = [inner, &stats, w] {
+            const bool booked = w->bPreDone;
+            const auto t0 = std::chrono::steady_clock::now();
+            inner();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            stats.longestMs = std::max(stats.longestMs, ms);
+            // The tick that books the game writes both egg files; every other one only moves.
+            if (booked != w->bPreDone) stats.bookingMs = std::max(stats.bookingMs, ms);
+            else stats.longestMovingMs = std::max(stats.longestMovingMs, ms);
+            stats.totalMs += ms;
+            ++stats.ticks;
+        };
+    }
+}
+
+// From START to the end of the slide: the random-egg key and the right dye key for nine eggs
+// in ten, the wrong one for the tenth.
+void BM_JumboGameLongestTick(benchmark::State& state) {
+    TickStats stats;
+    int answers = 0;
+    for (auto _ : state) {
+        startUpState();
+        frmPaintGame* w = frmPaintGame::instance();
+        for (int l = 0; l < 11; ++l) modVars::iPaintSnapLvl(l) = 3;
+        modVars::iPaintCurLevel = 10;
+        modVars::iPaintCurSize = 3;
+        modVars::bPntAnimOff = false;
+        timeTimers(w, stats);
+        w->keyDown(QStringLiteral("\r"));
+        for (int ms = 0; ms < 7200000 && (w->bGameOn || !w->CheckAnim()); ms += 10) {
+            plat::Clock::advance(10);
+            if (!w->bGameOn || !w->CheckAnim()) continue;
+            w->keyDown(QStringLiteral(" "));
+            const int e = w->iEggDrag;
+            if (e < 0) continue;
+            const int c = w->GiveVatCat(w->iEggs[e]);
+            const int vat = answers % 10 == 9 ? (c == 0 ? 1 : 0) : c;
+            w->keyDown(modVars::sPaintKeys(w->iVatQty, vat));
+            ++answers;
+        }
+        if (w->bGameOn) state.SkipWithError("the game did not end");
+        closeAll();
+    }
+    state.counters["longest_tick_ms"] = stats.longestMs;
+    state.counters["booking_tick_ms"] = stats.bookingMs;
+    state.counters["longest_moving_tick_ms"] = stats.longestMovingMs;
+    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
+    state.counters["ticks"] = double(stats.ticks);
+    state.counters["answers"] = answers;
+}
+BENCHMARK(BM_JumboGameLongestTick)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
