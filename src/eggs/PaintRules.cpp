@@ -14,9 +14,9 @@ int eggCount(int size) {
     }
 }
 
-std::vector<int> activeBounds(int level) {
-    const int k = std::clamp(level, 0, kLevels - 1);
-    std::vector<int> b(kCategoryBounds.begin(), kCategoryBounds.begin() + k + 1);
+std::vector<int> activeBounds(int level, const BoundaryTable& table) {
+    const int k = std::clamp(level, 0, std::min(kLevels, int(table.size())) - 1);
+    std::vector<int> b(table.begin(), table.begin() + k + 1);
     std::sort(b.begin(), b.end());
     return b;
 }
@@ -32,10 +32,9 @@ int vatWidth(int vatQty) { return (572 - vatQty) / (vatQty + 1); }
 
 int vatLeft(int vatQty, int vat) { return kVatRowLeft + vat * (vatWidth(vatQty) + kVatGap); }
 
-std::vector<CategoryDraw> categoriesInPlay(int level, int size) {
-    const int k = std::clamp(level, 0, kLevels - 1);
-    const std::vector<int> b = activeBounds(k);
-    const int newest = kCategoryBounds[k];
+std::vector<CategoryDraw> categoriesInPlay(int level, int size, const BoundaryTable& table) {
+    const std::vector<int> b = activeBounds(level, table);
+    const int newest = table(int(b.size()) - 1);
     const int p = int(std::find(b.begin(), b.end(), newest) - b.begin());
     auto lowOf = [&](int c) { return c == 0 ? 0 : b[c - 1]; };
     auto highOf = [&](int c) { return c == int(b.size()) ? kPitches - 1 : b[c] - 1; };
@@ -92,10 +91,10 @@ std::vector<int> giveGauss(int count, int lo, int hi, plat::Random& shuffle) {
     return pool;
 }
 
-std::vector<int> assignPitches(int level, int size, plat::Random& shuffle) {
+std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, plat::Random& shuffle) {
     std::vector<int> pitches;
     pitches.reserve(eggCount(size));
-    for (const CategoryDraw& c : categoriesInPlay(level, size)) {
+    for (const CategoryDraw& c : categoriesInPlay(level, size, table)) {
         const std::vector<int> drawn = giveGauss(c.count, c.lo, c.hi, shuffle);
         pitches.insert(pitches.end(), drawn.begin(), drawn.end());
     }

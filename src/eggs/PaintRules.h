@@ -23,16 +23,17 @@ constexpr int kTopRanks = 5;
 
 enum Size { Small = 0, Medium = 1, Large = 2, Jumbo = 3 };
 
-// The boundaries in the order in which the levels add them: level k uses the first k + 1.
-constexpr std::array<int, kLevels> kCategoryBounds{75, 120, 45, 150, 15, 105, 165, 30, 90, 135, 60};
 // The score that all five stored scores of a size must pass for the level-up test.
 constexpr std::array<int, kSizes> kLevelUpThresholds{400, 1000, 2000, 4000};
 
 int eggCount(int size);                  // 72, 144, 288, 576; any other size counts as Jumbo
 
 // ---- categories
+// The boundary table holds the boundaries in the order in which the levels add them, as the
+// window's opening fills modVars::iPaintCatBown: level k uses the first k + 1.
+using BoundaryTable = modVars::IntArray1;
 // The active boundaries of a level index, ascending (k + 1 of them).
-std::vector<int> activeBounds(int level);
+std::vector<int> activeBounds(int level, const BoundaryTable& table);
 // The category (and vat) of a pitch: how many of the ascending boundaries are not above it.
 int categoryOf(int pitch, const std::vector<int>& bounds);
 
@@ -49,7 +50,7 @@ struct CategoryDraw {
 };
 // Small and Medium: the two categories around the level's newest boundary; Large and Jumbo:
 // every category. The eggs are shared out evenly, the remainder to the lowest categories.
-std::vector<CategoryDraw> categoriesInPlay(int level, int size);
+std::vector<CategoryDraw> categoriesInPlay(int level, int size, const BoundaryTable& table);
 // The bell-shaped weights of a category of that many pitches (15, 30, 45, 60, 75, 105);
 // empty for any other width.
 const std::vector<int>& gaussWeights(int width);
@@ -58,7 +59,7 @@ const std::vector<int>& gaussWeights(int width);
 // the pool is cut to the pool.
 std::vector<int> giveGauss(int count, int lo, int hi, plat::Random& shuffle);
 // Every egg's pitch, lowest category first, for a game of this level and size.
-std::vector<int> assignPitches(int level, int size, plat::Random& shuffle);
+std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, plat::Random& shuffle);
 
 // ---- an egg's flight: one step from `at` toward `target` with divisor d; the laying flight
 // puts the egg on its target once it is level with it or straight above or below it.

@@ -77,9 +77,10 @@ void frmPaintGame::EggMake() {
 }
 
 void frmPaintGame::EggAssign() {
-    const std::vector<int> pitches = paint::assignPitches(iVatQty - 1, modVars::iPaintCurSize, shuffle);
+    const std::vector<int> pitches =
+        paint::assignPitches(iVatQty - 1, modVars::iPaintCurSize, modVars::iPaintCatBown, shuffle);
     for (size_t i = 0; i < pitches.size() && i < iEggs.size(); ++i) iEggs[i] = pitches[i];
-    iRgns = paint::activeBounds(iVatQty - 1);
+    iRgns = paint::activeBounds(iVatQty - 1, modVars::iPaintCatBown);
 }
 
 plat::PicturePtr frmPaintGame::GiveEggPic(int category) {

@@ -5,6 +5,7 @@
 // the goal switches the timer off and hands over. Steps move fixed pixels per tick. With
 // animation off they jump to their end, except the end slide. The timers' one-line actions
 // are at the foot of the file.
+#include "eggs/PaintPictures.h"
 #include "eggs/frmPaintGame.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -24,14 +25,6 @@ constexpr std::array<int, 7> kBounce{0, 7, 4, 1, -1, -4, -7};
 constexpr int kFingerStep = 5;
 constexpr int kFingerRestBelowHen = 44;
 
-plat::PicturePtr (*const kDyed[])() = {imgPEgg01, imgPEgg02, imgPEgg03, imgPEgg04, imgPEgg05, imgPEgg06, imgPEgg07,
-                                        imgPEgg08, imgPEgg09, imgPEgg10, imgPEgg11, imgPEgg12, imgPEgg13, imgPEgg14};
-plat::PicturePtr (*const kFront[])() = {imgPFEgg01, imgPFEgg02, imgPFEgg03, imgPFEgg04, imgPFEgg05,
-                                         imgPFEgg06, imgPFEgg07, imgPFEgg08, imgPFEgg09, imgPFEgg10,
-                                         imgPFEgg11, imgPFEgg12, imgPFEgg13, imgPFEgg14, imgPFEgg15};
-plat::PicturePtr (*const kBack[])() = {imgPBEgg01, imgPBEgg02, imgPBEgg03, imgPBEgg04, imgPBEgg05,
-                                        imgPBEgg06, imgPBEgg07, imgPBEgg08, imgPBEgg09, imgPBEgg10,
-                                        imgPBEgg11, imgPBEgg12, imgPBEgg13, imgPBEgg14, imgPBEgg15};
 } // namespace
 
 // ---- egg flights
@@ -102,14 +95,13 @@ void frmPaintGame::EggMove() {
 // ---- cartons
 
 plat::PicturePtr frmPaintGame::GiveCartonPic(const plat::PicturePtr& egg) const {
-    const bool front = iCartonEggCyc < kFrontPlaces;
-    int k = 14;                          // no match: the number-15 picture
-    for (int i = 0; i < 14; ++i)
-        if (egg == kDyed[i]()) {
+    int k = paint::kDyes;                // no match: the number-15 picture
+    for (int i = 1; i < paint::kDyes; ++i)
+        if (egg == paint::eggPicture(i)) {
             k = i;
             break;
         }
-    return front ? kFront[k]() : kBack[k]();
+    return iCartonEggCyc < kFrontPlaces ? paint::frontRowPicture(k) : paint::backRowPicture(k);
 }
 
 void frmPaintGame::CartonPlace() {

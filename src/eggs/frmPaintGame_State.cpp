@@ -6,6 +6,7 @@
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
+#include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
@@ -61,7 +62,7 @@ void frmPaintGame::InitPitchGame() {
     iCartLeft = cnvSlider->Left + 28;
     iCartTop = cnvSlider->Top - 88;
     iEggsRow = {6, 32, 56, 80, 104, 128};
-    for (int i = 0; i < paint::kLevels; ++i) modVars::iPaintCatBown(i) = paint::kCategoryBounds[i];
+    modLookups::FillPaintCatBown();
     iCartonCt = 0;
     lblInstruxP->Visible = !modVars::bPntInstruxOff;
     refreshMenus();

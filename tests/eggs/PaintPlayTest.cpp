@@ -104,8 +104,9 @@ TEST_F(PaintPlay, DraggingOverExactlyOneVatTintsTheEgg) {
         EXPECT_EQ(w->cnvEgg(e)->Left.get(), c.left) << "not kept inside the field";
         EXPECT_EQ(w->cnvEgg(e)->Backdrop.get(), c.tintVat < 0 ? imgPEggQst() : w->GiveEggPic(c.tintVat));
         EXPECT_EQ(w->iVatDrop, c.tintVat);
-        if (c.tintVat >= 0)
+        if (c.tintVat >= 0) {
             EXPECT_EQ(w->lblInstruxP->Text.get(), QStringLiteral("Release the egg to see if it's supposed to be this color."));
+        }
     }
     release(200, 300);
     EXPECT_EQ(w->cnvEgg(e)->Left.get(), w->cnvEggFront(0)->Left.get()) << "judged in vat 0's colour: right";

@@ -3,11 +3,26 @@
 // and size the stored files leave playable.
 #include "eggs/PaintRules.h"
 #include "platform/Random.h"
+#include "shared/modLookupsMusic.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 
 using namespace paint;
+
+namespace {
+// The boundaries as the window's opening fills them.
+const BoundaryTable& table() {
+    static const BoundaryTable t = [] {
+        modLookups::FillPaintCatBown();
+        return modVars::iPaintCatBown;
+    }();
+    return t;
+}
+std::vector<int> activeBounds(int level) { return paint::activeBounds(level, table()); }
+std::vector<CategoryDraw> categoriesInPlay(int level, int size) { return paint::categoriesInPlay(level, size, table()); }
+std::vector<int> assignPitches(int level, int size, plat::Random& r) { return paint::assignPitches(level, size, table(), r); }
+} // namespace
 
 TEST(PaintRules, CategoryOfAPitchPerLevel) {
     struct { int level, pitch, category; } cases[] = {

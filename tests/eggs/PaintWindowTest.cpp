@@ -2,11 +2,13 @@
 // the picture stores; eggs made at run time; the timers; what the opening sets from the files
 // and options; the START finger; the menu bar; and files that disagree or are damaged.
 #include "PaintFixture.h"
+#include "StandInGames.h"
 #include "shared/ByteBuilder.h"
 #include "shared/DamagedFiles.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "shared/modInputOutput.h"
+#include "shell/modActions.h"
 
 using testsupport::PaintTest;
 
@@ -46,6 +48,65 @@ TEST_F(PaintWindow, OneInstanceAndAClosedOneIsBuiltAfresh) {
         EXPECT_FALSE(fresh->lblShorty(i)->Visible);
         EXPECT_EQ(fresh->lblShorty(i)->Text.get(), QStringLiteral(".."));
     }
+}
+
+TEST_F(PaintWindow, TheShellOpensItAndItWritesThePreferencesWhenItGoes) {
+    testsupport::StandInGames others(3);   // the other games are stand-ins
+    frmMain::instance()->Show();
+    const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    for (const char* how : {"close", "switch"}) {
+        SCOPED_TRACE(how);
+        auto* game = dynamic_cast<frmPaintGame*>(modActions::GameWindow(3));
+        ASSERT_NE(game, nullptr) << "the registry holds the real window";
+        EXPECT_EQ(modActions::GameName(3), QStringLiteral("Dirivide Rozuz Tintsmith"));
+        for (const char* f : {"QRVPaintScores", "QRVPaintStats"})
+            EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(QString::fromLatin1(f)))) << f;
+        EXPECT_FALSE(frmMain::existing()->Visible());
+        plat::deleteFile(prefsFile);
+        if (std::string(how) == "close") {
+            game->Close();
+        } else {
+            answer(1);
+            game->triggerMenu(QStringLiteral("mnuPntGameSwitch"), 1);
+            EXPECT_EQ(boxes.back().text, QStringLiteral("Quit to Interval Boxlift?"));
+            ASSERT_NE(modActions::ExistingGameWindow(1), nullptr);
+            modActions::ExistingGameWindow(1)->Close();
+        }
+        EXPECT_EQ(frmPaintGame::existing(), nullptr);
+        EXPECT_EQ(plat::fileLength(prefsFile), 564);
+        plat::Clock::advance(1);
+    }
+}
+
+TEST_F(PaintWindow, QuitAsksOnlyInAGameAndAddsItsTalliesOnce) {
+    open();
+    const int quits = modActions::quitCount();
+    w->triggerMenu(QStringLiteral("mnuPntQuit"));
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(boxes.empty());
+    plat::Clock::advance(1);
+
+    open();
+    startGame(0, paint::Small);
+    const int e = eggOf(0);
+    const int pitch = w->iEggs[e];
+    w->iEggDrag = e;
+    w->iVatDrop = 0;
+    w->EggDrop();
+    answer(2);
+    w->Event_CloseRequest();             // the window manager's close is Quit
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(w->bGameOn);
+    EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, pitch, 0), 0);
+    answer(1);
+    w->triggerMenu(QStringLiteral("mnuPntQuit"));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Abandon your current game?"));
+    EXPECT_EQ(boxes[1].code, 49);
+    EXPECT_EQ(modActions::quitCount(), quits + 2);
+    EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, pitch, 0), 1) << "the running game's tallies, once";
+    EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, pitch, 1), 1);
+    EXPECT_TRUE(w->isClosed());
 }
 
 TEST_F(PaintWindow, PictureStoresHoldEveryVatEggAndMultiplierPicture) {
@@ -220,7 +281,9 @@ TEST_F(PaintWindow, MenuBar) {
             const bool manual = (name == "mnuPntGameSz" && it->Index > 0) || name == "mnuPaintShortiesShow";
             EXPECT_EQ(it->AutoEnable, !manual) << name.toStdString() << it->Index;
             EXPECT_EQ(it->KeyboardShortcut(), shortcuts.count(name) ? shortcuts.at(name) : QString()) << name.toStdString();
-            if (!it->KeyboardShortcut().isEmpty()) EXPECT_TRUE(used.insert(it->KeyboardShortcut()).second);
+            if (!it->KeyboardShortcut().isEmpty()) {
+                EXPECT_TRUE(used.insert(it->KeyboardShortcut()).second);
+            }
         }
     EXPECT_EQ(items, 29);
     // The separators named mnuDiv are found by name and index.

@@ -1,0 +1,14 @@
+#pragma once
+// The egg pictures by number, as the egg game and its dialogs pick them: the egg on the field
+// (0 blank, 1..15 the dyes) and the same dye seen in a carton's front or back row (1..15).
+// Each is the catalogue's one shared picture, so it can be compared by identity.
+#include "platform/Picture.h"
+
+namespace paint {
+
+constexpr int kDyes = 15;
+plat::PicturePtr eggPicture(int n);      // 0..15; the blank egg for any other number
+plat::PicturePtr frontRowPicture(int n); // 1..15; the number-15 picture for any other number
+plat::PicturePtr backRowPicture(int n);
+
+} // namespace paint
