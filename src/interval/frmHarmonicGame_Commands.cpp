@@ -4,7 +4,7 @@
 #include "interval/dlgHarmonicLevel.h"
 #include "interval/dlgHarmonicScores.h"
 #include "interval/frmHarmonicGame.h"
-#include "interval/placeholders/frmHarmonicTest.h"
+#include "interval/frmHarmonicTest.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "shared/Settings.h"

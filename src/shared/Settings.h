@@ -9,6 +9,8 @@ namespace settings {
 inline const QString kMakerPage = QStringLiteral("https://sonovell.example/");
 // How to play the interval game (its Help menu).
 inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.example/help/interval-boxlift/");
+// How the interval benchmarks work (the benchmark window's Help menu).
+inline const QString kBenchmarkHelpPage = QStringLiteral("https://sonovell.example/help/interval-benchmarks/");
 // The players' community forum (the games' Help menus).
 inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
 // What the egg-dyeing game's statistics mean (its Help menu).

@@ -7,7 +7,7 @@
 #include "interval/dlgHarmonicLevel.h"
 #include "interval/dlgHarmonicScoreNew.h"
 #include "interval/dlgHarmonicScores.h"
-#include "interval/placeholders/frmHarmonicTest.h"
+#include "interval/frmHarmonicTest.h"
 #include "platform/Files.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"

@@ -266,12 +266,16 @@ void basket() {
     outline(p, rim, QColor(170, 110, 50), 2);
 }
 
+// The benchmark window lays its own face and caption on this picture at (17, 10), 77 x 30, so
+// the picture keeps that place plain: a recess for the face, a play arrow beside it.
 void playNext() {
     Canvas c("imgPlayNext", 110, 50);
     QPainter& p = c.p;
     button(p, c.rect(), QColor(70, 170, 90), 0, 10);
-    polygon(p, {{14, 12}, {32, 23}, {14, 34}}, QColor(250, 240, 150));
-    rimText(p, QRectF(36, 6, 70, 32), "Next", 18, QColor(250, 250, 240));
+    QPainterPath recess;
+    recess.addRoundedRect(QRectF(14.5, 7.5, 83, 36), 4, 4);
+    outline(p, recess, QColor(40, 110, 60), 1);
+    polygon(p, {{99, 17}, {106, 23}, {99, 29}}, QColor(250, 240, 150), 1);
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// The interval benchmarks' speed: the longest timer tick of the label flights and of the
+// put-back while whole 60-item benchmarks are answered by key on the manual clock, with Auto
+// Drop and Auto Play on. The one landing tick that also stores the finished benchmark (Auto Drop
+// submits the sixtieth answer as it lands) is reported apart.
+#include "interval/HarmonicTestRules.h"
+#include "interval/frmHarmonicTest.h"
+#include "interval/mnuHarmonicTest.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "shared/modHTestVars.h"
+#include "shared/modVars.h"
+#include "shell/QRV.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+struct Ticks {
+    double longestMs = 0, totalMs = 0;
+    int64_t count = 0;
+    void add(double ms) {
+        longestMs = std::max(longestMs, ms);
+        totalMs += ms;
+        ++count;
+    }
+};
+
+int storedBenchmarks() {
+    int n = 0;
+    for (int k = 0; k < htest::kKinds; ++k) n += modVars::iNumBenchH(k);
+    return n;
+}
+
+// Times every tick of one timer; a tick that stored a benchmark counts under `saves`.
+void watch(plat::Timer* t, Ticks& into, Ticks& saves) {
+    auto inner = t->Action;
+    t->Action = [inner, &into, &saves] {
+        const int before = storedBenchmarks();
+        const auto t0 = std::chrono::steady_clock::now();
+        inner();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        (storedBenchmarks() != before ? saves : into).add(ms);
+    };
+}
+
+void playRun(int kind, Ticks& flights, Ticks& putBacks, Ticks& saves) {
+    modVars::ResetAll();
+    modHTestVars::ResetAll();
+    QRV().Event_Open();
+    modVars::XX.setSeed(2026);
+    frmHarmonicTest* w = frmHarmonicTest::instance();
+    w->triggerMenu(QString::fromLatin1(kind == 0 ? "mnuTwo" : "mnuDouble"));
+    watch(w->tmrMoveLabel, flights, saves);
+    watch(w->tmrReplaceLabels, putBacks, saves);
+    mnuHarmonicTest()->item(QStringLiteral("mnuAutoDrop"))->setChecked(true);
+    mnuHarmonicTest()->item(QStringLiteral("mnuAutoPlayH"))->setChecked(true);
+    static const char* const keys[12] = {"u", "j", "i", "k", "l", "o", ";", "e", "d", "r", "f", " "};
+    w->keyDown(QStringLiteral("\r"));
+    const int labelsPerItem = htest::asksTwoNotes(kind) ? 2 : 1;
+    int answered = 0;
+    for (int ms = 0; ms < 3600000 && answered < 60 * labelsPerItem; ms += 5) {
+        plat::Clock::advance(5);
+        if (!w->LabelWanted() || w->IsMoving()) continue;
+        const int slot = w->cnvMover(0)->Visible ? 1 : 0;
+        w->keyDown(QString::fromLatin1(keys[w->iTestNotes[size_t(slot)]]));
+        ++answered;
+    }
+    plat::Clock::runUntilIdle(10000);
+    w->Close();
+    plat::Clock::runUntilIdle(0);
+}
+
+void BM_LongestLabelTick(benchmark::State& state) {
+    Ticks flights, putBacks, saves;
+    for (auto _ : state) playRun(int(state.range(0)), flights, putBacks, saves);
+    state.counters["flight_longest_ms"] = flights.longestMs;
+    state.counters["flight_mean_us"] = flights.count ? 1000.0 * flights.totalMs / double(flights.count) : 0;
+    state.counters["putback_longest_ms"] = putBacks.longestMs;
+    state.counters["putback_mean_us"] = putBacks.count ? 1000.0 * putBacks.totalMs / double(putBacks.count) : 0;
+    state.counters["saving_tick_longest_ms"] = saves.longestMs;
+    state.counters["ticks"] = double(flights.count + putBacks.count + saves.count);
+}
+BENCHMARK(BM_LongestLabelTick)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir prefs;
+    plat::Folders::setPreferences(prefs.path());
+    plat::setTestMode(true);
+    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
+    plat::Clock::useManual(true);
+    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The benchmark window's opening, menu commands, keys and ways out: the options that outlive
+// the window and those that start again, Auto Drop's question, Show Hint, See Results and
+// Quit Benchmarks, help and About, and the key map.
+#include "BenchmarkFixture.h"
+#include "interval/placeholders/frmHTestScores.h"
+#include "platform/Files.h"
+#include "shared/Settings.h"
+#include "shell/dlgAbout.h"
+#include "shell/dlgGenericOK.h"
+#include <set>
+
+using namespace testsupport;
+
+namespace {
+
+class BenchmarkCommands : public BenchmarkPlay {};
+
+TEST_F(BenchmarkCommands, OpensAtTwoNotesWithItsNumberAndTheDesignedCadence) {
+    modVars::iNumBenchH(0) = 2;
+    modVars::iNumBenchH(4) = 5;
+    modHTestVars::iWhichTest = 4;
+    openBench();
+    EXPECT_EQ(modHTestVars::iWhichTest, 0);
+    EXPECT_EQ(win->Title(), "Interval Boxlift Benchmark #3 - Two Notes");
+    EXPECT_EQ(win->txtMessage->Text.get(), htest::message(1));
+    EXPECT_EQ(win->txtItems->Text.get(), "60");
+    EXPECT_EQ(win->txtDegree(1)->Text.get(), "Minor 2nd");
+    EXPECT_EQ(win->BackColor, modVars::BC);
+    EXPECT_TRUE(item("mnuChordsSlow")->Checked());
+    EXPECT_FALSE(item("mnuChordsFast")->Checked());
+    EXPECT_EQ(win->tmrPlayChord->Period.get(), 1250) << "marked Slower, yet the designed period";
+    EXPECT_TRUE(item("mnuHint")->Checked());
+    EXPECT_EQ(modHTestVars::sUserNameH, "Somebody");
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(modHTestVars::iPitchesAvailable(r), 5);
+
+    chooseKind(5);
+    EXPECT_EQ(win->Title(), "Interval Boxlift Benchmark #1 - Double Notes Advanced");
+    EXPECT_EQ(win->txtDegree(1)->Text.get(), "Di / Ra") << "solfege";
+    EXPECT_EQ(win->recChoix(0)->Left.get(), 287);
+    EXPECT_TRUE(win->recChoix(1)->Visible);
+    chooseKind(2);
+    EXPECT_EQ(win->recChoix(0)->Left.get(), 313);
+    EXPECT_FALSE(win->recChoix(1)->Visible);
+    EXPECT_EQ(win->txtDegree(0)->Text.get(), "Octave (Tonic)");
+
+    win->Close();
+    modHTestVars::sUserNameH = "Mira";
+    openBench();
+    EXPECT_EQ(modHTestVars::sUserNameH, "Mira") << "a name from the files stays";
+}
+
+TEST_F(BenchmarkCommands, AutoOptionsOutliveTheWindowAndSpeedsStartAgain) {
+    openBench();
+    menu("mnuAutoPlayH");
+    plat::Window::setModalResponder([](plat::Window* w) {
+        if (auto* d = dynamic_cast<dlgGenericOK*>(w)) d->cmdOK->Push();
+    });
+    menu("mnuAutoDrop");
+    EXPECT_EQ(modVars::iGenericOKCancelBug, 2);
+    EXPECT_TRUE(modVars::sGenericOKCancel.startsWith("Are you sure you want to enable autodrop?\n"));
+    menu("mnuChordsFast");
+    EXPECT_EQ(win->tmrPlayChord->Period.get(), 800);
+    menu("mnuHint");
+    menu("mnuQuit");
+    plat::Clock::advance(1);
+
+    openBench();
+    EXPECT_TRUE(item("mnuAutoPlayH")->Checked());
+    EXPECT_TRUE(item("mnuAutoDrop")->Checked());
+    EXPECT_TRUE(item("mnuChordsSlow")->Checked());
+    EXPECT_FALSE(item("mnuChordsFast")->Checked());
+    EXPECT_EQ(win->tmrPlayChord->Period.get(), 1250);
+    EXPECT_TRUE(item("mnuHint")->Checked());
+    EXPECT_TRUE(win->recHint->Visible);
+
+    // Off without a question; on again asks each time, and Cancel leaves it off.
+    menu("mnuAutoDrop");
+    EXPECT_FALSE(item("mnuAutoDrop")->Checked());
+    plat::Window::setModalResponder([](plat::Window* w) {
+        if (auto* d = dynamic_cast<dlgGenericOK*>(w)) d->cmdCancel->Push();
+    });
+    menu("mnuAutoDrop");
+    EXPECT_FALSE(item("mnuAutoDrop")->Checked());
+    menu("mnuAutoPlayH");
+    EXPECT_FALSE(item("mnuAutoPlayH")->Checked());
+}
+
+TEST_F(BenchmarkCommands, ShowHintMovesTheCounter) {
+    openBench();
+    menu("mnuHint");
+    EXPECT_FALSE(item("mnuHint")->Checked());
+    EXPECT_FALSE(win->recHint->Visible);
+    EXPECT_FALSE(win->StaticText1->Visible);
+    EXPECT_EQ(win->txtItems->Top.get(), 457);
+    EXPECT_EQ(win->txtRemaining->Top.get(), 469);
+    menu("mnuHint");
+    EXPECT_TRUE(win->recHint->Visible);
+    EXPECT_TRUE(win->StaticText1->Visible);
+    EXPECT_EQ(win->txtItems->Top.get(), 421);
+    EXPECT_EQ(win->txtRemaining->Top.get(), 433);
+}
+
+TEST_F(BenchmarkCommands, SeeResultsWaitsForTheFirstTwoNotesBenchmark) {
+    modVars::iNumBenchH(3) = 4;
+    openBench();
+    script(0, 60, {8});
+    press("\r");
+    answer(1);
+    menu("mnuScores");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Please complete the initial benchmark\nin order to view the results.");
+    EXPECT_EQ(boxes[0].code, 0);
+    EXPECT_EQ(frmHarmonicTest::existing(), win);
+    EXPECT_TRUE(win->LabelWanted()) << "the item stays open";
+
+    modVars::iNumBenchH(0) = 1;
+    menu("mnuScores");
+    EXPECT_EQ(frmHarmonicTest::existing(), nullptr);
+    ASSERT_NE(frmHTestScores::existing(), nullptr);
+    EXPECT_TRUE(frmHTestScores::existing()->Visible());
+}
+
+TEST_F(BenchmarkCommands, QuitAndACloseRequestGoBackToTheIntervalGame) {
+    for (bool request : {false, true}) {
+        SCOPED_TRACE(request);
+        openBench();
+        if (request) win->widget()->close();
+        else menu("mnuQuit");
+        EXPECT_EQ(frmHarmonicTest::existing(), nullptr);
+        ASSERT_NE(frmHarmonicGame::existing(), nullptr);
+        EXPECT_TRUE(frmHarmonicGame::existing()->Visible());
+        frmHarmonicGame::existing()->Close();
+        plat::Clock::advance(1);
+    }
+}
+
+TEST_F(BenchmarkCommands, HelpAndAbout) {
+    QString opened;
+    plat::setUrlOpener([&](const QString& url) { opened = url; });
+    openBench();
+    menu("mnuIBenchHelp");
+    EXPECT_EQ(opened, settings::kBenchmarkHelpPage);
+    plat::setUrlOpener(nullptr);
+    menu("mnuAbout");
+    ASSERT_NE(dlgAbout::existing(), nullptr);
+    EXPECT_EQ(frmHarmonicTest::existing(), win) << "the window stays as it was";
+}
+
+TEST_F(BenchmarkCommands, KeysChooseTilesOnlyWhileALabelIsWanted) {
+    openBench();
+    chooseKind(4);
+    script(4, 60, {5, 4});
+    press("\r");
+    plat::Clock::advance(3000);
+    press("u");
+    EXPECT_FALSE(win->IsMoving()) << "during the cadence a letter does nothing";
+    plat::Clock::advance(5250);
+    ASSERT_TRUE(win->LabelWanted());
+    press("U");
+    EXPECT_EQ(win->iNoteGuess[0], 0);
+    press("a");
+    EXPECT_EQ(win->iNoteGuess[1], -1) << "keys do nothing while a label flies";
+    settle();
+    press("\x03");
+    EXPECT_FALSE(win->IsMoving()) << "keypad Enter does nothing";
+    press("A");
+    EXPECT_EQ(win->iNoteGuess[1], 4);
+    settle();
+    press("s");
+    EXPECT_FALSE(win->IsMoving()) << "both slots are full";
+    press("'");
+    EXPECT_EQ(win->txtItems->Text.get(), "59") << "the apostrophe submits as Return does";
+}
+
+// The menu bar keeps every shortcut to one item.
+TEST_F(BenchmarkCommands, EveryShortcutIsUsedOnce) {
+    openBench();
+    std::set<QString> seen;
+    std::function<void(const plat::MenuItem&)> walk = [&](const plat::MenuItem& it) {
+        if (!it.KeyboardShortcut().isEmpty()) {
+            EXPECT_TRUE(seen.insert(it.KeyboardShortcut()).second) << it.Name().toStdString();
+        }
+        for (const auto& c : it.children()) walk(*c);
+    };
+    for (const auto& m : mnuHarmonicTest()->menus()) walk(*m);
+}
+
+} // namespace
