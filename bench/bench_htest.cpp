@@ -1,8 +1,10 @@
 // The interval benchmarks' speed: the longest timer tick of the label flights and of the
 // put-back while whole 60-item benchmarks are answered by key on the manual clock, with Auto
-// Drop and Auto Play on. The one landing tick that also stores the finished benchmark (Auto Drop
+// Drop and Auto Play on; and a redraw of the results window from six files of 100 benchmarks
+// each, read afresh every time. The one landing tick that also stores the finished benchmark (Auto Drop
 // submits the sixtieth answer as it lands) is reported apart.
 #include "interval/HarmonicTestRules.h"
+#include "interval/frmHTestScores.h"
 #include "interval/frmHarmonicTest.h"
 #include "interval/mnuHarmonicTest.h"
 #include "platform/Files.h"
@@ -10,9 +12,11 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modHTestVars.h"
+#include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -87,6 +91,43 @@ void BM_LongestLabelTick(benchmark::State& state) {
     state.counters["ticks"] = double(flights.count + putBacks.count + saves.count);
 }
 BENCHMARK(BM_LongestLabelTick)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void writeHundredEach() {
+    for (int kind = 0; kind < htest::kKinds; ++kind) {
+        std::vector<modInputOutput::BenchRecord> recs;
+        for (int r = 0; r < 100; ++r) {
+            modInputOutput::BenchRecord rec{QStringLiteral("%1/01/26").arg(1 + r % 12, 2, 10, QLatin1Char('0')), r, {}};
+            for (int j = 0; j < 12; ++j) rec.correct[size_t(j)] = (r + j) % (htest::maxPerClass(kind) + 1);
+            recs.push_back(rec);
+        }
+        QFile f(modInputOutput::BenchFilePath(kind));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(modInputOutput::BenchFileBytes(QStringLiteral("Somebody"), recs));
+    }
+}
+
+// range(0): the view redrawn, a kind (its dates reloaded as well) or Everything.
+void BM_ResultsRedraw(benchmark::State& state) {
+    modVars::ResetAll();
+    modHTestVars::ResetAll();
+    QRV().Event_Open();
+    writeHundredEach();
+    frmHTestScores* w = frmHTestScores::instance();
+    const int view = int(state.range(0));
+    w->triggerMenu(QString::fromLatin1(view == htest::kEverything ? "mnuEverything" : "mnuDouble"));
+    double longestMs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (view == htest::kEverything) w->ResizeBars();
+        else w->FillDropDown();
+        w->Refresh();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["longest_ms"] = longestMs;
+    w->Close();
+    plat::Clock::runUntilIdle(0);
+}
+BENCHMARK(BM_ResultsRedraw)->Arg(4)->Arg(htest::kEverything)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // the placed labels and Play Next, the kind commands and the ways out (See Results, Quit
 // Benchmarks, a close request). The handlers hold little logic: they pass on to the run
 // (frmHarmonicTest_Run.cpp) and the labels (frmHarmonicTest_Labels.cpp).
-#include "interval/placeholders/frmHTestScores.h"
+#include "interval/frmHTestScores.h"
 #include "interval/frmHarmonicGame.h"
 #include "interval/frmHarmonicTest.h"
 #include "platform/Files.h"

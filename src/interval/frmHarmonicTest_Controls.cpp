@@ -11,13 +11,8 @@ namespace {
 
 using Win = frmHarmonicTest;
 
-plat::PicturePtr tilePicture(int i)
-{
-    static plat::PicturePtr (*const pictures[12])() = {&imgInt00, &imgInt01, &imgInt02, &imgInt03,
-                                                       &imgInt04, &imgInt05, &imgInt06, &imgInt07,
-                                                       &imgInt08, &imgInt09, &imgInt10, &imgInt11};
-    return pictures[i]();
-}
+// The interval tile of class i: "imgInt00" (one semitone) to "imgInt11" (the octave).
+plat::PicturePtr tilePicture(int i) { return pictureByName(QStringLiteral("imgInt%1").arg(i, 2, 10, QLatin1Char('0'))); }
 
 // Row r of the answer column (0 at the top) holds tile 11 - r, the caption of degree
 // (12 - r) mod 12 and key letter r.

@@ -2,7 +2,7 @@
 // the window and those that start again, Auto Drop's question, Show Hint, See Results and
 // Quit Benchmarks, help and About, and the key map.
 #include "BenchmarkFixture.h"
-#include "interval/placeholders/frmHTestScores.h"
+#include "interval/frmHTestScores.h"
 #include "platform/Files.h"
 #include "shared/Settings.h"
 #include "shell/dlgAbout.h"
@@ -113,7 +113,7 @@ TEST_F(BenchmarkCommands, SeeResultsWaitsForTheFirstTwoNotesBenchmark) {
     EXPECT_EQ(frmHarmonicTest::existing(), win);
     EXPECT_TRUE(win->LabelWanted()) << "the item stays open";
 
-    modVars::iNumBenchH(0) = 1;
+    storeOne(0);
     menu("mnuScores");
     EXPECT_EQ(frmHarmonicTest::existing(), nullptr);
     ASSERT_NE(frmHTestScores::existing(), nullptr);

@@ -6,6 +6,7 @@
 #include "interval/frmHarmonicTest.h"
 #include "interval/mnuHarmonicTest.h"
 #include "platform/DateTime.h"
+#include "shared/ByteBuilder.h"
 #include "shared/modHTestVars.h"
 #include "shared/modInputOutputGames.h"
 #include <QDateTime>
@@ -68,6 +69,14 @@ protected:
         }
     }
     int correct(int kind, int cls) const { return modVars::iTestCorrectH(kind, cls); }
+    // One stored benchmark of the kind, in its file and in memory, as start-up reads it.
+    void storeOne(int kind) {
+        ByteBuilder b;
+        b.str("Somebody").i32(1).str("01/01/26").i32(0);
+        for (int k = 0; k < 12; ++k) b.i32(1);
+        writeAll(prefs() + "/QRVHarmonyBench" + QString::number(kind), b);
+        modVars::iNumBenchH(kind) = 1;
+    }
 };
 
 } // namespace testsupport

@@ -250,7 +250,7 @@ TEST_F(BenchmarkRun, AKindCommandClosesTheOpenItem) {
 
 TEST_F(BenchmarkRun, LeavingMidCadenceLeavesNoNoteHeld) {
     const char* const ways[] = {"mnuQuit", "mnuScores", "close request"};
-    modVars::iNumBenchH(0) = 1;   // See Results is open
+    storeOne(0);   // See Results is open
     for (const char* way : ways) {
         SCOPED_TRACE(way);
         openBench();
