@@ -186,3 +186,38 @@ TEST_F(BenchmarkCommands, EveryShortcutIsUsedOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// What the two windows' designs must keep: pictures of their canvas's size, and the overlaps
+// the play relies on (a later control lies above an earlier one).
+TEST_F(BenchmarkCommands, DesignsKeepPictureSizesAndTheOverlapsThePlayNeeds) {
+    storeOne(0);
+    openBench();
+    frmHTestScores* res = frmHTestScores::instance();
+    for (plat::Window* w : {static_cast<plat::Window*>(win), static_cast<plat::Window*>(res)}) {
+        for (auto* c : w->controls()) {
+            auto* cv = dynamic_cast<plat::Canvas*>(c);
+            if (!cv || !cv->Backdrop.get()) continue;
+            EXPECT_EQ(cv->Backdrop.get()->Width(), cv->Width.get()) << cv->Name().toStdString() << cv->Index;
+            EXPECT_EQ(cv->Backdrop.get()->Height(), cv->Height.get()) << cv->Name().toStdString() << cv->Index;
+        }
+    }
+    auto above = [](const plat::Control* upper, const plat::Control* lower) {
+        return upper->creationOrder() > lower->creationOrder();
+    };
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_TRUE(above(win->cnvMover(m), win->recChoix(0)));
+        EXPECT_FALSE(above(win->cnvMover(m), win->cnvBasket)) << "labels sink behind the basket";
+        for (int r = 0; r < 12; ++r) EXPECT_TRUE(above(win->cnvMover(m), win->cnvLabel(r)));
+    }
+    EXPECT_TRUE(above(win->txtPlayNext, win->recPlayNext));
+    EXPECT_TRUE(above(win->recPlayNext, win->cnvPlayNext));
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_TRUE(above(res->recPreBar(k), res->linLine(0)));
+        EXPECT_TRUE(above(res->recBotBar(k), res->linPost(0)));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(above(res->txtScaleTop(i), res->linLine(i)));
+}
+
+} // namespace
