@@ -7,6 +7,7 @@
 #include "shared/modVars.h"
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -30,14 +31,18 @@ QByteArray pitchScoresBytes() {
     return w.bytes();
 }
 
-// Fields past the end of a short file read as 0.
+// Fields past the end of a short file read as 0; so do negative levels and chick counts and
+// table cells that are no number, which a damaged file could put on the sign or into the sort.
 void readPitchScores(plat::BinaryStream& s) {
     FieldReader in(s);
-    for (int p = 0; p <= 11; ++p) modScores::iSwyLevels(p) = in.Int32();
-    for (int p = 0; p <= 11; ++p) modScores::iSwyChix(p) = in.Int32();
+    for (int p = 0; p <= 11; ++p) modScores::iSwyLevels(p) = std::max(0, in.Int32());
+    for (int p = 0; p <= 11; ++p) modScores::iSwyChix(p) = std::max(0, in.Int32());
     for (int t = 0; t <= 12; ++t)
         for (int r = 0; r <= 9; ++r)
-            for (int f = 0; f <= 2; ++f) modScores::dSwyTop(t, r, f) = in.Double();
+            for (int f = 0; f <= 2; ++f) {
+                const double v = in.Double();
+                modScores::dSwyTop(t, r, f) = std::isfinite(v) ? v : 0.0;
+            }
 }
 
 // Whole numbers as integers, other values in full without an exponent.

@@ -203,12 +203,26 @@ TEST_P(DamagedChordLevels, ReadBesideTheStatistics) {
     EXPECT_EQ(bytes("QRVVaulterStats"), stats);
 }
 
-DAMAGED_SUITE(DamagedStreetScores, streetScores(), {});
+DAMAGED_SUITE(DamagedStreetScores, streetScores(),
+              {{"level_minus_3", patched(streetScores().bytes, 8, hex("FF FF FF FD"))},
+               {"chicks_minus_1", patched(streetScores().bytes, 60, hex("FF FF FF FF"))},
+               {"nan_score", patched(streetScores().bytes, 104, hex("7F F8 00 00 00 00 00 00"))},
+               {"infinite_date", patched(streetScores().bytes, 96, hex("7F F0 00 00 00 00 00 00"))}});
 TEST_P(DamagedStreetScores, ReadWhatIsThere) {
     plant("QRVStrollwayScores");
     modScores::iSwyChix(3) = 77;
     modInputOutput::IOPitchScores(false);
     const QByteArray& b = GetParam().bytes;
+    // Negative levels and counts read as 0, a cell that is no number as 0.
+    for (int p = 0; p <= 11; ++p) {
+        EXPECT_GE(modScores::iSwyLevels(p), 0) << p;
+        EXPECT_GE(modScores::iSwyChix(p), 0) << p;
+    }
+    for (double v : modScores::dSwyTop) EXPECT_TRUE(std::isfinite(v));
+    if (GetParam().name == "level_minus_3") EXPECT_EQ(modScores::iSwyLevels(2), 0);
+    if (GetParam().name == "chicks_minus_1") EXPECT_EQ(modScores::iSwyChix(3), 0);
+    if (GetParam().name == "nan_score") EXPECT_EQ(modScores::dSwyTop(0, 0, 1), 0);
+    if (GetParam().name == "infinite_date") EXPECT_EQ(modScores::dSwyTop(0, 0, 0), 0);
     if (GetParam().name.rfind("cut_at_", 0) == 0 || b.isEmpty()) {
         // Whole fields of a cut file are read; the rest are 0.
         for (int p = 0; p <= 11; ++p) EXPECT_EQ(modScores::iSwyLevels(p), b.size() >= 4 * (p + 1) ? p : 0) << p;

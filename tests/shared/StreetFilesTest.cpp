@@ -34,12 +34,12 @@ TEST_F(StreetFiles, ScoresLayout) {
 
     Bytes b;
     for (int p = 0; p < 12; ++p) b.i32(p + 1);
-    for (int p = 0; p < 12; ++p) b.i32(-p);
+    for (int p = 0; p < 12; ++p) b.i32(3 * p);
     for (int i = 0; i < 390; ++i) b.dbl(i + 0.25);
     put("QRVStrollwayScores", b);
     IOPitchScores(false);
     EXPECT_EQ(modScores::iSwyLevels(11), 12);
-    EXPECT_EQ(modScores::iSwyChix(5), -5);
+    EXPECT_EQ(modScores::iSwyChix(5), 15);
     // entry (t, r, f) at 96 + 8 (30 t + 3 r + f); table 12 is the random-pitch table
     EXPECT_EQ(modScores::dSwyTop(0, 0, 0), 0.25);
     EXPECT_EQ(modScores::dSwyTop(4, 7, 2), 30 * 4 + 3 * 7 + 2 + 0.25);

@@ -1,0 +1,83 @@
+#include "street/StrollwayStats.h"
+#include "platform/DateTime.h"
+#include "platform/Format.h"
+#include <algorithm>
+#include <cmath>
+
+namespace strollway {
+
+namespace {
+// A moment the date type can turn into a day: finite, within some thousands of years.
+bool isDate(double t) { return std::isfinite(t) && std::fabs(t) < 1.0e11; }
+} // namespace
+
+PitchEntries splitByPitch(const modVars::DblArray2& records) {
+    PitchEntries out;
+    for (int r = 0; r <= records.UBound(1); ++r) {
+        const double pitch = records(r, 1), had = records(r, 6), when = records(r, 0);
+        if (!(pitch >= 0 && pitch < 12) || !(had == 0 || had == 1) || !isDate(when)) continue;
+        const double answer = records(r, 7);
+        out[int(pitch)].push_back({when, int(had), answer == 1 ? 1 : answer == 0 ? 0 : -1});
+    }
+    return out;
+}
+
+double dayStart(double when) {
+    const plat::Date d(when);
+    return plat::Date(d.Year(), d.Month(), d.Day()).TotalSeconds();
+}
+
+std::vector<double> playDays(const std::vector<StatEntry>& entries) {
+    std::vector<double> days;
+    for (const StatEntry& e : entries) days.push_back(dayStart(e.when));
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
+std::array<std::optional<double>, 4> StatCounts::shares() const {
+    std::array<std::optional<double>, 4> s;
+    for (int c = 0; c < 2; ++c)
+        if (judged[c] > 0) s[c] = double(right[c]) / judged[c];
+    if (total() > 0) {
+        s[2] = double(right[0] + right[1]) / total();
+        s[3] = 1.0 - *s[2];
+    }
+    return s;
+}
+
+StatCounts countRange(const std::vector<StatEntry>& entries, double firstDay, double lastDay) {
+    const double end = plat::Date(lastDay).addDays(1).TotalSeconds();
+    StatCounts c;
+    for (const StatEntry& e : entries) {
+        if (e.when < firstDay || e.when >= end) continue;
+        ++c.judged[e.hadTarget];
+        if (e.hadTarget == e.answer) ++c.right[e.hadTarget];
+    }
+    return c;
+}
+
+StatBar statBar(std::optional<double> share, int baseTop, int labelHeight) {
+    StatBar b;
+    if (share) {
+        const double percent = *share * 100.0;
+        b.height = int(percent * 2.0);
+        b.label = plat::Format(percent, QStringLiteral("##0")) + QLatin1Char('%');
+    }
+    b.top = baseTop - b.height;
+    b.labelTop = b.top - labelHeight - 5;
+    return b;
+}
+
+int incrementPitch(int from, int step, const modVars::IntArray1& levels) {
+    int p = from;
+    for (int k = 0; k < 12; ++k) {
+        p += step;
+        if (p < 0) p = 11;
+        if (p > 11) p = 0;
+        if (levels(p) >= 1) return p;
+    }
+    return from;
+}
+
+} // namespace strollway
