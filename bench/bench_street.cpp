@@ -1,4 +1,4 @@
-// The street game's speed: what its window builds when it opens (melody files, chord
+// The street game's speed: opening its window, what the window builds when it opens (melody files, chord
 // templates, the query catalogue and note rows, the melodies), one egg set drawn at the top
 // level, and one tick of the tone sequencer.
 #include "platform/Files.h"
@@ -10,6 +10,8 @@
 #include "shell/QRV.h"
 #include "street/StrollwayRules.h"
 #include "street/StrollwaySound.h"
+#include "street/frmStrollway.h"
+#include "platform/Dispatch.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,6 +98,20 @@ void BM_SequencerTick(benchmark::State& state) {
     w->Close();
 }
 BENCHMARK(BM_SequencerTick)->Unit(benchmark::kMicrosecond);
+
+// Building, opening and showing the street window, its first paint included; the close is not timed.
+void BM_OpenWindow(benchmark::State& state) {
+    startUpState();
+    for (auto _ : state) {
+        frmStrollway* w = frmStrollway::instance();
+        benchmark::DoNotOptimize(w->grab());
+        state.PauseTiming();
+        w->Close();
+        plat::flushClosedWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

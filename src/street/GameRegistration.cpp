@@ -1,5 +1,5 @@
 // The game's entry in the shell's game registry.
-#include "street/placeholders/frmStrollway.h"
+#include "street/frmStrollway.h"
 #include "shell/GameRegistry.h"
 
 namespace {

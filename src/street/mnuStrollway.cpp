@@ -57,3 +57,48 @@ plat::MenuBar* mnuStrollway() {
         buildHelpMenu(bar);
     });
 }
+
+// ---- the window's side: one handler per item name, in the order the window registers them
+
+#include "street/frmStrollway.h"
+
+void frmStrollway::AddMenuHandlers() {
+    struct Entry { const char* item; bool (frmStrollway::*fn)(); };
+    static const Entry entries[] = {
+        {"mnuSwyQuit", &frmStrollway::_mnuSwyQuit_Action},
+        {"mnuSwyAbout", &frmStrollway::_mnuSwyAbout_Action},
+        {"mnuSwyForum", &frmStrollway::_mnuSwyForum_Action},
+        {"mnuSwyAnim", &frmStrollway::_mnuSwyAnim_Action},
+        {"mnuSwyInst", nullptr},
+        {"mnuSwyInstrux", &frmStrollway::_mnuSwyInstrux_Action},
+        {"mnuSwyScores", &frmStrollway::_mnuSwyScores_Action},
+        {"mnuSwyInstRandCx", &frmStrollway::_mnuSwyInstRandCx_Action},
+        {"mnuSwyPitchCx", &frmStrollway::_mnuSwyPitchCx_Action},
+        {"mnuSwyLvl", &frmStrollway::_mnuSwyLvl_Action},
+        {"mnuSwyGameEnd", &frmStrollway::_mnuSwyGameEnd_Action},
+        {"mnuSwyGameSwitch", nullptr},
+        {"mnuSwyStats", &frmStrollway::_mnuSwyStats_Action},
+        {"mnuSwySpeed", nullptr},
+        {"mnuSwyPitchRand", &frmStrollway::_mnuSwyPitchRand_Action},
+        {"mnuPitchStatExport", &frmStrollway::_mnuPitchStatExport_Action},
+    };
+    // The item arrays' handlers take the item's index.
+    struct ArrayEntry { const char* item; bool (frmStrollway::*fn)(int); };
+    static const ArrayEntry arrays[] = {
+        {"mnuSwyInst", &frmStrollway::_mnuSwyInst_Action},
+        {"mnuSwyGameSwitch", &frmStrollway::_mnuSwyGameSwitch_Action},
+        {"mnuSwySpeed", &frmStrollway::_mnuSwySpeed_Action},
+    };
+    for (const Entry& e : entries) {
+        const QString item = QString::fromLatin1(e.item);
+        if (auto fn = e.fn) {
+            AddMenuHandler(item, std::function<bool()>([this, fn] { return (this->*fn)(); }));
+            continue;
+        }
+        for (const ArrayEntry& a : arrays) {
+            if (item != QLatin1String(a.item)) continue;
+            auto fn = a.fn;
+            AddMenuHandler(item, std::function<bool(int)>([this, fn](int index) { return (this->*fn)(index); }));
+        }
+    }
+}

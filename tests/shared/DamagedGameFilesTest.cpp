@@ -219,10 +219,10 @@ TEST_P(DamagedStreetScores, ReadWhatIsThere) {
         EXPECT_GE(modScores::iSwyChix(p), 0) << p;
     }
     for (double v : modScores::dSwyTop) EXPECT_TRUE(std::isfinite(v));
-    if (GetParam().name == "level_minus_3") EXPECT_EQ(modScores::iSwyLevels(2), 0);
-    if (GetParam().name == "chicks_minus_1") EXPECT_EQ(modScores::iSwyChix(3), 0);
-    if (GetParam().name == "nan_score") EXPECT_EQ(modScores::dSwyTop(0, 0, 1), 0);
-    if (GetParam().name == "infinite_date") EXPECT_EQ(modScores::dSwyTop(0, 0, 0), 0);
+    if (GetParam().name == "level_minus_3") { EXPECT_EQ(modScores::iSwyLevels(2), 0); }
+    if (GetParam().name == "chicks_minus_1") { EXPECT_EQ(modScores::iSwyChix(3), 0); }
+    if (GetParam().name == "nan_score") { EXPECT_EQ(modScores::dSwyTop(0, 0, 1), 0); }
+    if (GetParam().name == "infinite_date") { EXPECT_EQ(modScores::dSwyTop(0, 0, 0), 0); }
     if (GetParam().name.rfind("cut_at_", 0) == 0 || b.isEmpty()) {
         // Whole fields of a cut file are read; the rest are 0.
         for (int p = 0; p <= 11; ++p) EXPECT_EQ(modScores::iSwyLevels(p), b.size() >= 4 * (p + 1) ? p : 0) << p;

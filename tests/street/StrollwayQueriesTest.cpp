@@ -13,10 +13,6 @@ const Catalogue& catalogue() {
     static const Catalogue c = buildQryNames();
     return c;
 }
-int indexOf(const QString& name) {
-    const auto& n = catalogue().names;
-    return int(std::find(n.begin(), n.end(), name) - n.begin());
-}
 
 // A seeded draw, for properties over many sounds.
 struct Seeded {
