@@ -1,4 +1,7 @@
 #include "eggs/PaintHooks.h"
+#include "eggs/dlgPaintLvlChg.h"
+#include "eggs/dlgPaintScores.h"
+#include "eggs/frmPaintGame.h"
 
 namespace paint {
 
@@ -18,8 +21,22 @@ bool hooked(Handover what) {
 
 void setHandoverHook(std::function<void(Handover)> h) { hook() = std::move(h); }
 
-void ShowHighScores() { if (hooked(Handover::HighScores)) return; }
-void ChooseLevel() { if (hooked(Handover::ChooseLevel)) return; }
+void ShowHighScores() {
+    if (hooked(Handover::HighScores)) return;
+    // An open dialog takes a new score too.
+    const frmPaintGame* game = frmPaintGame::existing();
+    if (dlgPaintScores* open = dlgPaintScores::existing()) {
+        if (game && game->bScoreNew) open->TakeNewScore();
+        else open->Show();
+        return;
+    }
+    dlgPaintScores::instance()->Show();
+}
+
+void ChooseLevel() {
+    if (hooked(Handover::ChooseLevel)) return;
+    dlgPaintLvlChg::instance()->ShowModal();
+}
 void ShowLevelUpTest() { if (hooked(Handover::LevelUpTest)) return; }
 void ShowPitchStats() { if (hooked(Handover::PitchStats)) return; }
 void ShowLevelUpStats() { if (hooked(Handover::LevelUpStats)) return; }

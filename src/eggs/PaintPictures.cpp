@@ -1,4 +1,5 @@
 #include "eggs/PaintPictures.h"
+#include "shared/modLookupsMusic.h"
 #include "shell/Resources.h"
 
 namespace paint {
@@ -21,5 +22,21 @@ int dye(int n) { return n >= 1 && n <= kDyes ? n : kDyes; }
 plat::PicturePtr eggPicture(int n) { return kEggs[n >= 0 && n <= kDyes ? n : 0](); }
 plat::PicturePtr frontRowPicture(int n) { return kFront[dye(n) - 1](); }
 plat::PicturePtr backRowPicture(int n) { return kBack[dye(n) - 1](); }
+
+void placeEggRow(const plat::ControlArray<plat::Canvas>& eggs, int left, int top, int width, int level) {
+    const int step = width / (level + 3);
+    const std::vector<int> colours = modLookups::EggArray(level + 1);
+    int x = left;
+    for (int i = 0; i < 12; ++i) {
+        x += step;
+        plat::Canvas* egg = eggs(i);
+        if (!egg) continue;
+        egg->Left = x;
+        egg->Top = top;
+        const bool shown = i < int(colours.size());
+        egg->Visible = shown;
+        egg->Backdrop = shown ? eggPicture(colours[i]) : eggPicture(0);
+    }
+}
 
 } // namespace paint

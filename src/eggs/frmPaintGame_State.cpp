@@ -1,6 +1,7 @@
 // The window's opening and closing, the START finger and the instruction line. The opening
 // reads both egg files, fills the shared threshold and boundary tables, sets the field and
 // carton geometry from the designed hen and conveyor, and sets the menus from the options.
+#include "eggs/dlgPaintScores.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/Menu.h"
 #include "shared/modInputOutput.h"
@@ -69,6 +70,8 @@ void frmPaintGame::InitPitchGame() {
 }
 
 void frmPaintGame::Event_Close() {
+    // The score dialog reads this window: it goes with it.
+    if (dlgPaintScores* scores = dlgPaintScores::existing()) scores->Close();
     setPointerHidden(false);
     modInputOutput::IOPrefs(true);
 }
