@@ -2,6 +2,7 @@
 #include "eggs/dlgPaintLvlChg.h"
 #include "eggs/dlgPaintScores.h"
 #include "eggs/frmPaintGame.h"
+#include "eggs/frmPaintLvlUp.h"
 
 namespace paint {
 
@@ -37,7 +38,10 @@ void ChooseLevel() {
     if (hooked(Handover::ChooseLevel)) return;
     dlgPaintLvlChg::instance()->ShowModal();
 }
-void ShowLevelUpTest() { if (hooked(Handover::LevelUpTest)) return; }
+void ShowLevelUpTest() {
+    if (hooked(Handover::LevelUpTest)) return;
+    frmPaintLvlUp::instance()->Show();
+}
 void ShowPitchStats() { if (hooked(Handover::PitchStats)) return; }
 void ShowLevelUpStats() { if (hooked(Handover::LevelUpStats)) return; }
 

@@ -4,8 +4,8 @@
 // trial ends the test: the next size or level opens and the three files are saved. The red
 // button leaves, with a question while the test runs; abandoning saves nothing.
 #include "eggs/frmPaintLvlUp.h"
-#include "interval/HarmonicRules.h"
 #include "platform/MsgBox.h"
+#include "shared/FlightStep.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -15,6 +15,7 @@
 namespace {
 constexpr int kRepeating = 2;
 constexpr int kEggGame = 3;
+constexpr int kFlightDivisor = 5;        // a fifth of the distance left at every step
 constexpr int kStopBeforeMid = 18, kRideAbove = 18;
 constexpr int kAbandonQuestion = 289, kNote = 64, kCancel = 2;
 const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
@@ -74,7 +75,7 @@ void frmPaintLvlUp::NestConvey()
         tmrNestConvey->Mode = 0;
     }
     if (egg->Left != tx || egg->Top != ty) {
-        const harmonic::Point p = harmonic::flightStep(egg->Left, egg->Top, tx, ty, 0);
+        const flight::Point p = flight::lineStep(egg->Left, egg->Top, tx, ty, kFlightDivisor);
         egg->Left = p.x;
         egg->Top = p.y;
         return;

@@ -3,6 +3,7 @@
 // tiles a level offers, the draw of each box's question, what a box sounds, how an answer is
 // judged and scored, the animation speed factor and the stepped-movement rule. The window's
 // methods call these, so tests and the benchmark can drive them without a window.
+#include "shared/FlightStep.h"
 #include <QString>
 #include <array>
 #include <functional>
@@ -86,10 +87,10 @@ int cutStep(int pos, int step, int target);
 // One step of a tile's flight along the straight line from (x, y) to (tx, ty): a fifth of the
 // horizontal distance left (rough: a half), then single pixels; the last step lands on the
 // target. Straight above or below it, the tile goes there at once.
-struct Point { int x = 0, y = 0; };
+using Point = flight::Point;
 Point flightStep(int x, int y, int tx, int ty, int roughness);
 // The same line step with the share of the horizontal distance given: 1/divisor of it, at
 // least one pixel (the benchmark labels fly by thirds).
-Point lineStep(int x, int y, int tx, int ty, int divisor);
+using flight::lineStep;
 
 } // namespace harmonic

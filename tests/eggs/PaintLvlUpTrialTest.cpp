@@ -3,6 +3,7 @@
 // pictures, what is refused while anything moves or sounds, the hint, and the eggs made per trial.
 #include "LvlUpPlayFixture.h"
 #include "platform/Files.h"
+#include "eggs/frmPaintGame.h"
 #include "shared/modInputOutputGames.h"
 #include "shell/Resources.h"
 #include <QDir>
@@ -246,4 +247,36 @@ TEST_F(LvlUpTrial, EachTrialGetsANewEggAboveEverythingWithItsOwnHandlers) {
     EXPECT_EQ(spare->Top, 519);
     EXPECT_FALSE(spare->Visible);
     EXPECT_EQ(spare->Backdrop, imgPEggTwin0());
+}
+
+TEST_F(LvlUpTrial, EveryCanvasShowsAPictureOfItsOwnSize) {
+    open({1});
+    int canvases = 0;
+    for (plat::Control* c : w->controls()) {
+        if (c->kind() != plat::Kind::Canvas) continue;
+        const auto* cv = static_cast<plat::Canvas*>(c);
+        ASSERT_TRUE(cv->Backdrop.get()) << c->Name().toStdString();
+        EXPECT_EQ(cv->Backdrop.get()->Width(), cv->Width) << c->Name().toStdString() << " " << c->Index;
+        EXPECT_EQ(cv->Backdrop.get()->Height(), cv->Height) << c->Name().toStdString() << " " << c->Index;
+        ++canvases;
+    }
+    EXPECT_GT(canvases, 0);
+}
+
+TEST_F(LvlUpTrial, TheEggGamesLevelUpOpensTheTestAndTheRedButtonReturnsToAFreshGame) {
+    frmPaintGame* game = frmPaintGame::instance();
+    ASSERT_TRUE(game->_mnuPntLvlUp_Action());
+    plat::Clock::advance(1);
+    w = frmPaintLvlUp::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(frmPaintGame::existing(), nullptr) << "the game window closed while the test runs";
+    EXPECT_EQ(w->iTestLvl, 0);
+    EXPECT_EQ(w->iTestSnap, 0);
+    EXPECT_EQ(w->iBounds, (std::vector<int>{0, 75})) << "the boundaries the game's opening filled";
+    answer(1);
+    clickAt(w->cnvNok);
+    EXPECT_TRUE(w->isClosed());
+    ASSERT_NE(frmPaintGame::existing(), nullptr);
+    EXPECT_TRUE(frmPaintGame::existing()->Visible());
 }

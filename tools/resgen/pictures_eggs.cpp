@@ -285,19 +285,33 @@ void nest(int k) {
     Canvas c(QString("imgNest%1").arg(k), 187, 182);
     QPainter& p = c.p;
     p.fillRect(c.rect(), kWindowBlue);
-    // A straw nest with a wooden sign naming it.
-    QPainterPath sign;
-    sign.addRoundedRect(QRectF(33, 8, 121, 40), 6, 6);
-    p.fillRect(QRectF(89, 46, 9, 60), kWood);
-    outline(p, sign, shade(kWood, 1.2), 2);
-    text(p, QRectF(36, 10, 115, 36), k == 1 ? "SAME" : "DIFFERENT", 22, kInk);
-    ellipse(p, QRectF(8, 104, 171, 70), QColor(200, 160, 80), 2.5);
-    ellipse(p, QRectF(30, 110, 127, 36), QColor(120, 86, 40), 1.5);
-    p.setPen(QPen(QColor(230, 196, 110), 2));
-    for (int s = 0; s < 18; ++s) {
-        const double a = s * M_PI / 9;
-        p.drawLine(QPointF(93 + std::cos(a) * 60, 146 + std::sin(a) * 18), QPointF(93 + std::cos(a + 0.5) * 82, 144 + std::sin(a + 0.5) * 28));
+    // A wide straw nest filling the picture, so an egg put anywhere in it lies on straw; a
+    // feather of its hen's colour on the rim tells the two apart.
+    const QColor straw(206, 166, 86), dark(128, 92, 44), light(236, 204, 120);
+    ellipse(p, QRectF(3, 8, 181, 170), straw, 2.5);
+    p.setPen(QPen(light, 2));
+    for (int s = 0; s < 36; ++s) {
+        const double a = s * M_PI / 18;
+        p.drawLine(QPointF(93 + std::cos(a) * 70, 93 + std::sin(a) * 64), QPointF(93 + std::cos(a + 0.35) * 88, 93 + std::sin(a + 0.35) * 82));
     }
+    ellipse(p, QRectF(22, 26, 143, 134), dark, 1.5);
+    // Loose straws in the hollow, short and every way.
+    unsigned seed = 1234u + unsigned(k);
+    const auto next = [&seed] { seed = seed * 1103515245u + 12345u; return double((seed >> 8) % 1000) / 1000.0; };
+    for (int s = 0; s < 70; ++s) {
+        const double a = next() * 2 * M_PI, r = std::sqrt(next());
+        const QPointF at(93 + std::cos(a) * r * 62, 93 + std::sin(a) * r * 58);
+        const double d = next() * M_PI, len = 8 + next() * 12;
+        p.setPen(QPen(s % 3 ? shade(dark, 1.45) : shade(straw, 0.9), 1.6));
+        p.drawLine(at, at + QPointF(std::cos(d) * len, std::sin(d) * len * 0.8));
+    }
+    QPainterPath feather;
+    feather.moveTo(20, 160);
+    feather.quadTo(6, 128, 34, 112);
+    feather.quadTo(40, 140, 20, 160);
+    outline(p, feather, k == 1 ? QColor(250, 246, 236) : kHenRed, 1.2);
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(20, 160), QPointF(33, 116));
 }
 
 void pushIt() {
