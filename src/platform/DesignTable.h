@@ -303,4 +303,23 @@ void buildDesign(W& w, const DesignRow<W, E> (&rows)[N], void (*bind)(DesignBind
     for (const DesignRow<W, E>& row : rows) row.create(w, row, bind);
 }
 
+// Rows made by code where a design is a grid or a pool (a row per chart bar), added in creation
+// order. N is the number of controls the design holds; building an incomplete table, or adding
+// past N, stops the program, as a wrong design would. Keep the table static: arrays keep their
+// first row as the design for New().
+template <class Row, size_t N> struct DesignRows {
+    Row rows[N];
+    size_t count = 0;
+    void add(const Row& r) {
+        if (count == N) std::abort();
+        rows[count++] = r;
+    }
+};
+
+template <class W, class E, size_t N>
+void buildDesign(W& w, const DesignRows<DesignRow<W, E>, N>& table, void (*bind)(DesignBinder<W>&, E) = nullptr) {
+    if (table.count != N) std::abort();
+    buildDesign(w, table.rows, bind);
+}
+
 } // namespace plat

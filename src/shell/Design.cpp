@@ -1,5 +1,6 @@
 #include "shell/Design.h"
 #include "shared/modLookups.h"
+#include "shell/Resources.h"
 
 namespace design {
 
@@ -55,6 +56,16 @@ plat::PushButton* button(plat::Window* w, const QString& name, int left, int top
 
 bool releasedInside(const plat::Control* c, int x, int y) {
     return modLookups::CheckMouseUp(c->Height, c->Width, x, y);
+}
+
+bool pressCheckButton(plat::Canvas* ok) {
+    ok->Backdrop = imgCheckDn();
+    return true;
+}
+
+bool releaseCheckButton(plat::Canvas* ok, int x, int y) {
+    ok->Backdrop = imgCheckUp();
+    return releasedInside(ok, x, y);
 }
 
 } // namespace design

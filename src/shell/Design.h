@@ -36,4 +36,9 @@ plat::PushButton* button(plat::Window* w, const QString& name, int left, int top
 // True when a release at (x, y) lies strictly inside the control.
 bool releasedInside(const plat::Control* c, int x, int y);
 
+// The check-mark OK picture button: a press shows it pressed and takes the press; the release
+// shows it up again and answers whether it lay inside, where the button acts.
+bool pressCheckButton(plat::Canvas* ok);
+bool releaseCheckButton(plat::Canvas* ok, int x, int y);
+
 } // namespace design

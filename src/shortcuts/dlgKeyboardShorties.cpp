@@ -4,6 +4,7 @@
 #include "shortcuts/dlgKeyboardShorties.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
+#include "shell/Design.h"
 #include "shell/Resources.h"
 #include "shortcuts/ShortcutRules.h"
 
@@ -35,16 +36,11 @@ bool dlgKeyboardShorties::Event_KeyDown(const QString& key)
 
 void dlgKeyboardShorties::Event_CloseRequest() { CloseEditor(); }
 
-bool dlgKeyboardShorties::cnvOK_MouseDown(int, int)
-{
-    cnvOK->Backdrop = imgCheckDn();
-    return true;
-}
+bool dlgKeyboardShorties::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
 void dlgKeyboardShorties::cnvOK_MouseUp(int x, int y)
 {
-    cnvOK->Backdrop = imgCheckUp();
-    if (modLookups::CheckMouseUp(cnvOK->Height, cnvOK->Width, x, y)) CloseEditor();
+    if (design::releaseCheckButton(cnvOK, x, y)) CloseEditor();
 }
 
 void dlgKeyboardShorties::CloseEditor()

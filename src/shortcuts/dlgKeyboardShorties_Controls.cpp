@@ -9,7 +9,6 @@
 #include "shortcuts/ShortcutRules.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 using namespace shortcuts;
@@ -83,15 +82,7 @@ Row well(Row row, int i, int left, int top, int size, plat::PictureFn picture)
     return row;
 }
 
-struct Table {
-    Row rows[kControls];
-    int count = 0;
-    void add(const Row& r)
-    {
-        if (count == kControls) std::abort();   // the table is sized to the design
-        rows[count++] = r;
-    }
-};
+using Table = plat::DesignRows<Row, kControls>;
 
 Table makeTable()
 {
@@ -137,7 +128,6 @@ Table makeTable()
         t.add(well({PLAT_MEMBER(Row, welKordGlow)}, c, 20 + 40 * c, 538, kGlowWellSize, kGlowPictures[c]));
     t.add({PLAT_MEMBER(Row, cnvKordGlow), .geometry = {kGlowRestLeft, kGlowRestTop, kTileSize, kTileSize},
            .visible = false, .events = Events::Glow});
-    if (t.count != kControls) std::abort();
     return t;
 }
 
@@ -178,5 +168,5 @@ void dlgKeyboardShorties::Layout()
 void dlgKeyboardShorties::CreateControls()
 {
     static const Table kTable = makeTable();
-    plat::buildDesign(*this, kTable.rows, bindEvents);
+    plat::buildDesign(*this, kTable, bindEvents);
 }
