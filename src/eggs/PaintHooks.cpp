@@ -1,6 +1,7 @@
 #include "eggs/PaintHooks.h"
 #include "eggs/dlgPaintLvlChg.h"
 #include "eggs/dlgPaintScores.h"
+#include "eggs/dlgPaintStats.h"
 #include "eggs/frmPaintGame.h"
 #include "eggs/frmPaintLvlUp.h"
 
@@ -42,7 +43,10 @@ void ShowLevelUpTest() {
     if (hooked(Handover::LevelUpTest)) return;
     frmPaintLvlUp::instance()->Show();
 }
-void ShowPitchStats() { if (hooked(Handover::PitchStats)) return; }
+void ShowPitchStats() {
+    if (hooked(Handover::PitchStats)) return;
+    dlgPaintStats::instance()->Show();
+}
 void ShowLevelUpStats() { if (hooked(Handover::LevelUpStats)) return; }
 
 } // namespace paint

@@ -2,6 +2,7 @@
 // refusals, the size buttons, level arrows, views, keys and closing back to the game, and the
 // drawing of the bars and the egg row from the rules' geometry.
 #include "eggs/dlgPaintStats.h"
+#include "eggs/PaintPictures.h"
 #include "platform/Keyboard.h"
 #include <algorithm>
 #include "platform/MsgBox.h"
@@ -38,9 +39,6 @@ Tallies talliesOf(int level, int size) {
 plat::PicturePtr sizePicture(int size, bool shown) {
     return pictureByName((shown ? QStringLiteral("imgPntScr%1") : QStringLiteral("imgPntScrBk%1")).arg(size));
 }
-
-// The game window's egg picture of that number, the same object its picture store holds.
-plat::PicturePtr eggPicture(int n) { return pictureByName(QStringLiteral("imgPEgg%1").arg(n, 2, 10, QChar('0'))); }
 } // namespace
 
 // ---------------------------------------------------------------- opening and closing
@@ -242,7 +240,7 @@ void dlgPaintStats::PlaceEggs()
             div->Height = row.dividerHeight;
             div->Visible = true;
         }
-        egg->Backdrop = eggPicture(row.eggPictures[i]);
+        egg->Backdrop = paint::eggPicture(row.eggPictures[i]);   // as the game window stores it
         egg->Visible = true;
     }
 }

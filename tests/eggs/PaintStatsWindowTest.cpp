@@ -3,7 +3,7 @@
 // window, closing back to the game, and damaged score and statistics files.
 #include "TestSupport.h"
 #include "eggs/dlgPaintStats.h"
-#include "eggs/placeholders/frmPaintGame.h"
+#include "eggs/frmPaintGame.h"
 #include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "shared/ByteBuilder.h"
@@ -287,8 +287,8 @@ TEST_F(PaintStats, BarsAndEggsAsDrawn)
         EXPECT_EQ(d->recDiv(0)->Left.get(), 325);
         EXPECT_EQ(d->recDiv(0)->Height.get(), 35);
         EXPECT_FALSE(d->recDiv(1)->Visible.get());
-        EXPECT_EQ(d->cnvEggz(0)->Backdrop.get(), imgPEgg01());
-        EXPECT_EQ(d->cnvEggz(1)->Backdrop.get(), imgPEgg02());
+        EXPECT_EQ(d->cnvEggz(0)->Backdrop.get(), game->welEgg(1)->Image.get()) << "the game window's own egg pictures";
+        EXPECT_EQ(d->cnvEggz(1)->Backdrop.get(), game->welEgg(2)->Image.get());
     }
     {
         SCOPED_TRACE("Pitches Played and one pitch a bar");
@@ -317,6 +317,21 @@ TEST_F(PaintStats, BarsAndEggsAsDrawn)
             ASSERT_EQ(r->BorderWidth.get(), 1) << k;
         }
     }
+}
+
+TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame)
+{
+    answer(1);
+    EXPECT_FALSE(game->triggerMenu(QStringLiteral("mnuPntStats")));
+    EXPECT_EQ(boxes.back().text, QStringLiteral("You have not yet played any games."));
+    EXPECT_EQ(dlgPaintStats::existing(), nullptr);
+    level(0, 0, "1000");
+    EXPECT_TRUE(game->triggerMenu(QStringLiteral("mnuPntStats")));
+    ASSERT_NE(dlgPaintStats::existing(), nullptr);
+    EXPECT_TRUE(dlgPaintStats::existing()->Visible());
+    EXPECT_FALSE(game->Visible());
+    dlgPaintStats::existing()->keyDown(QStringLiteral("\r"));
+    EXPECT_TRUE(game->Visible());
 }
 
 TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart)
