@@ -19,6 +19,8 @@ void frmStrollway::Event_Open() {
     SwyImgReset();
     Refresh();
     MakeStreetNum(modVars::iSwyCurrentLevel);
+    PlaySpeedChg(modVars::iSwySpeed);
+    buildSoundTables();
     frmMain::instance()->Hide();
     SetFocus();
 }
@@ -37,6 +39,11 @@ bool frmStrollway::_mnuSwyGameSwitch_Action(int index) {
     // The items list the other three games in game-number order, after the street game's 0.
     modActions::SwitchToGame(0, index + 1);
     return false;
+}
+
+bool frmStrollway::_mnuSwySpeed_Action(int index) {
+    PlaySpeedChg(index);
+    return true;
 }
 
 bool frmStrollway::_mnuSwyAbout_Action() {

@@ -208,6 +208,9 @@ public:
     void PitchCount();
     void StatSaveSubmit();
     void ExportSwyStats();
+    // The sound tables the window builds once when it opens: melody files, chord templates,
+    // the query catalogue and its note rows, the built-in melodies.
+    void buildSoundTables();
 
 private:
     static plat::MenuItem* menuItem(const char* name, int index = -1) {

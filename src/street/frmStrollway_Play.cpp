@@ -9,7 +9,6 @@ void frmStrollway::tmrHandFlash_Action(plat::Timer*) {}
 void frmStrollway::tmrWalk_Action(plat::Timer*) {}
 bool frmStrollway::cnvBrush_MouseDown(int, int) { return false; }
 void frmStrollway::cnvBrush_MouseUp(int, int) {}
-void frmStrollway::tmrSwyPlayer_Action(plat::Timer*) {}
 
 bool frmStrollway::Event_KeyDown(const QString&) { return false; }
 
@@ -23,7 +22,6 @@ bool frmStrollway::_mnuSwyPitchCx_Action() { return true; }
 bool frmStrollway::_mnuSwyLvl_Action() { return true; }
 bool frmStrollway::_mnuSwyGameEnd_Action() { return true; }
 bool frmStrollway::_mnuSwyStats_Action() { return true; }
-bool frmStrollway::_mnuSwySpeed_Action(int) { return true; }
 bool frmStrollway::_mnuSwyPitchRand_Action() { return true; }
 bool frmStrollway::_mnuPitchStatExport_Action() { return true; }
 
@@ -49,11 +47,8 @@ void frmStrollway::ScoreAdd(int) {}
 void frmStrollway::GameEnd(bool) {}
 void frmStrollway::ScoreTopCheck() {}
 void frmStrollway::SwyPressKey(const QString&) {}
-void frmStrollway::PlayMelody() {}
 bool frmStrollway::VerifyEggBut(int) { return false; }
 void frmStrollway::EggPaint() {}
-void frmStrollway::InstrumentPickRandom() {}
-void frmStrollway::PlaySpeedChg(int) {}
 void frmStrollway::InitPitchSwy() {}
 void frmStrollway::GiveRandPitch() {}
 void frmStrollway::PitchCount() {}

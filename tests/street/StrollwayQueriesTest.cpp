@@ -272,6 +272,23 @@ TEST_F(EggFixture, TheQueryDrawStaysWithinItsWindow) {
     EXPECT_GT(top536, 2000 / 4 - 60);
 }
 
+TEST_F(EggFixture, AtLevel400TheOwnQueryAndTheFourWindowsBelowIt) {
+    // quarter = 100: the own query a quarter of the time, then [300, 400] 3/4 x 75%, [200, 300]
+    // 3/4 x 15%, [100, 200] 3/4 x 7% and [1, 101] 3/4 x 3% (levels; the query is one below).
+    Seeded d(17);
+    const int n = 40000;
+    std::array<int, 5> band{};
+    for (int i = 0; i < n; ++i) {
+        const int q = eggSdChoose(true, 400, 3, catalogue(), rows, admitted, std::ref(d)).query;
+        band[q == 399 ? 0 : q >= 299 ? 1 : q >= 199 ? 2 : q >= 99 ? 3 : 4]++;
+    }
+    const double lo[5] = {0.25, 0.52, 0.09, 0.04, 0.014}, hi[5] = {0.27, 0.60, 0.135, 0.065, 0.03};
+    for (int b = 0; b < 5; ++b) {
+        EXPECT_GE(band[b], lo[b] * n) << b;
+        EXPECT_LE(band[b], hi[b] * n) << b;
+    }
+}
+
 TEST_F(EggFixture, ADistractorNeverHoldsTheTargetAndEveryChoiceEnds) {
     Seeded d(2024);
     const int levels[] = {1, 2, 7, 50, 99, 119, 200, 311, 334, 400, 500, 536, 537, 2000};
