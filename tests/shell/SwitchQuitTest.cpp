@@ -140,7 +140,11 @@ TEST_F(SwitchQuitTest, StandInsReadTheirGamesFilesAndWriteThePreferences) {
         EXPECT_FALSE(frmMain::existing()->Visible());
         plat::deleteFile(prefsFile);
         w->Close();
-        EXPECT_EQ(plat::fileLength(prefsFile), 564);
+        // A new player's 564 bytes, and 5 more for each melody entry an opened street window
+        // has turned from empty into "XXXXX".
+        int noMelody = 0;
+        for (int i = 0; i < 12; ++i) noMelody += modVars::sSwyTriggers(i) == QLatin1String("XXXXX");
+        EXPECT_EQ(plat::fileLength(prefsFile), 564 + 5 * noMelody);
     }
     if (chordStandIn) {
         EXPECT_EQ(modVars::iChordHeightTolerance, 150);
