@@ -1,5 +1,5 @@
 // The game's entry in the shell's game registry.
-#include "chord/placeholders/frmLilyvault.h"
+#include "chord/frmLilyvault.h"
 #include "shell/GameRegistry.h"
 
 namespace {

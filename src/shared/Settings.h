@@ -11,6 +11,8 @@ inline const QString kMakerPage = QStringLiteral("https://sonovell.example/");
 inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.example/help/interval-boxlift/");
 // How the interval benchmarks work (the benchmark window's Help menu).
 inline const QString kBenchmarkHelpPage = QStringLiteral("https://sonovell.example/help/interval-benchmarks/");
+// How to play the chord game (its Help menu).
+inline const QString kChordHelpPage = QStringLiteral("https://sonovell.example/help/lilyvault/");
 // The players' community forum (the games' Help menus).
 inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
 // What the egg-dyeing game's statistics mean (its Help menu).

@@ -1,0 +1,42 @@
+// The chord window itself: its attributes, what it does when it opens and closes, and where
+// its keys go.
+#include "chord/frmLilyvault.h"
+#include "chord/mnuChords.h"
+#include "shared/modInputOutput.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modLookupsMusic.h"
+#include "shared/modVars.h"
+#include "shell/frmMain.h"
+
+void frmLilyvault::Layout() {
+    installMenuBar(mnuChords());
+    setSize(775, 595);
+    frame = plat::Frame::Document;
+    setTitle(QStringLiteral("Sonovell - Lilyvault"));
+    designedVisible = true;
+    MenuBarVisible = true;
+    MinimizeButton = false;
+    HasBackColor = false;
+    BackColor = QColor(255, 255, 255);
+}
+
+void frmLilyvault::Event_Open() {
+    HasBackColor = true;
+    BackColor = modVars::BC;
+    applyBackColor();
+    modInputOutput::IOChordScores(false, false);
+    // The wheel waits above the window, centred across it.
+    ovlPitchFrame->Top = chord::frameUpTop(ovlPitchFrame->Height);
+    ovlPitchFrame->Left = Width() / 2 - ovlPitchFrame->Height / 2;
+    modLookups::MakeChords();
+    frmMain::instance()->Hide();
+    ChordMenuSet();
+    if (modVars::iChordHeightTolerance == 0) modVars::iChordHeightTolerance = 150;
+}
+
+void frmLilyvault::Event_Close() { modInputOutput::IOPrefs(true); }
+
+bool frmLilyvault::Event_KeyDown(const QString& key) {
+    (void)key;
+    return false;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A fresh shared state as start-up leaves it, scripted draws, the recording note player and
+// the manual clock, with helpers to open the chord window, press its controls and watch what
+// it sounds.
+#include "TestSupport.h"
+#include "chord/ChordRules.h"
+#include "chord/frmLilyvault.h"
+#include "interval/ScriptedDraws.h"
+#include "platform/Dispatch.h"
+#include "platform/Keyboard.h"
+#include "platform/Timer.h"
+#include "shared/modVars.h"
+#include "shell/QRV.h"
+#include "shell/Resources.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class ChordPlay : public AppTest {
+protected:
+    ScriptedDraws draws;
+    frmLilyvault* w = nullptr;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        modVars::ResetAll();
+        QRV().Event_Open();   // the shared state as start-up fills it
+        modVars::XX.setSeed(4242);
+        chord::setDrawSource(std::ref(draws));
+        plat::Keyboard::setModifiers(false, false, false);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        chord::setDrawSource({});
+        EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
+    }
+
+    frmLilyvault* open() {
+        w = frmLilyvault::instance();
+        return w;
+    }
+    // Closes the window for good: its close event runs and it is destroyed.
+    void closeWindow() {
+        w->Close();
+        plat::flushClosedWindows();
+        w = nullptr;
+    }
+    bool menu(const char* item, int index = -1) { return w->triggerMenu(QString::fromLatin1(item), index); }
+
+    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
+    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
+        for (int t = 0; t <= limitMs; t += stepMs) {
+            if (done()) return true;
+            plat::Clock::advance(stepMs);
+        }
+        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
+        return false;
+    }
+    // A press and a release at a control-relative point, through the window's mouse router.
+    void pressAt(plat::Control* c, int x, int y) { w->mousePress(c->Left + x, c->Top + y); }
+    void releaseAt(plat::Control* c, int x, int y) { w->mouseRelease(c->Left + x, c->Top + y); }
+    void click(plat::Control* c) {
+        pressAt(c, c->Width / 2, c->Height / 2);
+        releaseAt(c, c->Width / 2, c->Height / 2);
+    }
+
+    // Notes started (velocity above 0) on the chord window's note player, as "note@ms".
+    std::vector<std::string> notesOn(int64_t since = 0) const {
+        std::vector<std::string> out;
+        for (const auto& e : sound->events)
+            if (e.type == plat::SoundEvent::NoteOn && e.velocity > 0 && e.player == QLatin1String("notChords") && e.time >= since)
+                out.push_back(std::to_string(e.note) + "@" + std::to_string(e.time - since));
+        return out;
+    }
+    // Notes still sounding on the chord window's player.
+    std::vector<int> held() const {
+        std::vector<int> on;
+        for (const auto& e : sound->events) {
+            if (e.player != QLatin1String("notChords")) continue;
+            const bool start = e.type == plat::SoundEvent::NoteOn && e.velocity > 0;
+            const bool stop = e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
+            if (start) on.push_back(e.note);
+            if (stop) std::erase(on, e.note);
+        }
+        return on;
+    }
+};
+
+} // namespace testsupport
