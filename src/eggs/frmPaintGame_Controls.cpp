@@ -229,6 +229,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e) {
         b.mouseDrag(&Win::cnvEgg_MouseDrag);
         b.mouseEnter(&Win::cnvEgg_MouseEnter);
         b.mouseExit(&Win::cnvEgg_MouseExit);
+        b.pressLost(&Win::cnvEgg_PressLost);
         break;
     case Events::Vat: b.mouseDown(&Win::cnvVat_MouseDown); break;
     }

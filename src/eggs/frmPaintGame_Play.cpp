@@ -8,6 +8,7 @@
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include "shell/modActionsMicro.h"
+#include <algorithm>
 
 namespace {
 constexpr int kSingleShot = 1;
@@ -48,12 +49,18 @@ void frmPaintGame::cnvEgg_MouseEnter(int index) { cnvEgg(index)->MouseCursor = 1
 void frmPaintGame::cnvEgg_MouseExit(int index) { cnvEgg(index)->MouseCursor = 0; }
 
 // The release never came (a box or another window took the mouse while the button was held):
-// the egg lies blank where it was dropped and nothing is judged.
+// nothing is judged; the egg turns blank on the field, at the nearest place of it when it was
+// held elsewhere.
 void frmPaintGame::cnvEgg_PressLost(int index) {
     if (!bDragger) return;
     endDrag();
-    if (plat::Canvas* egg = cnvEgg(index)) egg->Backdrop = imgPEgg00();
+    if (plat::Canvas* egg = cnvEgg(index)) {
+        egg->Backdrop = imgPEgg00();
+        egg->Left = std::clamp(egg->Left.get(), kFieldLeft, iEgBoxRight);
+        egg->Top = std::clamp(egg->Top.get(), iEgBoxTop, iEgBoxBot);
+    }
     iEggDrag = -1;
+    iVatDrop = -1;
 }
 
 void frmPaintGame::endDrag() {

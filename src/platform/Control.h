@@ -44,6 +44,11 @@ public:
     std::function<void(int x, int y)> MouseUp;
     std::function<void()> MouseEnter;
     std::function<void()> MouseExit;
+    // A taken press that will get no release: its window hid or lost the focus, or a modal
+    // window or message box came up while the button was held. The press is dropped (no
+    // MouseDrag or MouseUp follows) and this runs. A control without it keeps its press until
+    // a release comes, as it always did.
+    std::function<void()> PressLost;
 
     // A child follows its parent's moves; nullptr detaches.
     void setParent(Control* parent);

@@ -73,6 +73,9 @@ public:
     void mouseEnter(void (W::*fn)(int)) { c_->MouseEnter = plain(fn); }
     void mouseExit(void (W::*fn)()) { c_->MouseExit = plain(fn); }
     void mouseExit(void (W::*fn)(int)) { c_->MouseExit = plain(fn); }
+    // A taken press that loses its release (Control::PressLost).
+    void pressLost(void (W::*fn)()) { c_->PressLost = plain(fn); }
+    void pressLost(void (W::*fn)(int)) { c_->PressLost = plain(fn); }
     // MouseDown and MouseUp together, the usual picture button.
     template <class D, class U> void mouse(D down, U up) { mouseDown(down); mouseUp(up); }
 

@@ -97,7 +97,10 @@ protected:
     }
     bool focusNextPrevChild(bool) override { return false; }   // Tab reaches KeyDown
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Keyboard::clear();
+        if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+            Keyboard::clear();
+            if (win_ && !win_->isClosed()) win_->dropPress();
+        }
         QWidget::changeEvent(e);
     }
 };
@@ -280,6 +283,8 @@ void Window::centerOnScreen() {
 
 void Window::Show() {
     if (closed_) return;
+    // A modal frame takes the mouse from every other window.
+    if (top_->windowModality() == Qt::ApplicationModal) dropPresses(this);
     // Shown while a modal window is up (a progress box over a modal statistics window), a
     // window stays in front of it instead of being stacked behind.
     if (top_->windowModality() == Qt::NonModal) {
@@ -304,6 +309,7 @@ void Window::ShowModal() {
     if (closed_) return;
     Dispatch d;                      // the window outlives the wait
     inModal_ = true;
+    dropPresses(this);
     if (testMode()) {
         Show();
         if (auto fn = modalResponder()) fn(this);
@@ -330,6 +336,7 @@ void Window::ShowModal() {
 
 void Window::Hide() {
     if (closed_) return;
+    dropPress();
     top_->hide();
     pointerLeft();
 }
@@ -539,6 +546,19 @@ void Window::mouseRelease(int x, int y) {
         }
     }
     if (!closed_) updateHover(x, y);
+}
+
+void Window::dropPress() {
+    if (!pressed_ || !pressed_->PressLost) return;
+    Dispatch d;
+    Control* c = std::exchange(pressed_, nullptr);
+    auto fn = c->PressLost;
+    fn();
+}
+
+void Window::dropPresses(const Window* except) {
+    for (Window* w : openWindows())
+        if (w != except && !w->isClosed()) w->dropPress();
 }
 
 void Window::updateHover(int x, int y) {

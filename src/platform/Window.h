@@ -120,6 +120,10 @@ public:
     void mouseMove(int x, int y);
     void mouseRelease(int x, int y);
     Control* pressed() const { return pressed_; }
+    // Drops a taken press whose control listens for PressLost, and tells it; in every open
+    // window but `except` for the second form (a modal window or box comes up).
+    void dropPress();
+    static void dropPresses(const Window* except = nullptr);
     // Hides the pointer (a dragged egg) until shown again or the window closes.
     void setPointerHidden(bool hidden);
 

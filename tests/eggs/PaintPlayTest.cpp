@@ -414,20 +414,37 @@ TEST_F(PaintPlay, AWholeSmallGameByKeysAlone) {
     EXPECT_EQ(stored, 72);
 }
 
-TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndKeysWorking) {
-    open();
-    startGame(0, paint::Small);
-    const int e = eggOf(0);
-    press(e);
-    dragTo(100, 450);
-    ASSERT_TRUE(w->bDragger);
-    w->cnvEgg_PressLost(e);
-    EXPECT_FALSE(w->bDragger);
-    EXPECT_EQ(w->cnvEgg(e)->Backdrop.get(), imgPEgg00());
-    EXPECT_EQ(w->iEggDrag, -1);
-    EXPECT_EQ(score(), 0) << "nothing judged";
-    answerByKeys(true);
-    EXPECT_EQ(score(), 1) << "keyboard play goes on";
+TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
+    struct Case { const char* what; std::function<void()> happen; };
+    const Case cases[] = {
+        {"the window hides", [this] { w->Hide(); w->Show(); }},
+        {"a message box comes up", [this] {
+             answer(1);
+             plat::MsgBox(QStringLiteral("Something else"), 0, QString());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        startGame(0, paint::Small);
+        const int e = eggOf(0);
+        press(e);
+        dragTo(100, 450);                // over vat 0, tinted
+        ASSERT_TRUE(w->bDragger);
+        c.happen();
+        EXPECT_FALSE(w->bDragger);
+        EXPECT_EQ(w->pressed(), nullptr) << "the toolkit holds no stale press";
+        EXPECT_EQ(w->cnvEgg(e)->Backdrop.get(), imgPEgg00());
+        EXPECT_EQ(w->cnvEgg(e)->Top.get(), 411) << "back on the field";
+        EXPECT_EQ(w->iEggDrag, -1);
+        w->mouseRelease(300, 300);       // a late release judges nothing
+        EXPECT_EQ(score(), 0);
+        EXPECT_EQ(w->iStatsCur[w->iEggs[e]][0], 0);
+        answerByKeys(true);
+        EXPECT_EQ(score(), 1) << "keyboard play goes on";
+        w->Close();
+        plat::Clock::advance(1);
+    }
 }
 
 } // namespace

@@ -344,3 +344,67 @@ TEST_F(WindowTest, ShowingAWindowKeepsTheFieldItsOpenEventFocused) {
 }
 
 } // namespace
+
+namespace {
+
+// A window with one control that takes presses and listens for a lost release, and one that
+// takes presses without listening.
+struct frmHold : Window {
+    Canvas* listener = nullptr;
+    Canvas* deaf = nullptr;
+    int lost = 0, ups = 0;
+    void Layout() override { setSize(200, 100); }
+    void CreateControls() override {
+        listener = make<Canvas>("cnvListener");
+        listener->Left = 0; listener->Top = 0; listener->Width = 50; listener->Height = 50;
+        listener->MouseDown = [](int, int) { return true; };
+        listener->MouseUp = [this](int, int) { ++ups; };
+        listener->PressLost = [this] { ++lost; };
+        deaf = make<Canvas>("cnvDeaf");
+        deaf->Left = 100; deaf->Top = 0; deaf->Width = 50; deaf->Height = 50;
+        deaf->MouseDown = [](int, int) { return true; };
+        deaf->MouseUp = [this](int, int) { ++ups; };
+    }
+};
+
+TEST_F(WindowTest, APressThatLosesItsReleaseIsDroppedAndItsControlTold) {
+    struct Case { const char* what; std::function<void(frmHold*)> happen; };
+    const Case cases[] = {
+        {"the window hides", [](frmHold* w) { w->Hide(); }},
+        {"a message box", [this](frmHold*) { answer(1); MsgBox("Sure?", 1, "T"); }},
+        {"a modal dialog waits", [](frmHold*) {
+             Window::setModalResponder([](Window* d) { d->Close(); });
+             Window::instance<dlgAsk>()->ShowModal();
+             Window::setModalResponder(nullptr);
+         }},
+        {"a modal frame is shown", [](frmHold*) { Window::instance<dlgAsk>()->Show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmHold* w = Window::instance<frmHold>();
+        w->Show();
+        w->mousePress(10, 10);
+        ASSERT_EQ(w->pressed(), w->listener);
+        c.happen(w);
+        EXPECT_EQ(w->lost, 1);
+        EXPECT_EQ(w->pressed(), nullptr);
+        w->mouseRelease(10, 10);
+        EXPECT_EQ(w->ups, 0) << "no release follows a dropped press";
+        w->Show();
+        w->mousePress(10, 10);
+        EXPECT_EQ(w->pressed(), w->listener) << "the next press is taken";
+        w->mouseRelease(10, 10);
+        EXPECT_EQ(w->ups, 1);
+        if (auto* d = Window::existing<dlgAsk>()) d->Close();
+        w->Close();
+    }
+    // A control that does not listen keeps its press until its release.
+    frmHold* w = Window::instance<frmHold>();
+    w->mousePress(110, 10);
+    w->Hide();
+    EXPECT_EQ(w->pressed(), w->deaf);
+    w->mouseRelease(110, 10);
+    EXPECT_EQ(w->ups, 1);
+}
+
+} // namespace
