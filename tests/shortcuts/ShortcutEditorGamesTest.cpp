@@ -1,5 +1,8 @@
 // The editor from the games' side: a key edited in it answers in the game at once, and the
 // edited tables survive the preferences file.
+#include "chord/ChordRules.h"
+#include "platform/Dispatch.h"
+#include "chord/frmLilyvault.h"
 #include "interval/HarmonicPlayFixture.h"
 #include "shared/modInputOutput.h"
 #include "shortcuts/dlgKeyboardShorties.h"
@@ -50,6 +53,57 @@ TEST_F(HarmonicPlay, EditedKeysSurviveThePreferencesFile)
     EXPECT_EQ(modVars::sChordKeys(0), QStringLiteral("b"));
     EXPECT_EQ(modVars::sChordKeys(73), QString());
     EXPECT_EQ(modVars::sChordKeys(1), QStringLiteral("w"));
+}
+
+} // namespace
+
+namespace {
+
+// The chord game's window opens the editor with its chord tiles; the keys edited there are the
+// ones its answer rules read on the next key press (the window's own key play reads the same
+// shared tables through these rules).
+class ChordGameEditor : public testsupport::HarmonicPlay {};
+
+std::vector<QString> keysOf(const modVars::StrArray1& t) {
+    std::vector<QString> out;
+    for (int i = 0; i <= t.UBound(); ++i) out.push_back(t(i));
+    return out;
+}
+
+TEST_F(ChordGameEditor, EditedKeysAnswerInTheChordGameAtOnce)
+{
+    auto* game = frmLilyvault::instance();
+    modVars::iChordLevel = 70;
+    game->triggerMenu(QStringLiteral("mnuChordKeyboard"));
+    auto* d = dlgKeyboardShorties::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(modVars::iKeyboardShorties, 2);
+    EXPECT_TRUE(d->cnvKord(74)->Visible.get()) << "every chord tile from level 70";
+    EXPECT_EQ(d->cnvKord(9)->Backdrop.get(), d->welKord(9)->Image.get());
+    auto chooseAndType = [&](plat::Canvas* tile, char c) {
+        d->mouseMove(tile->Left + 20, tile->Top + 20);
+        d->mousePress(tile->Left + 20, tile->Top + 20);
+        d->mouseRelease(tile->Left + 20, tile->Top + 20);
+        QTest::keyClick(d->txtShortcut->widget(), c);
+    };
+    chooseAndType(d->cnvKord(2), '7');           // chord 34's default key
+    chooseAndType(d->cnvPitch(0), 'z');
+    EXPECT_EQ(chord::chordForKey(QStringLiteral("7"), keysOf(modVars::sChordKeys), 74), 2);
+    EXPECT_EQ(chord::chordForKey(QStringLiteral("e"), keysOf(modVars::sChordKeys), 74), -1) << "the old key";
+    EXPECT_EQ(chord::pitchesForKey(QStringLiteral("Z"), keysOf(modVars::sPitchKeys)), std::vector<int>{0});
+    EXPECT_TRUE(chord::pitchesForKey(QStringLiteral(" "), keysOf(modVars::sPitchKeys)).empty());
+    d->keyDown(QStringLiteral("\r"));
+    EXPECT_TRUE(d->isClosed());
+    {
+        SCOPED_TRACE("the chord game's close writes them with the preferences");
+        game->Close();
+        plat::flushClosedWindows();
+        modLists::MakeChordKeys();
+        modInputOutput::ReadPlayerPrefs(false);
+        EXPECT_EQ(modVars::sChordKeys(2), QStringLiteral("7"));
+        EXPECT_EQ(modVars::sChordKeys(34), QString());
+        EXPECT_EQ(modVars::sPitchKeys(0), QStringLiteral("z"));
+    }
 }
 
 } // namespace
