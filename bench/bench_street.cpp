@@ -6,6 +6,8 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include "street/StrollwayRules.h"
@@ -112,6 +114,73 @@ void BM_OpenWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+// Plays whole games with animation on: every egg and the melody heard, the right eggs painted,
+// GO until six chicks are across. Every timer action (walk, flash, playback) is timed.
+struct TickStats {
+    double longestMs = 0, totalMs = 0;
+    int64_t ticks = 0;
+    int games = 0;
+};
+
+void timeTimers(frmStrollway* w, TickStats& stats) {
+    for (plat::Timer* t : {w->tmrWalk, w->tmrHandFlash, w->tmrSwyPlayer}) {
+        std::function<void()> inner = t->Action;
+        t->Action = [inner, &stats] {
+            const auto t0 = std::chrono::steady_clock::now();
+            inner();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            stats.longestMs = std::max(stats.longestMs, ms);
+            stats.totalMs += ms;
+            ++stats.ticks;
+        };
+    }
+}
+
+void press(frmStrollway* w, plat::Control* c) {
+    w->mousePress(c->Left + c->Width / 2, c->Top + c->Height / 2);
+    w->mouseRelease(c->Left + c->Width / 2, c->Top + c->Height / 2);
+    plat::Clock::runUntilIdle(60000);
+}
+
+void playGame(frmStrollway* w, int tries) {
+    press(w, w->cnvGo);
+    while (w->bSwyGameOn) {
+        press(w, w->cnvEggBut(5));
+        for (int e = 0; e < 5; ++e) press(w, w->cnvEggBut(e));
+        for (int e = 0; e < 5; ++e) {
+            // one egg in `tries` is left wrong, so some GOs walk back or flash
+            const bool want = w->iEggAnswers[size_t(e)] != 12;
+            const bool wrong = (e + w->iTriesLeft) % tries == 0;
+            if ((w->iEggColor[size_t(e)] != 12) == (want != wrong)) continue;
+            press(w, w->cnvEggBut(e));
+            press(w, w->cnvBrush);
+        }
+        press(w, w->cnvGo);
+    }
+}
+
+void BM_LongestTickInAPlayedGame(benchmark::State& state) {
+    TickStats stats;
+    for (auto _ : state) {
+        startUpState();
+        modVars::iSwyCurrentLevel = int(state.range(0));
+        modScores::iSwyLevels(0) = int(state.range(0));
+        modInputOutput::IOPitchScores(true);
+        frmStrollway* w = frmStrollway::instance();
+        timeTimers(w, stats);
+        playGame(w, 4);
+        ++stats.games;
+        state.PauseTiming();
+        w->Close();
+        plat::flushClosedWindows();
+        state.ResumeTiming();
+    }
+    state.counters["longest_tick_ms"] = stats.longestMs;
+    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
+    state.counters["ticks"] = double(stats.ticks);
+}
+BENCHMARK(BM_LongestTickInAPlayedGame)->Arg(1)->Arg(119)->Arg(536)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "street/StrollwayRules.h"
+#include "shared/Counters.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,7 +28,9 @@ int eggsRight(const std::array<int, 6>& colors, const std::array<int, kEggCount>
 
 int tryFactor(int tries) { return std::max(1, std::abs(tries - 4)); }
 
-int points(int gain, int chick, int level, int tries) { return (gain + chick) * level * tryFactor(tries); }
+int64_t points(int gain, int chick, int level, int tries) {
+    return (int64_t(gain) + chick) * level * tryFactor(tries);
+}
 
 int chickLeftAt(int position, const StreetEdges& e) {
     switch (position) {
@@ -43,14 +46,14 @@ void applyLevelRules(bool randomPitches, bool won, int pitch, int& level, modVar
     if (randomPitches) {
         for (int i = 0; i < 12; ++i) {
             if (chix(i) >= kChicksPerRise) {
-                levels(i) += 1;
+                levels(i) = counters::countAdd(levels(i));
                 chix(i) = 0;
             }
         }
         return;
     }
     if (won || chix(pitch) >= kChicksPerRise) {
-        level += 1;
+        level = counters::countAdd(level);
         chix(pitch) = 0;
     }
     if (level > levels(pitch)) levels(pitch) = level;

@@ -6,6 +6,7 @@
 #include "shared/modVars.h"
 #include "street/StrollwayQueries.h"
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace strollway {
@@ -36,7 +37,8 @@ void shuffle(int* items, int count, const Draw& draw);
 int eggsRight(const std::array<int, 6>& colors, const std::array<int, kEggCount>& answers);
 // |tries - 4|, at least 1: the factor of the presses spent on a chick.
 int tryFactor(int tries);
-int points(int gain, int chick, int level, int tries);
+// (gain + chick) x level x factor, in 64 bits: a level from a damaged file may be huge.
+int64_t points(int gain, int chick, int level, int tries);
 
 // Where a chick stands: the Left of its canvas at each position 0..5.
 struct StreetEdges {

@@ -11,20 +11,6 @@
 frmStrollway::frmStrollway() = default;
 frmStrollway::~frmStrollway() = default;
 
-void frmStrollway::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
-    modInputOutput::IOPitchScores(false);
-    SwyImgReset();
-    Refresh();
-    MakeStreetNum(modVars::iSwyCurrentLevel);
-    PlaySpeedChg(modVars::iSwySpeed);
-    buildSoundTables();
-    frmMain::instance()->Hide();
-    SetFocus();
-}
-
 void frmStrollway::Event_Close() { modInputOutput::IOPrefs(true); }
 
 // With no close box, a close request from the window manager is the game's Quit.

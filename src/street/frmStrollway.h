@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "street/StrollwayRules.h"
 #include "street/StrollwaySound.h"
 #include "street/mnuStrollway.h"
 #include <QString>
@@ -211,6 +212,12 @@ public:
     // The sound tables the window builds once when it opens: melody files, chord templates,
     // the query catalogue and its note rows, the built-in melodies.
     void buildSoundTables();
+    // Random Pitches as the running game took it (the setting itself outside a game).
+    bool randomPitches() const;
+    // The edges of the street that place a chick at each position.
+    strollway::StreetEdges streetEdges() const;
+    // Egg i's number plate, lit or not, purple for a chord progression.
+    void lightPlate(int egg, bool lit);
 
 private:
     static plat::MenuItem* menuItem(const char* name, int index = -1) {

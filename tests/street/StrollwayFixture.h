@@ -37,6 +37,38 @@ protected:
         w->mousePress(x, y);
         w->mouseRelease(x, y);
     }
+    // Runs the clock until none of the window's timers runs.
+    void settle(int limitMs = 60000) {
+        plat::Clock::runUntilIdle(limitMs);
+        EXPECT_FALSE(w->AnyTimersOn());
+    }
+    // GO with no game running: a game starts with its first set.
+    void startGame() {
+        if (!w) open();
+        press(w->cnvGo);
+        ASSERT_TRUE(w->bSwyGameOn);
+    }
+    // The target melody, then every egg of the set, each to its end.
+    void hearAll() {
+        press(w->cnvEggBut(5));
+        settle();
+        for (int e = 0; e < 5; ++e) {
+            press(w->cnvEggBut(e));
+            settle();
+        }
+    }
+    // Paints the eggs so that exactly the first `right` of them are judged right.
+    void judge(int right) {
+        for (int e = 0; e < 5; ++e) {
+            const bool holds = w->iEggAnswers[size_t(e)] != 12;
+            const bool painted = w->iEggColor[size_t(e)] != 12;
+            const bool wantPainted = e < right ? holds : !holds;
+            if (painted == wantPainted) continue;
+            press(w->cnvEggBut(e));
+            settle();
+            press(w->cnvBrush);
+        }
+    }
 };
 
 } // namespace testsupport
