@@ -3,13 +3,32 @@
 #include "platform/Format.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace strollway {
 
-namespace {
-// A moment the date type can turn into a day: finite, within some thousands of years.
-bool isDate(double t) { return std::isfinite(t) && std::fabs(t) < 1.0e11; }
-} // namespace
+int scoreTable(bool randomPitches, int currentPitch) {
+    if (randomPitches) return kRandomPitchTable;
+    return currentPitch >= 0 && currentPitch < 12 ? currentPitch : 0;
+}
+
+int storedWhole(double v) {
+    if (!std::isfinite(v)) return 0;
+    const double whole = std::trunc(v);
+    if (whole < double(std::numeric_limits<int32_t>::min()) || whole > double(std::numeric_limits<int32_t>::max()))
+        return 0;
+    return int(whole);
+}
+
+bool isDate(double when) { return std::isfinite(when) && std::fabs(when) < 1.0e11; }
+
+ScoreRowTexts scoreRowTexts(double when, double score, double road) {
+    const int points = storedWhole(score);
+    if (points <= 0) return {};
+    return {isDate(when) ? plat::Date(when).LocaleShortDate() : QString(),
+            plat::Format(points, QStringLiteral("#,###,###")), QString::number(storedWhole(road))};
+}
 
 PitchEntries splitByPitch(const modVars::DblArray2& records) {
     PitchEntries out;

@@ -1,7 +1,8 @@
 #pragma once
-// The street game's per-pitch statistics without the dialog: the judged eggs split by pitch
-// class, their play days (local calendar days), the counts and shares over a range of days, the
-// bar drawn for a share, and the step to the next pitch class reached.
+// The street game's high scores and per-pitch statistics without their dialogs: the high-score
+// table shown and the texts of its rows; the judged eggs split by pitch class, their play days
+// (local calendar days), the counts and shares over a range of days, the bar drawn for a share,
+// and the step to the next pitch class reached.
 #include "shared/modVars.h"
 #include <QString>
 #include <array>
@@ -9,6 +10,26 @@
 #include <vector>
 
 namespace strollway {
+
+// ---- high scores
+
+constexpr int kRandomPitchTable = 12;    // the table of games played with random target pitches
+// The table the high-score dialog shows: the random-pitch games' in random-pitch mode, else the
+// current pitch's (a pitch outside 0..11 reads as 0).
+int scoreTable(bool randomPitches, int currentPitch);
+// A whole number stored as a Double: the fraction dropped; 0 for a value that is not finite or
+// lies outside Int32.
+int storedWhole(double v);
+// A moment the date type can turn into a day: finite, within some thousands of years.
+bool isDate(double when);
+// The date, score ("#,###,###") and road texts of one high-score row, from its stored fields;
+// all three empty unless the score is above 0, and no date for a moment that is no date.
+struct ScoreRowTexts {
+    QString date, score, road;
+};
+ScoreRowTexts scoreRowTexts(double when, double score, double road);
+
+// ---- per-pitch statistics
 
 // One judged egg: when its set was submitted (total seconds), whether it held the target, and
 // whether the player painted it.
