@@ -1,7 +1,9 @@
 // The egg-dyeing game's speed: opening its window, making the 575 eggs of a first Jumbo game,
 // one flight tick and one repaint of the board with 576 eggs on the field, and laying out a
 // Jumbo game whose eggs are already made; and the longest timer tick of a whole Jumbo game
-// played by keys with animation on.
+// played by keys with animation on; and the research export of a player who has reached
+// every level and size.
+#include "eggs/PaintExport.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -187,6 +189,19 @@ void BM_JumboGameLongestTick(benchmark::State& state) {
     state.counters["answers"] = answers;
 }
 BENCHMARK(BM_JumboGameLongestTick)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The largest export: 7,920 pitch rows and 26,880 trial rows, written to the desktop.
+void BM_ExportLargest(benchmark::State& state) {
+    startUpState();
+    frmPaintGame* w = frmPaintGame::instance();
+    for (int l = 0; l < 11; ++l) modVars::iPaintSnapLvl(l) = 3;
+    modVars::iPaintGamesPlayed(0, 0) = 1;
+    for (int i = 0; i < int(modVars::iPaintStatsSnap.size()); ++i) modVars::iPaintStatsSnap.data()[i] = i % 181;
+    for (auto _ : state) w->StatExport();
+    state.counters["rows"] = double(paint::exportLines().size() - 2);
+    closeAll();
+}
+BENCHMARK(BM_ExportLargest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
+#include "shell/Design.h"
 #include "shell/Resources.h"
 
 namespace {
@@ -119,16 +120,12 @@ void dlgPaintLvlChg::cnvArroh_MouseUp(int index, int x, int y) {
     if (modLookups::CheckMouseUp(arrow->Height, arrow->Width, x, y)) ChangePaintLevel(index == 0 ? -1 : 1);
 }
 
-bool dlgPaintLvlChg::cnvOK_MouseDown(int, int) {
-    cnvOK->Backdrop = imgCheckDn();
-    return true;
-}
+bool dlgPaintLvlChg::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
 void dlgPaintLvlChg::cnvOK_MouseExit() { cnvOK->Backdrop = imgCheckUp(); }
 
 void dlgPaintLvlChg::cnvOK_MouseUp(int x, int y) {
-    cnvOK->Backdrop = imgCheckUp();
-    if (modLookups::CheckMouseUp(cnvOK->Height, cnvOK->Width, x, y)) saveAndClose();
+    if (design::releaseCheckButton(cnvOK, x, y)) saveAndClose();
 }
 
 bool dlgPaintLvlChg::Event_KeyDown(const QString& key) {

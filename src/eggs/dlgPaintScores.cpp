@@ -13,6 +13,7 @@
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
+#include "shell/Design.h"
 #include "shell/Resources.h"
 
 namespace {
@@ -186,14 +187,10 @@ void dlgPaintScores::PokeScores() {
         lblGames(s)->Text = plat::Format(modVars::iPaintGamesPlayed(level, s), QStringLiteral("#,###"));
 }
 
-bool dlgPaintScores::cnvOK_MouseDown(int, int) {
-    cnvOK->Backdrop = imgCheckDn();
-    return true;
-}
+bool dlgPaintScores::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
 void dlgPaintScores::cnvOK_MouseUp(int x, int y) {
-    cnvOK->Backdrop = imgCheckUp();
-    if (modLookups::CheckMouseUp(cnvOK->Height, cnvOK->Width, x, y)) Close();
+    if (design::releaseCheckButton(cnvOK, x, y)) Close();
 }
 
 bool dlgPaintScores::cnvLevel_MouseDown(int index, int, int) {

@@ -4,6 +4,7 @@
 // only when all was written, and says so when it could not.
 #include "eggs/PaintExport.h"
 #include "eggs/PaintHooks.h"
+#include "eggs/dlgPaintShorties.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -122,6 +123,7 @@ bool frmPaintGame::_mnuPntInstrux_Action() {
 }
 
 bool frmPaintGame::_mnuPaintShorties_Action() {
+    dlgPaintShorties::instance()->ShowModal();
     return true;
 }
 
