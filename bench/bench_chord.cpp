@@ -1,15 +1,19 @@
 // The chord game's speed: building and showing its window (350 controls, 180 of them picture
 // wells), first in a run, when every picture is read from disk, and later, when the catalogue
-// holds them.
+// holds them; and the longest timer tick while whole games are played on the manual clock.
 #include "chord/frmLilyvault.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
+#include "shared/modScores.h"
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -48,6 +52,58 @@ void BM_LaterBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LaterBuild)->Unit(benchmark::kMillisecond);
+
+// Plays whole games from `level` under Auto Play, one answer in six wrong, by key; every timer
+// action is timed, the one that ends a game (and saves it) apart.
+struct TickStats {
+    double longestMs = 0, saveMs = 0, totalMs = 0;
+    int64_t ticks = 0;
+    int hops = 0;
+};
+
+void playGames(int level, int games, TickStats& stats) {
+    modVars::iChordLevel = level;
+    modVars::ChordAutoPlay = true;
+    frmLilyvault* w = frmLilyvault::instance();
+    for (plat::Control* c : w->controls()) {
+        if (c->kind() != plat::Kind::Timer) continue;
+        auto* t = static_cast<plat::Timer*>(c);
+        auto inner = t->Action;
+        t->Action = [inner, &stats, w] {
+            const bool wasOn = w->bGameOn;
+            const auto t0 = std::chrono::steady_clock::now();
+            inner();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            // The landing that ends a game writes both chord files to disk (synced).
+            if (wasOn && !w->bGameOn) stats.saveMs = std::max(stats.saveMs, ms);
+            else stats.longestMs = std::max(stats.longestMs, ms);
+            stats.totalMs += ms;
+            ++stats.ticks;
+        };
+    }
+    for (int g = 0; g < games; ++g) {
+        w->keyDown(plat::Chr(13));
+        for (int ms = 0; ms < 600000 && (w->bGameOn || w->tmrFrog->Mode == 2); ms += 10) {
+            plat::Clock::advance(10);
+            if (!w->Aktive()) continue;
+            const int played = w->KordPlaying[4];
+            const int guess = ++stats.hops % 6 == 0 && played > 0 ? played - 1 : played;
+            w->keyDown(modVars::sChordKeys(guess));
+        }
+    }
+    closeIt();
+}
+
+void BM_LongestTickInPlayedGames(benchmark::State& state) {
+    TickStats stats;
+    for (auto _ : state) playGames(int(state.range(0)), 3, stats);
+    state.counters["longest_tick_ms"] = stats.longestMs;
+    state.counters["game_end_save_ms"] = stats.saveMs;
+    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
+    state.counters["ticks"] = double(stats.ticks);
+    state.counters["hops"] = stats.hops;
+}
+BENCHMARK(BM_LongestTickInPlayedGames)->Arg(0)->Arg(20)->Arg(74)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

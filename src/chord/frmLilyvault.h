@@ -157,6 +157,48 @@ public:
     bool _mnuWheelTop_Action(int index);
     bool _mnuCGameSwitch_Action(int index);
 
-    // ---- play methods
+    // ---- play methods (the others call them; tests drive them too)
+    int ActualLevel() const;             // the newest chord in play
+    bool Aktive() const;                 // an answer is taken now
+    bool VerifyNextButton() const;       // the Next button acts now
+    void NewChordGame();
+    void NextChord();
+    void ChordChoose();
+    void ChordPlay(bool stop);
+    void RepeatChord();
+    void StopAllNotes();
+    QString GiveChordID(int id, bool) const;         // "C E G"; the flag changes nothing
+    void PressKey(const QString& key);
+    void CheckAnswer();
+    void FrogJump();
+    void FrogSwap(bool hop);
+    void FrogReset();
+    void FrogLand(int dir);
+    void PadRotate();
+    void ScoreAdd(int points);
+    void TileReset();
+    void TileFlash(bool stop);
+    void NextSwap(bool nextOn);
+    void ChordLevelSet(int step);
+    void ChordLevelUp();
     void ChordMenuSet();                 // the menu's check marks from the shared settings
+    void ChordGameOver();
+    void ChordStatsAdd();
+    void CheckNewHigh();
+    void HighScoreShow();
+    void FlyCheck();
+    void ChallengeFinish();
+    bool PitchOn() const;                // the wheel stands in the window
+    void PitchSwap(bool on, bool all);
+    void ShowNotes(bool show);
+    void ChordComponentShow(int id);
+
+private:
+    chord::AnswerGate gate() const;
+    void setChordInPlay(int id);
+    void answerTileReleased(int x, int y);
+    void afterLanding(int dir);
+    void leapHome();
+    chord::PitchState pitchState(int p) const;
+    void showPitchState(int p, chord::PitchState s);
 };

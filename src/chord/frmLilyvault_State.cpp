@@ -25,9 +25,15 @@ void frmLilyvault::Event_Open() {
     BackColor = modVars::BC;
     applyBackColor();
     modInputOutput::IOChordScores(false, false);
+    FrogReset();
+    iPitchPlaying = -1;
+    iPitchPlayers[0] = -1;
+    cnvBigBug->Top = 66;
+    cnvBigBug->Left = 246;
     // The wheel waits above the window, centred across it.
     ovlPitchFrame->Top = chord::frameUpTop(ovlPitchFrame->Height);
     ovlPitchFrame->Left = Width() / 2 - ovlPitchFrame->Height / 2;
+    PitchSwap(false, true);
     modLookups::MakeChords();
     frmMain::instance()->Hide();
     ChordMenuSet();
@@ -35,8 +41,3 @@ void frmLilyvault::Event_Open() {
 }
 
 void frmLilyvault::Event_Close() { modInputOutput::IOPrefs(true); }
-
-bool frmLilyvault::Event_KeyDown(const QString& key) {
-    (void)key;
-    return false;
-}

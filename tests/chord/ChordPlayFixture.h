@@ -58,9 +58,16 @@ protected:
         ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
         return false;
     }
-    // A press and a release at a control-relative point, through the window's mouse router.
-    void pressAt(plat::Control* c, int x, int y) { w->mousePress(c->Left + x, c->Top + y); }
-    void releaseAt(plat::Control* c, int x, int y) { w->mouseRelease(c->Left + x, c->Top + y); }
+    // The pointer moved to a control-relative point and pressed there, and a release, through
+    // the window's mouse router.
+    void pressAt(plat::Control* c, int x, int y) {
+        w->mouseMove(c->Left + x, c->Top + y);
+        w->mousePress(c->Left + x, c->Top + y);
+    }
+    void releaseAt(plat::Control* c, int x, int y) {
+        w->mouseMove(c->Left + x, c->Top + y);
+        w->mouseRelease(c->Left + x, c->Top + y);
+    }
     void click(plat::Control* c) {
         pressAt(c, c->Width / 2, c->Height / 2);
         releaseAt(c, c->Width / 2, c->Height / 2);

@@ -67,14 +67,14 @@ TEST_F(LilyvaultWindow, OneWindowBuiltOnceAndAfreshAfterClose)
     EXPECT_FALSE(frmMain::instance()->Visible()) << "the game hides the launcher";
 
     w->bGameOn = true;
-    w->cnvFrog->Left = 400;
+    w->cnvPond->Top = 0;
     closeWindow();
     EXPECT_EQ(frmLilyvault::existing(), nullptr);
     open();
     EXPECT_FALSE(w->bGameOn);
     EXPECT_EQ(w->iHopsToGo, 0);
     EXPECT_EQ(w->controlCount(), 350);
-    EXPECT_EQ(w->cnvFrog->Left.get(), 27) << "a fresh board";
+    EXPECT_EQ(w->cnvPond->Top.get(), 156) << "a fresh board";
     EXPECT_EQ(w->menuBar(), mnuChords()) << "the same menu model";
 }
 
@@ -183,11 +183,10 @@ TEST_F(LilyvaultWindow, PictureBanksHoldTheirNamedPictures)
     EXPECT_EQ(w->welPads(9)->Image.get(), imgPadRotate09());
     EXPECT_EQ(w->welFrogFront(5)->Image.get(), imgFroga5());
     EXPECT_EQ(w->welFrogBack(5)->Image.get(), imgFrog5());
-    // The board starts on the very pictures of its plain wells.
+    // The pitch tiles stand dimmed after opening, on the very pictures of their wells.
     for (int p = 0; p < 12; ++p) {
-        EXPECT_EQ(w->cnvTilePitch(p)->Backdrop.get(), w->welPitch(p)->Image.get()) << p;
-        EXPECT_NE(w->cnvTilePitch(p)->Backdrop.get(), w->welPitchLit(p)->Image.get()) << p;
-        EXPECT_EQ(w->cnvTilePitchBig(p)->Backdrop.get(), w->welBigPitch(p)->Image.get()) << p;
+        EXPECT_EQ(w->cnvTilePitch(p)->Backdrop.get(), w->welPitchOff(p)->Image.get()) << p;
+        EXPECT_EQ(w->cnvTilePitchBig(p)->Backdrop.get(), w->welBigPitchOff(p)->Image.get()) << p;
     }
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w->cnvPad(i)->Backdrop.get(), w->welPads(0)->Image.get());
     EXPECT_EQ(w->cnvFrog->Backdrop.get(), w->welFrogFront(0)->Image.get());

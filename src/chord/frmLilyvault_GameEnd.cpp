@@ -1,0 +1,96 @@
+// The end of a game and the looks back: the statistics record (two for a challenge) in the
+// shared table, the top ten, the save, the board back in its restart state; the High Scores
+// and Chord Statistics commands.
+#include "chord/placeholders/frmChordStats.h"
+#include "chord/dlgChordScores.h"
+#include "chord/frmLilyvault.h"
+#include "platform/DateTime.h"
+#include "platform/MsgBox.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modScores.h"
+#include "shared/modVars.h"
+#include "shell/Resources.h"
+
+void frmLilyvault::ChordGameOver() {
+    if (!bChallengeOn) FlyCheck();
+    ChordStatsAdd();
+    ShowNotes(false);
+    if (bChallengeOn) ChallengeFinish();
+    cnvTileGlow->Visible = false;
+    bGameOn = false;
+    lblHopsText->Text = QStringLiteral("game over");
+    lblCheer->Visible = false;
+    lblCheer->Text = QStringLiteral("That's it!");
+    bChallengeOn = false;
+    lblPlay(1)->Text = QStringLiteral("to restart");
+    if (cnvNext->Backdrop == imgNoteButOff()) NextSwap(true);
+    if (cnvTilePitch(0)->Backdrop == welPitch(0)->Image) {
+        iPitchPlaying = -1;
+        PitchSwap(false, true);
+    }
+}
+
+void frmLilyvault::ChordStatsAdd() {
+    auto& table = modScores::dChordStats;
+    const double now = plat::Date().TotalSeconds();
+    const int halves = bChallengeOn ? 2 : 1;
+    for (int k = 0; k < halves; ++k) {
+        int target = table.UBound(1);
+        // The empty table's first record is no game yet: the first game takes it.
+        const bool empty = target >= 0 && table(0, 0, 0) == 0;
+        if (k > 0 || bChallengeOn || !empty) {
+            ++target;
+            table.resize(target, 3, 49);
+        }
+        table(target, 0, 0) = now;
+        table(target, 0, 1) = iPlayerScore;
+        table(target, 0, 2) = iCurrentDistance;
+        for (int s = 0; s < 50; ++s) {
+            const size_t row = size_t(s + 50 * k);
+            const chord::Hop hop = row < KordAnswers.size() ? KordAnswers[row] : chord::Hop{};
+            table(target, 1, s) = hop.played;
+            table(target, 2, s) = hop.answered;
+            table(target, 3, s) = hop.level;
+        }
+        if (!bChallengeOn) CheckNewHigh();
+    }
+    // Both halves of a challenge are in the table before the save appends the newest game.
+    if (!modInputOutput::IOChordScores(true, false))
+        plat::MsgBox(QStringLiteral("Your game could not be saved to disk."));
+}
+
+void frmLilyvault::CheckNewHigh() {
+    const auto& table = modScores::dChordStats;
+    const int last = table.UBound(1);
+    std::array<chord::TopEntry, 10> top;
+    for (int r = 0; r < 10; ++r)
+        top[size_t(r)] = {modScores::iChordTop(r, 0), modScores::iChordTop(r, 1), modScores::iChordTop(r, 2)};
+    if (!chord::enterTopTen(top, {table(last, 0, 0), table(last, 0, 1), table(last, 0, 2)})) return;
+    for (int r = 0; r < 10; ++r) {
+        modScores::iChordTop(r, 0) = top[size_t(r)].date;
+        modScores::iChordTop(r, 1) = top[size_t(r)].score;
+        modScores::iChordTop(r, 2) = top[size_t(r)].distance;
+    }
+}
+
+void frmLilyvault::HighScoreShow() { dlgChordScores::instance()->ShowModal(); }
+
+bool frmLilyvault::_mnuChordScores_Action() {
+    HighScoreShow();
+    return false;
+}
+
+bool frmLilyvault::_mnuChordStats_Action() {
+    if (plat::MsgBox(QStringLiteral("Click OK to load the statistics screen.\nThis may take a few moments."), 65,
+                     QStringLiteral("Lilyvault")) != 1)
+        return false;
+    modInputOutput::IOChordScores(false, true);
+    const auto& table = modScores::dChordStats;
+    if (table.UBound(1) <= 0 && (table.UBound(1) < 0 || table(0, 0, 0) == 0)) {
+        plat::MsgBox(QStringLiteral("You have not yet played any games."));
+        return false;
+    }
+    frmChordStats::instance()->Show();
+    Hide();
+    return false;
+}
