@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "platform/SaveDialog.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -54,6 +55,7 @@ void AppTest::TearDown() {
     plat::MenuBar::resetAll();
     plat::Window::setModalResponder(nullptr);
     plat::clearMsgBoxResponder();
+    plat::clearSaveDialogResponder();
     EXPECT_TRUE(replies.empty()) << "answers left unused: " << replies.size();
 }
 

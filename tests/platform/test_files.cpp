@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 #include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/SaveDialog.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -291,4 +293,27 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
     EXPECT_STREQ(back, "theirs");
     ::close(theirs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
+}
+
+TEST(SaveDialogTest, TheResponderSeesTheRequestAndChooses) {
+    QTemporaryDir desk;
+    Folders::setDesktop(desk.path());
+    std::vector<SaveDialogCall> calls;
+    setSaveDialogResponder([&](const SaveDialogCall& c) {
+        calls.push_back(c);
+        return calls.size() == 1 ? c.folder + "/" + c.proposedName : QString();
+    });
+    EXPECT_EQ(SaveFileDialog("", "ChordStats.csv"), desk.path() + "/ChordStats.csv");
+    EXPECT_EQ(SaveFileDialog("", "ChordStats.csv"), "") << "cancelled";
+    clearSaveDialogResponder();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].filter, "");
+    EXPECT_EQ(calls[0].folder, desk.path());
+
+    // In test mode a dialog nobody answers is reported and chooses nothing.
+    QString reported;
+    setUnansweredHandler([&](const QString& what) { reported = what; });
+    EXPECT_EQ(SaveFileDialog("", "x.csv"), "");
+    EXPECT_TRUE(reported.contains("x.csv"));
+    setUnansweredHandler([](const QString& what) { ADD_FAILURE() << "unanswered: " << what.toStdString(); });
 }
