@@ -14,7 +14,7 @@ const char* const kExportCodeLines[kCodes] = {"0,correct answer", "1,chroma", "2
                                               "3,structure only", "4,height and structure", "5,incorrect answer"};
 
 namespace {
-int records(const modVars::DblArray3& table) { return table.UBound(1) + 1; }
+int records(const modVars::DblArray3& table) { return recordCount(table); }
 ChordProps propsOf(int chord) {
     return {modVars::KordProperties(chord, 0), modVars::KordProperties(chord, 1), modVars::KordProperties(chord, 2)};
 }
@@ -45,8 +45,8 @@ int giveErrorType(int played, int answered) {
 int wholeNumber(double v, int otherwise) { return chord::toInt32(v, otherwise); }
 
 int chordId(double v) {
-    if (!(v >= 0 && v < kChords) || v != std::floor(v)) return -1;
-    return int(v);
+    const int id = chord::toInt32(v, -1);
+    return id >= 0 && id < kChords ? id : -1;
 }
 
 bool dayOf(double totalSeconds, qint64& day) {
@@ -54,6 +54,14 @@ bool dayOf(double totalSeconds, qint64& day) {
     day = qint64(std::floor(totalSeconds / kSecondsPerDay));
     return true;
 }
+
+// ---- the records
+
+bool holdsNoGames(const modVars::DblArray3& table) {
+    return table.UBound(1) < 0 || (table.UBound(1) == 0 && table(0, 0, 0) == 0);
+}
+
+int recordCount(const modVars::DblArray3& table) { return holdsNoGames(table) ? 0 : table.UBound(1) + 1; }
 
 // ---- play days and the range
 

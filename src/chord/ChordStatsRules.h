@@ -29,12 +29,20 @@ int responseCode(bool sameChord, const ChordProps& played, const ChordProps& ans
 // lies outside 0..74.
 int giveErrorType(int played, int answered);
 
-// A stored value as a chord id 0..74, or -1 (NaN, a fraction of a chord, out of range).
+// A stored value as a chord id 0..74 (its whole part), or -1 (NaN, out of range).
 int chordId(double v);
 // A stored value as a whole number; NaN and values outside Int32 give `otherwise`.
 int wholeNumber(double v, int otherwise = 0);
 // The play day (total seconds div 86,400) of a stored date; false for a date that is no number.
 bool dayOf(double totalSeconds, qint64& day);
+
+// ---- the records
+// The table the chord game loads for a player with no game: one record dated 0. It holds no
+// record to show or export. A table with games keeps its zero-dated first record, which is
+// counted like any other.
+bool holdsNoGames(const modVars::DblArray3& table);
+// The records to show and export: 0 for a table that holds no games.
+int recordCount(const modVars::DblArray3& table);
 
 // ---- play days and the range
 // Every distinct play day of the records, oldest first, as the total seconds of its start.

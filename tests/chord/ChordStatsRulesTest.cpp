@@ -62,7 +62,8 @@ TEST_F(ChordStatsRules, ResponseCodes) {
     EXPECT_EQ(giveErrorType(0, -1), -1);
 
     EXPECT_EQ(chordId(74), 74);
-    for (double bad : {75.0, -1.0, 2.5, std::nan(""), 1e300}) EXPECT_EQ(chordId(bad), -1) << bad;
+    EXPECT_EQ(chordId(2.5), 2) << "a stored value keeps its whole part";
+    for (double bad : {75.0, -1.0, std::nan(""), 1e300, -1e300}) EXPECT_EQ(chordId(bad), -1) << bad;
 }
 
 TEST_F(ChordStatsRules, PlayDaysAndRangeSteps) {
@@ -230,4 +231,25 @@ TEST_F(ChordStatsRules, ProgressAndExport) {
     EXPECT_EQ(lines[51], "01/01/1904 00:00,0,0,200,-1,0,5");
     EXPECT_EQ(lines.size(), 100 + 74 + 10);
     EXPECT_TRUE(lines.last().startsWith("74,"));
+}
+
+TEST_F(ChordStatsRules, ATableWithNoGamesHoldsNoRecord) {
+    // What the chord game loads for a player who has not played: one record dated 0.
+    const auto none = table({{0, 0, 0, 0, 0, 0, 0}});
+    EXPECT_TRUE(holdsNoGames(none));
+    EXPECT_EQ(recordCount(none), 0);
+    EXPECT_TRUE(playDays(none).empty());
+    EXPECT_EQ(calculate(none, 0, 0).selected, 0);
+    QStringList lines;
+    exportLines(none, [&](const QString& l) { lines << l; });
+    EXPECT_EQ(lines.size(), 10) << "header, the two code tables, chord 0";
+
+    // With a game after it, the zero-dated first record is a play day like any other.
+    const auto some = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 9, 10, 4, 1, 1, 1}});
+    EXPECT_FALSE(holdsNoGames(some));
+    EXPECT_EQ(playDays(some).size(), 2u);
+    const Calculation c = calculate(some, 0, 0);
+    EXPECT_EQ(c.selected, 1);
+    EXPECT_EQ(c.games(), 0) << "half a game";
+    EXPECT_EQ(c.errors[0][Exact], 50);
 }
