@@ -1,5 +1,4 @@
 #include "chord/dlgChordConfusions.h"
-#include "chord/ChordStatsHooks.h"
 #include "chord/ChordStatsRules.h"
 #include "chord/frmChordStats.h"
 #include "platform/DesignTable.h"
@@ -51,7 +50,7 @@ void dlgChordConfusions::Event_Open() {
 
     const frmChordStats* stats = frmChordStats::existing();
     const int c = stats ? stats->CurrentChord : 0;
-    cnvNowTile->Backdrop = chordstats::ChordTile(c);
+    cnvNowTile->Backdrop = frmChordStats::ChordTile(c);
     std::array<int, chordstats::kChords> row{};
     if (stats && c >= 0 && c < int(stats->ChordConfusions.size())) row = stats->ChordConfusions[size_t(c)];
     const std::vector<chordstats::Confusion> list = chordstats::confusionList(row);
@@ -76,7 +75,7 @@ void dlgChordConfusions::Event_Open() {
         lblGuessNum(i)->Top = count.top;
         lblGuessPer(i)->Left = share.left;
         lblGuessPer(i)->Top = share.top;
-        cnvGuess(i)->Backdrop = chordstats::ChordTile(list[size_t(i)].chord);
+        cnvGuess(i)->Backdrop = frmChordStats::ChordTile(list[size_t(i)].chord);
         lblGuessNum(i)->Text = QString::number(list[size_t(i)].count);
         lblGuessPer(i)->Text = plat::Format(double(list[size_t(i)].count) / total, QStringLiteral("#.0%"));
     }

@@ -64,6 +64,10 @@ public:
     plat::ControlArray<plat::Canvas> cnvArrow{QStringLiteral("cnvArrow")};
     plat::PushButton* cmdExport = nullptr;
 
+    // The tile of chord 0..74 as the chord game window's hidden well welChord(chord) holds it
+    // (that window exists, hidden, while the statistics are shown); the blank tile otherwise.
+    static plat::PicturePtr ChordTile(int chord);
+
     // The bar array of a response code 0..5 (recCorrect .. recWrong).
     plat::ControlArray<plat::Rectangle>& segments(int code);
 

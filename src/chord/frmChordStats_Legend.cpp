@@ -2,9 +2,9 @@
 // confusions. They change only when the pointer enters a segment (and when the window opens);
 // a new calculation leaves them as they were. Whether a chord was confused is read from the
 // latest counts, never from the legend's text.
-#include "chord/ChordStatsHooks.h"
 #include "chord/dlgChordConfusions.h"
 #include "chord/frmChordStats.h"
+#include "chord/frmLilyvault.h"
 #include "platform/MsgBox.h"
 #include "shared/modLookups.h"
 #include "shell/Resources.h"
@@ -29,11 +29,17 @@ void frmChordStats::ShowChordID(int bar) {
         lblChord->Text = QStringLiteral("Total");
     } else {
         CurrentChord = bar - 1;
-        cnvSample->Backdrop = chordstats::ChordTile(CurrentChord);
+        cnvSample->Backdrop = ChordTile(CurrentChord);
         lblChord->Text = chordstats::displayName(CurrentChord);
     }
     chordShown_ = bar > 0;
     if (const plat::Rectangle* s = recCorrect(bar)) lblChord->Left = chordstats::centredLeft(s->Left, s->Width, lblChord->Width);
+}
+
+plat::PicturePtr frmChordStats::ChordTile(int chord) {
+    const frmLilyvault* game = frmLilyvault::existing();
+    const plat::ImageWell* well = game ? game->welChord(chord) : nullptr;
+    return well && well->Image.get() ? well->Image.get() : imgTileBlank();
 }
 
 bool frmChordStats::AccidentalCheck(int chord) const { return chordstats::sharpNames(chord); }

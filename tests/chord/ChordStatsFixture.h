@@ -1,13 +1,13 @@
 #pragma once
 // The chord statistics window on small hand-built record sets: a fresh shared state as start-up
-// leaves it, the chord table built, the chord game window open and hidden behind the statistics
-// as its statistics command leaves it, and tile pictures that tell chords apart.
+// leaves it, the chord table built, and the chord game window open and hidden behind the
+// statistics as its statistics command leaves it.
 #include "TestSupport.h"
-#include "chord/ChordStatsHooks.h"
 #include "chord/ChordStatsRules.h"
 #include "chord/dlgChordConfusions.h"
 #include "chord/dlgChordStatsLoading.h"
 #include "chord/frmChordStats.h"
+#include "chord/frmLilyvault.h"
 #include "platform/Dispatch.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modScores.h"
@@ -35,10 +35,8 @@ struct Game {
     std::vector<Hops> hops;               // 50 in all
 };
 
-// A tile per chord, told apart by identity.
-inline plat::PicturePtr testTile(int chord) {
-    return pictureByName(QStringLiteral("imgChord1%1").arg(chord % 9 + 1, 2, 10, QLatin1Char('0')));
-}
+// The chord game window's tile of a chord.
+inline plat::PicturePtr testTile(int chord) { return frmLilyvault::existing()->welChord(chord)->Image.get(); }
 
 class ChordStatsTest : public testsupport::AppTest {
 protected:
@@ -49,15 +47,10 @@ protected:
         AppTest::SetUp();
         modVars::ResetAll();
         QRV().Event_Open();
-        chordstats::setChordTileSource(testTile);
         // The game window reads its files as it opens: the table is set after it.
         game = modActions::GameWindow(2);
         modLookups::MakeChords();
         modVars::iChordHeightTolerance = 150;
-    }
-    void TearDown() override {
-        chordstats::setChordTileSource({});
-        AppTest::TearDown();
     }
 
     static void setRecords(const std::vector<Game>& games) {
