@@ -1,7 +1,7 @@
 // The end of a game and the looks back: the statistics record (two for a challenge) in the
 // shared table, the top ten, the save, the board back in its restart state; the High Scores
 // and Chord Statistics commands.
-#include "chord/placeholders/frmChordStats.h"
+#include "chord/frmChordStats.h"
 #include "chord/dlgChordScores.h"
 #include "chord/frmLilyvault.h"
 #include "platform/DateTime.h"

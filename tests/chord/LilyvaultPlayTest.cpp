@@ -3,7 +3,7 @@
 // crossings, Auto Play, the glow, the starting distance, and a whole game to its record.
 #include "ChordPlayFixture.h"
 #include "chord/dlgChordScores.h"
-#include "chord/placeholders/frmChordStats.h"
+#include "chord/frmChordStats.h"
 #include "chord/mnuChords.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
