@@ -1,6 +1,9 @@
 // The level-up window at its fullest: a test at the top level makes 728 eggs (720 trials and
 // eight demonstration pairs). How long making them takes, and one 10 ms belt step (with the
 // window painted whole) while all of them lie in the nests, and saving the three files at the end.
+// And the level-up statistics window opened on a top-level session and drawn in its fullest view.
+#include "eggs/PaintLvlUpTables.h"
+#include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -115,6 +118,43 @@ void BM_SaveAtTheEndOfATest(benchmark::State& state) {
     state.counters["longest_ms"] = longest;
 }
 BENCHMARK(BM_SaveAtTheEndOfATest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Every level and size passed; the top level's Large session answered with a few errors.
+void topLevelPlayer() {
+    modVars::ResetAll();
+    QRV().Event_Open();
+    modLookups::FillPaintCatBown();
+    const lvlup::Boundaries b = lvlup::boundariesNow();
+    for (int l = 0; l <= 10; ++l) modVars::iPaintSnapLvl(l) = 3;
+    modVars::iPaintCurLevel = 10;
+    int flip = 0;
+    const lvlup::Plan plan = lvlup::buildPlan(10, false, b, [&](int, int) { return flip++ % 2; });
+    for (int t = 0; t < int(plan.size()); ++t) {
+        const int right = lvlup::isSameType(plan[t].type) ? lvlup::kSameNest : lvlup::kDiffNest;
+        lvlup::writeRecord({10, 2}, t, lvlup::recordFor(plan[t], t % 9 ? right : 1 - right));
+    }
+}
+
+void BM_OpenAndDrawTopLevelSession(benchmark::State& state) {
+    topLevelPlayer();
+    double longest = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        dlgPaintStatsSnap* d = dlgPaintStatsSnap::instance();
+        d->optCum(2)->setValue(true);
+        d->keyDown(QStringLiteral("S"));
+        if (state.range(0)) benchmark::DoNotOptimize(d->grab());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        state.SetIterationTime(ms / 1000.0);
+        longest = std::max(longest, ms);
+        benchmark::DoNotOptimize(d->dMaxD);
+        d->Close();
+        plat::Clock::runUntilIdle(0);
+    }
+    state.counters["longest_ms"] = longest;
+}
+// Argument 1: and then a whole paint of the window's content.
+BENCHMARK(BM_OpenAndDrawTopLevelSession)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "eggs/dlgPaintLvlChg.h"
 #include "eggs/dlgPaintScores.h"
 #include "eggs/dlgPaintStats.h"
+#include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/frmPaintGame.h"
 #include "eggs/frmPaintLvlUp.h"
 
@@ -47,6 +48,9 @@ void ShowPitchStats() {
     if (hooked(Handover::PitchStats)) return;
     dlgPaintStats::instance()->Show();
 }
-void ShowLevelUpStats() { if (hooked(Handover::LevelUpStats)) return; }
+void ShowLevelUpStats() {
+    if (hooked(Handover::LevelUpStats)) return;
+    dlgPaintStatsSnap::instance()->Show();
+}
 
 } // namespace paint

@@ -3,6 +3,7 @@
 // answer of a test trial without telling whether it was right, moves on, and after the last
 // trial ends the test: the next size or level opens and the three files are saved. The red
 // button leaves, with a question while the test runs; abandoning saves nothing.
+#include "eggs/PaintLvlUpTables.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/MsgBox.h"
 #include "shared/FlightStep.h"
@@ -120,8 +121,7 @@ void frmPaintLvlUp::StatPoke(int nest)
 {
     const int n = iTestCyc;
     if (n < 0 || n >= lvlup::kMaxTrials || n >= int(iTestTwins.size())) return;
-    const std::array<int, lvlup::kFields> f = lvlup::recordFor(iTestTwins[n], nest).fields();
-    for (int k = 0; k < lvlup::kFields; ++k) modVars::iPaintStatsSnap(iTestLvl, iTestSnap, n, k) = f[k];
+    lvlup::writeRecord({iTestLvl, iTestSnap}, n, lvlup::recordFor(iTestTwins[n], nest));
 }
 
 void frmPaintLvlUp::GameEndCP()

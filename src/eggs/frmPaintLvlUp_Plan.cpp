@@ -3,39 +3,16 @@
 // pairs and the demonstration pairs picked from them. The rules are PaintLvlUpRules'; these
 // methods feed them the shared tables.
 #include "eggs/PaintLvlUpHooks.h"
+#include "eggs/PaintLvlUpTables.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 
 namespace {
 
-lvlup::Progress progressNow()
-{
-    lvlup::Progress p{};
-    for (int l = 0; l < lvlup::kLevels; ++l) p[l] = modVars::iPaintSnapLvl(l);
-    return p;
-}
-
-lvlup::Boundaries boundariesNow()
-{
-    lvlup::Boundaries b{};
-    for (int k = 0; k < lvlup::kLevels; ++k) b[k] = modVars::iPaintCatBown(k);
-    return b;
-}
-
-// The records a test of `slot` wrote, trials 0 .. its trial count - 1.
-std::vector<lvlup::TrialRecord> recordsOf(lvlup::Slot slot)
-{
-    std::vector<lvlup::TrialRecord> r;
-    const int n = lvlup::trialCount(slot.level);
-    r.reserve(n);
-    for (int t = 0; t < n; ++t) {
-        std::array<int, lvlup::kFields> f{};
-        for (int k = 0; k < lvlup::kFields; ++k) f[k] = modVars::iPaintStatsSnap(slot.level, slot.size, t, k);
-        r.push_back(lvlup::TrialRecord::fromFields(f));
-    }
-    return r;
-}
+using lvlup::boundariesNow;
+using lvlup::progressNow;
+using lvlup::recordsOf;
 
 int xxDraw(int lo, int hi) { return modVars::XX.InRange(lo, hi); }
 

@@ -1,6 +1,7 @@
 // Answers into the nests, the record of each answer, the end of a test with the files it
 // saves, the red button, and the held-egg rule; then whole tests by keys.
 #include "LvlUpPlayFixture.h"
+#include "eggs/PaintLvlUpTables.h"
 #include "platform/Files.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -27,11 +28,7 @@ protected:
         w->mouseMove(left + 10, top + 10);
         w->mouseRelease(left + 10, top + 10);
     }
-    lvlup::TrialRecord record(int trial) const {
-        std::array<int, lvlup::kFields> f{};
-        for (int k = 0; k < lvlup::kFields; ++k) f[k] = modVars::iPaintStatsSnap(w->iTestLvl, w->iTestSnap, trial, k);
-        return lvlup::TrialRecord::fromFields(f);
-    }
+    lvlup::TrialRecord record(int trial) const { return lvlup::recordsOf({w->iTestLvl, w->iTestSnap})[trial]; }
     bool insideNest(const plat::Canvas* egg, int nest) const {
         const plat::Canvas* n = w->cnvNest(nest);
         return lvlup::wholeInside({egg->Left, egg->Top, egg->Width, egg->Height}, {n->Left, n->Top, n->Width, n->Height});
