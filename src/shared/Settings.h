@@ -13,6 +13,8 @@ inline const QString kIntervalHelpPage = QStringLiteral("https://sonovell.exampl
 inline const QString kBenchmarkHelpPage = QStringLiteral("https://sonovell.example/help/interval-benchmarks/");
 // How to play the chord game (its Help menu).
 inline const QString kChordHelpPage = QStringLiteral("https://sonovell.example/help/lilyvault/");
+// How to play the street game (its Help menu).
+inline const QString kStreetHelpPage = QStringLiteral("https://sonovell.example/help/dirivide-rozuz-strollway/");
 // The players' community forum (the games' Help menus).
 inline const QString kForumPage = QStringLiteral("https://sonovell.example/forum/");
 // What the egg-dyeing game's statistics mean (its Help menu).
