@@ -248,6 +248,7 @@ T* build(W& w, const DesignRow<W, E>& d, int index, void (*bind)(DesignBinder<W>
                 c->BackColor = colour(d.fill);
                 c->HasBorder = d.hasBorder;
                 c->LimitText = d.limitText;
+                c->TextAlign = d.align;
             } else if constexpr (std::is_base_of_v<PushButton, T>) {
                 c->Caption = text;
                 c->Default = d.isDefault;

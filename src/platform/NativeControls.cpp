@@ -140,6 +140,9 @@ void applyFieldLook(TextField* f) {
     pal.setColor(QPalette::Base, f->BackColor.get());
     e->setPalette(pal);
     e->setFrame(f->HasBorder);
+    const Align a = f->TextAlign;
+    e->setAlignment((a == Align::Center ? Qt::AlignHCenter : a == Align::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                    Qt::AlignVCenter);
 }
 } // namespace
 
@@ -171,6 +174,7 @@ TextField::TextField(Window* w, const QString& name, int index) : NativeControl(
     TextColor.bind(this, look);
     BackColor.bind(this, look);
     HasBorder.bind(this, [](void* s, const bool&) { applyFieldLook(static_cast<TextField*>(s)); });
+    TextAlign.bind(this, [](void* s, const Align&) { applyFieldLook(static_cast<TextField*>(s)); });
     setWidget(e);
     applyFieldLook(this);
 }

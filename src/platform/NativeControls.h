@@ -37,6 +37,7 @@ public:
     int LimitText = 0;                   // typing limit in characters (0 none); code writes bypass it
     Prop<QColor> TextColor{QColor(0, 0, 0)}, BackColor{QColor(255, 255, 255)};
     Prop<bool> HasBorder{true};
+    Prop<Align> TextAlign{Align::Default};   // Default and Left: from the left
     std::function<void()> TextChange;
     std::function<bool(const QString& key)> KeyDown;  // before the field takes the key; true eats it
 };

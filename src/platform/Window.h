@@ -42,7 +42,7 @@ public:
         W* w = new W();
         w->registerAs(typeid(W));
         w->construct();
-        return static_cast<W*>(find(typeid(W)) ? w : w);
+        return w;                        // closed again by its own Open: still the one built
     }
     template <class W> static W* existing() { return static_cast<W*>(find(typeid(W))); }
     static Window* find(std::type_index t);

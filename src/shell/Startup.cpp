@@ -2,11 +2,11 @@
 #include "platform/Keyboard.h"
 #include "platform/Signals.h"
 #include "platform/Sound.h"
+#include "platform/Timer.h"
 #include "shell/QRV.h"
 #include "shell/dlgAbout.h"
 #include "shell/modActions.h"
 #include <QApplication>
-#include <QTimer>
 
 namespace shell {
 
@@ -28,7 +28,7 @@ int sonovellMain(int argc, char** argv) {
     dlgAbout::instance();                // the splash
 
     // The synthesiser starts once the splash is up; nothing sounds before the launcher.
-    QTimer::singleShot(200, [] { plat::Audio::startReal(); });
+    plat::Clock::after(200, [] { plat::Audio::startReal(); });
     app.exec();
     plat::Audio::shutdown();
     return 0;

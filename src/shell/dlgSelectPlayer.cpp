@@ -5,7 +5,6 @@
 #include "shell/Design.h"
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
-#include <QLineEdit>
 
 namespace {
 // A stored name holds at most 255 bytes.
@@ -32,7 +31,7 @@ void dlgSelectPlayer::CreateControls() {
     txtPlayerName->HasBorder = false;
     txtPlayerName->LimitText = kNameBytes;
     txtPlayerName->setText(QStringLiteral("Player 1"));
-    if (auto* edit = qobject_cast<QLineEdit*>(txtPlayerName->widget())) edit->setAlignment(Qt::AlignCenter);
+    txtPlayerName->TextAlign = plat::Align::Center;
 
     cmdAdd = design::button(this, QStringLiteral("cmdAdd"), 106, 79, 125, 20, QStringLiteral("Add New Player"));
     cmdAdd->Action = [this] { PlayerAdd(); };

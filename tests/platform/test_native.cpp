@@ -4,6 +4,7 @@
 #include "platform/Surface.h"
 #include "platform/Window.h"
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -38,6 +39,22 @@ TEST_F(NativeTest, PopupFillingIsSilentAndEveryIndexChangeRaisesChange) {
     pop->DeleteAllRows();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(pop->ListCount(), 0);
+}
+
+TEST_F(NativeTest, TextFieldAlignsItsTextAsToldFromTheLeftByDefault) {
+    auto* field = w->make<TextField>("txtName");
+    auto* edit = static_cast<QLineEdit*>(field->widget());
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const std::pair<Align, Qt::Alignment> cases[] = {
+        {Align::Center, Qt::AlignHCenter}, {Align::Right, Qt::AlignRight}, {Align::Left, Qt::AlignLeft}};
+    for (auto [align, qt] : cases) {
+        field->TextAlign = align;
+        EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, qt) << int(align);
+    }
+    // A new look keeps the alignment.
+    field->TextAlign = Align::Center;
+    field->TextColor = QColor(255, 255, 255);
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(NativeTest, RadiosOfOneNameAreExclusiveAndOnlyTheSelectedOneActs) {
