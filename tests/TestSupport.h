@@ -2,14 +2,27 @@
 // What every test program shares: a private preferences folder per test, the manual clock,
 // the recording sound backend and scripted answers for message boxes.
 #include "platform/MsgBox.h"
+#include "platform/Prop.h"
 #include "platform/Sound.h"
+#include <QColor>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Failure messages show texts, colours and control properties as values: tests compare
+// properties directly (`EXPECT_EQ(lbl->Text, "Score")`).
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+namespace plat {
+template <class T> void PrintTo(const Prop<T>& p, std::ostream* os) { *os << ::testing::PrintToString(p.get()); }
+}
 
 namespace plat { class Window; class Control; }
 

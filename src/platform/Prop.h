@@ -1,6 +1,7 @@
 #pragma once
 // A property that behaves like a plain value but tells its owner when it changes,
 // so game code can write `cnvBox(i)->Left = cnvBox(i)->Left + Mov(5);` and the window repaints.
+#include <type_traits>
 #include <utility>
 
 namespace plat {
@@ -20,7 +21,12 @@ public:
 
     operator const T&() const { return v_; }
     const T& get() const { return v_; }
-    const T* operator->() const { return &v_; }
+    // The value's members; for a pointer or a smart pointer, the members of what it points to
+    // (`cnv->Backdrop->Width()`).
+    auto operator->() const {
+        if constexpr (std::is_pointer_v<T> || requires(const T& t) { t.operator->(); }) return v_;
+        else return &v_;
+    }
 
     Prop& operator=(const T& v) { set(v); return *this; }
     Prop& operator=(const Prop& o) { set(o.v_); return *this; }

@@ -81,8 +81,8 @@ TEST_F(ControlsTest, ShapesDrawTheirBevelFillAndLines) {
     EXPECT_EQ(px(10, 10), 0x0A141Eu);      // fill
     EXPECT_EQ(px(42, 20), 0x000000u);
     EXPECT_EQ(px(43, 20), 0x0000FFu);
-    EXPECT_EQ(lin->Top.get(), 5);
-    EXPECT_EQ(lin->Height.get(), 28);
+    EXPECT_EQ(lin->Top, 5);
+    EXPECT_EQ(lin->Height, 28);
 }
 
 TEST_F(ControlsTest, PictureThatFailedToLoadShowsPlaceholderAndReloadFillsSameObject) {
@@ -95,7 +95,7 @@ TEST_F(ControlsTest, PictureThatFailedToLoadShowsPlaceholderAndReloadFillsSameOb
     EXPECT_EQ(px(5, 2), 0xFF00FFu);        // the placeholder, not the background
     ASSERT_TRUE(solid(10, 10, Qt::green).save(path));
     EXPECT_TRUE(pic->reload());
-    EXPECT_EQ(cnv->Backdrop.get(), pic);   // same handle
+    EXPECT_EQ(cnv->Backdrop, pic);   // same handle
     cnv->Refresh();
     EXPECT_EQ(px(5, 2), 0x00FF00u);
 }
@@ -191,11 +191,11 @@ TEST_F(ControlsTest, ChildrenFollowTheirParentUnclipped) {
     rule->setParent(tube);
     tube->Left = tube->Left + 7;
     tube->Top = 4;
-    EXPECT_EQ(glove->Left.get(), 22);
-    EXPECT_EQ(glove->Top.get(), 19);
-    EXPECT_EQ(rule->X1.get(), 17);
-    EXPECT_EQ(rule->X2.get(), 27);
-    EXPECT_EQ(rule->Y1.get(), 24);
+    EXPECT_EQ(glove->Left, 22);
+    EXPECT_EQ(glove->Top, 19);
+    EXPECT_EQ(rule->X1, 17);
+    EXPECT_EQ(rule->X2, 27);
+    EXPECT_EQ(rule->Y1, 24);
     delete tube;                            // the children stay, detached
     EXPECT_EQ(glove->parent(), nullptr);
     EXPECT_EQ(w->controlByName("cnvTube"), nullptr);
@@ -232,9 +232,9 @@ TEST_F(ControlsTest, ArrayGrowsFromItsDesignAtHighestPlusOneOnTop) {
     EXPECT_EQ(belt->cnvBox(1), one);
     EXPECT_EQ(belt->cnvBox(2), two);
     EXPECT_EQ(belt->cnvBox(3), nullptr);
-    EXPECT_EQ(one->Left.get(), 30);
-    EXPECT_TRUE(one->Visible.get());
-    EXPECT_EQ(one->Backdrop.get(), belt->pic);
+    EXPECT_EQ(one->Left, 30);
+    EXPECT_TRUE(one->Visible);
+    EXPECT_EQ(one->Backdrop, belt->pic);
     EXPECT_GT(two->creationOrder(), belt->controlByName("cnvCover")->creationOrder());
     click(belt, two, 1, 1);                 // on top of the cover, with the design's binding
     EXPECT_EQ(belt->downs, std::vector<int>{2});
@@ -270,13 +270,13 @@ TEST_F(ControlsTest, GlowLaidOverTheHoveredTileFollowsThePointer) {
     }
     glow->MouseExit = [&] { glow->Visible = false; };
     w->mouseMove(5, 5);
-    EXPECT_TRUE(glow->Visible.get());
-    EXPECT_EQ(glow->Left.get(), 0);
+    EXPECT_TRUE(glow->Visible);
+    EXPECT_EQ(glow->Left, 0);
     w->mouseMove(25, 5);
-    EXPECT_TRUE(glow->Visible.get());
-    EXPECT_EQ(glow->Left.get(), 20);
+    EXPECT_TRUE(glow->Visible);
+    EXPECT_EQ(glow->Left, 20);
     w->mouseMove(50, 5);
-    EXPECT_FALSE(glow->Visible.get());
+    EXPECT_FALSE(glow->Visible);
     EXPECT_EQ(enters, (std::vector<int>{0, 1}));
     w->mousePress(25, 5);                   // the glow has no MouseDown: the tile takes it
     EXPECT_EQ(w->pressed(), tiles[1]);
@@ -291,9 +291,9 @@ TEST_F(ControlsTest, ACopiedPropertyIsAPlainValue) {
     cnv->Left = 10;
     auto left = cnv->Left;
     left = 99;
-    EXPECT_EQ(cnv->Left.get(), 10);
+    EXPECT_EQ(cnv->Left, 10);
     cnv->Left = left;                       // assigning a copy back does move it
-    EXPECT_EQ(cnv->Left.get(), 99);
+    EXPECT_EQ(cnv->Left, 99);
 }
 
 } // namespace

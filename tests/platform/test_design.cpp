@@ -108,43 +108,43 @@ TEST_F(DesignTest, ControlsAreMadeInTableOrderIntoTheirMembers) {
     EXPECT_EQ(w->cnvTile.count(), 2);
     EXPECT_EQ(w->linRule(1)->Index, 1);
     EXPECT_EQ(w->cnvEgg(0)->pitch, -1);
-    EXPECT_EQ(w->cnvEgg.New(w)->Backdrop.get(), imgRed());
+    EXPECT_EQ(w->cnvEgg.New(w)->Backdrop, imgRed());
 }
 
 TEST_F(DesignTest, EachKindGetsWhatItsRowSays) {
     const Rectangle* r = w->recPanel;
     EXPECT_EQ(QList<int>({r->Left, r->Top, r->Width, r->Height, r->BorderWidth}), QList<int>({10, 10, 100, 50, 4}));
-    EXPECT_EQ(r->FillColor.get(), QColor(153, 209, 255));
-    EXPECT_EQ(r->TopLeftColor.get(), QColor(25, 81, 127));
-    EXPECT_EQ(r->BottomRightColor.get(), QColor(204, 232, 255));
+    EXPECT_EQ(r->FillColor, QColor(153, 209, 255));
+    EXPECT_EQ(r->TopLeftColor, QColor(25, 81, 127));
+    EXPECT_EQ(r->BottomRightColor, QColor(204, 232, 255));
 
     const Label* l = w->lblScore;
-    EXPECT_EQ(l->Text.get(), QStringLiteral("Score"));
-    EXPECT_EQ(l->TextFont.get(), QStringLiteral("Arial Black"));
-    EXPECT_EQ(l->TextSize.get(), 18);
+    EXPECT_EQ(l->Text, QStringLiteral("Score"));
+    EXPECT_EQ(l->TextFont, QStringLiteral("Arial Black"));
+    EXPECT_EQ(l->TextSize, 18);
     EXPECT_TRUE(l->Italic);
     EXPECT_FALSE(l->Bold);
-    EXPECT_EQ(l->TextAlign.get(), int(Align::Right));
-    EXPECT_EQ(l->TextColor.get(), QColor(0, 128, 64));
+    EXPECT_EQ(l->TextAlign, int(Align::Right));
+    EXPECT_EQ(l->TextColor, QColor(0, 128, 64));
     EXPECT_TRUE(l->Transparent);
 
-    EXPECT_EQ(w->cnvTile(2)->Backdrop.get(), imgRed());
+    EXPECT_EQ(w->cnvTile(2)->Backdrop, imgRed());
     EXPECT_FALSE(w->cnvTile(2)->Visible);
-    EXPECT_EQ(w->cnvTile(0)->Backdrop.get(), nullptr);
+    EXPECT_EQ(w->cnvTile(0)->Backdrop, nullptr);
     EXPECT_TRUE(w->cnvTile(0)->Visible);
-    EXPECT_EQ(w->welRed->Image.get(), imgRed());
+    EXPECT_EQ(w->welRed->Image, imgRed());
 
     // A line's box comes from its ends, whichever way it runs.
     const Line* line = w->linRule(1);
     EXPECT_EQ(QList<int>({line->X1, line->Y1, line->X2, line->Y2}), QList<int>({5, 90, 5, 60}));
     EXPECT_EQ(QList<int>({line->Left, line->Top}), QList<int>({5, 60}));
-    EXPECT_EQ(line->BorderWidth.get(), 3);
-    EXPECT_EQ(line->BorderColor.get(), QColor(255, 255, 255));
+    EXPECT_EQ(line->BorderWidth, 3);
+    EXPECT_EQ(line->BorderColor, QColor(255, 255, 255));
 
-    EXPECT_EQ(w->tmrStep->Period.get(), 30);
-    EXPECT_EQ(w->tmrStep->Mode.get(), 0);
+    EXPECT_EQ(w->tmrStep->Period, 30);
+    EXPECT_EQ(w->tmrStep->Mode, 0);
     EXPECT_EQ(w->notPlay->Instrument(), 25);
-    EXPECT_EQ(w->cmdOK->Caption.get(), QStringLiteral("OK"));
+    EXPECT_EQ(w->cmdOK->Caption, QStringLiteral("OK"));
     EXPECT_TRUE(w->cmdOK->Default);
     EXPECT_FALSE(w->cmdOK->Cancel);
     EXPECT_TRUE(w->chkSound->Value());
@@ -157,9 +157,9 @@ TEST_F(DesignTest, ChildrenMoveWithTheParentTheirRowNames) {
     EXPECT_EQ(w->cnvTile(2)->parent(), w->recPanel);
     EXPECT_EQ(w->cnvTile(0)->parent(), nullptr);
     w->recPanel->Left = w->recPanel->Left + 7;
-    EXPECT_EQ(w->lblScore->Left.get(), 27);
-    EXPECT_EQ(w->cnvTile(2)->Left.get(), 127);
-    EXPECT_EQ(w->cnvTile(0)->Left.get(), 150);
+    EXPECT_EQ(w->lblScore->Left, 27);
+    EXPECT_EQ(w->cnvTile(2)->Left, 127);
+    EXPECT_EQ(w->cnvTile(0)->Left, 150);
 }
 
 TEST_F(DesignTest, ArraysGrowFromTheirFirstRowNotFromAMembersState) {
@@ -173,7 +173,7 @@ TEST_F(DesignTest, ArraysGrowFromTheirFirstRowNotFromAMembersState) {
     EXPECT_EQ(w->cnvTile(3), added);
     EXPECT_EQ(w->controls().back(), added);   // on top of everything
     EXPECT_EQ(QList<int>({added->Left, added->Top, added->Width, added->Height}), QList<int>({120, 10, 20, 10}));
-    EXPECT_EQ(added->Backdrop.get(), imgRed());
+    EXPECT_EQ(added->Backdrop, imgRed());
     EXPECT_FALSE(added->Visible);
     EXPECT_EQ(added->parent(), w->recPanel);
     // It reports its own index to the array's handlers.

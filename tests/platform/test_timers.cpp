@@ -51,7 +51,7 @@ TEST_F(TimerTest, SingleTimerIsOffDuringItsActionAndMayArmItselfAgain) {
     auto* t = w->timer("tmrOnce", 10, 1);
     int rounds = 0;
     t->Action = [&] {
-        EXPECT_EQ(t->Mode.get(), 0);
+        EXPECT_EQ(t->Mode, 0);
         if (++rounds < 3) t->Mode = 1;
     };
     Clock::advance(100);
@@ -78,7 +78,7 @@ TEST_F(TimerTest, StoppingRestartingAndClampedPeriods) {
     auto* fast = w->timer("tmrZero", 0, 2);  // a rescaled period of 0 counts as 1 ms
     Clock::advance(3);
     EXPECT_EQ(w->log.size(), 3u);
-    EXPECT_EQ(fast->Period.get(), 0);
+    EXPECT_EQ(fast->Period, 0);
 }
 
 TEST_F(TimerTest, NoActionAfterCloseAndClosingFromOwnActionIsSafe) {

@@ -79,8 +79,8 @@ TEST_F(DialogsTest, PoolKeepsPianoAndGuitar) {
     plat::ListBox* list = d->lstInstrumentsRand;
     EXPECT_TRUE(list->Visible);
     EXPECT_FALSE(d->lstInstruments->Visible);
-    EXPECT_EQ(list->Left.get(), d->lstInstruments->Left.get());
-    EXPECT_EQ(list->Top.get(), d->lstInstruments->Top.get());
+    EXPECT_EQ(list->Left, d->lstInstruments->Left);
+    EXPECT_EQ(list->Top, d->lstInstruments->Top);
     for (int r = 0; r < 76; ++r) EXPECT_EQ(list->Selected(r), r == 0 || r == 24) << r;
 
     for (int r : {2, 40, 75}) list->setSelected(r, true);
@@ -115,9 +115,9 @@ TEST_F(DialogsTest, GenericQuestionPictureTextAndAnswers) {
         modVars::iGenericOKCancelBug = choice;
         modVars::sGenericOKCancel = QStringLiteral("First line\rSecond line");
         dlgGenericOK* d = dlgGenericOK::instance();
-        EXPECT_EQ(d->cnvBug->Backdrop.get(), picture()) << choice;
-        EXPECT_EQ(d->txtWarning->Text.get(), QStringLiteral("First line\rSecond line"));
-        EXPECT_EQ(d->txtWarning->Width.get(), 201);
+        EXPECT_EQ(d->cnvBug->Backdrop, picture()) << choice;
+        EXPECT_EQ(d->txtWarning->Text, QStringLiteral("First line\rSecond line"));
+        EXPECT_EQ(d->txtWarning->Width, 201);
         d->cmdOK->Push();
         EXPECT_TRUE(modVars::bGenericOKCancel);
         EXPECT_EQ(dlgGenericOK::existing(), nullptr);
@@ -170,15 +170,15 @@ protected:
 TEST_F(PlayerDialogTest, SinglePlayerArrowsAreDarkAndDeclineAddLightsTheLeftOne) {
     dlgSelectPlayer* d = open();
     EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Player 1"));
-    EXPECT_EQ(d->cnvArrow(0)->Backdrop.get(), imgArrowPushLeftDk());
-    EXPECT_EQ(d->cnvArrow(1)->Backdrop.get(), imgArrowPushRightDk());
+    EXPECT_EQ(d->cnvArrow(0)->Backdrop, imgArrowPushLeftDk());
+    EXPECT_EQ(d->cnvArrow(1)->Backdrop, imgArrowPushRightDk());
     EXPECT_FALSE(d->cnvArrow_MouseDown(0, 5, 5));
     EXPECT_FALSE(d->cnvArrow_MouseDown(1, 5, 5));
     d->cmdAdd->Push();
     EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Player 2"));
     EXPECT_EQ(modVars::iCurrentPlayer, 1);
-    EXPECT_EQ(d->cnvArrow(0)->Backdrop.get(), imgArrowPushLeftUp());
-    EXPECT_EQ(d->cnvArrow(1)->Backdrop.get(), imgArrowPushRightDk());
+    EXPECT_EQ(d->cnvArrow(0)->Backdrop, imgArrowPushLeftUp());
+    EXPECT_EQ(d->cnvArrow(1)->Backdrop, imgArrowPushRightDk());
     red(d);
 }
 
@@ -205,14 +205,14 @@ TEST_F(PlayerDialogTest, AddRenameStepAndGreenWriteTheListAndLoadThatPlayer) {
     arrow(d, 0);
     EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Bob"));
     EXPECT_EQ(modVars::iCurrentPlayer, 1);
-    EXPECT_EQ(d->cnvArrow(0)->Backdrop.get(), imgArrowPushLeftUp());
-    EXPECT_EQ(d->cnvArrow(1)->Backdrop.get(), imgArrowPushRightUp());
+    EXPECT_EQ(d->cnvArrow(0)->Backdrop, imgArrowPushLeftUp());
+    EXPECT_EQ(d->cnvArrow(1)->Backdrop, imgArrowPushRightUp());
     green(d);
 
     EXPECT_EQ(testsupport::readAll(playersFile()), players(1, {"  Ann ", "Bob", "Player 3"}));
     EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(QStringLiteral("QRVPrefs71"))));
     frmMain* m = frmMain::existing();
-    EXPECT_EQ(m->lblPlayerName->Text.get(), QStringLiteral("Bob"));
+    EXPECT_EQ(m->lblPlayerName->Text, QStringLiteral("Bob"));
 }
 
 TEST_F(PlayerDialogTest, NamesNeedNotBeUnique) {
@@ -252,9 +252,9 @@ TEST_F(PlayerDialogTest, ReleaseOffAButtonRestoresItAndDoesNothing) {
     dlgSelectPlayer* d = open();
     plat::Canvas* g = d->cnvCloze(1);
     d->mousePress(g->Left + 5, g->Top + 5);
-    EXPECT_EQ(g->Backdrop.get(), imgButtonGreenDn());
+    EXPECT_EQ(g->Backdrop, imgButtonGreenDn());
     d->mouseRelease(g->Left + 100, g->Top + 5);
-    EXPECT_EQ(g->Backdrop.get(), imgButtonGreenUp());
+    EXPECT_EQ(g->Backdrop, imgButtonGreenUp());
     EXPECT_NE(dlgSelectPlayer::existing(), nullptr);
     d->Event_CloseRequest();                           // the window manager: as the red button
     EXPECT_EQ(dlgSelectPlayer::existing(), nullptr);

@@ -87,10 +87,10 @@ TEST_F(LauncherTest, DesignAndOpening) {
     EXPECT_TRUE(m->Visible());
     EXPECT_EQ(m->BackColor, QColor(87, 151, 184));
     EXPECT_TRUE(m->HasBackColor);
-    EXPECT_EQ(m->lblPlayerName->Text.get(), QStringLiteral("Player 1"));
-    EXPECT_EQ(m->cnvFox->Left.get(), 40);
-    EXPECT_EQ(m->cnvLaunch(2)->Backdrop.get(), imgChordShow1());
-    EXPECT_EQ(m->StaticText3->Text.get(), QStringLiteral("Dirivide Rozuz Strollway "));
+    EXPECT_EQ(m->lblPlayerName->Text, QStringLiteral("Player 1"));
+    EXPECT_EQ(m->cnvFox->Left, 40);
+    EXPECT_EQ(m->cnvLaunch(2)->Backdrop, imgChordShow1());
+    EXPECT_EQ(m->StaticText3->Text, QStringLiteral("Dirivide Rozuz Strollway "));
 }
 
 // Which game windows exist, in game-number order.
@@ -147,15 +147,15 @@ TEST_F(LauncherTest, KeyLOpensTheIntervalGame) {
 TEST_F(LauncherTest, PlayerButtonStaysPressedUntilThePointerLeaves) {
     plat::Canvas* b = m->cnvPlayerSelect;
     m->mousePress(b->Left + 5, b->Top + 5);
-    EXPECT_EQ(b->Backdrop.get(), imgButtonMultiPlayerDn());
+    EXPECT_EQ(b->Backdrop, imgButtonMultiPlayerDn());
     m->mouseRelease(b->Left + b->Width + 3, b->Top + 5);   // outside: no dialog
     EXPECT_EQ(dlgSelectPlayer::existing(), nullptr);
     m->mousePress(b->Left + 5, b->Top + 5);
     m->mouseRelease(b->Left + 5, b->Top + 5);
     EXPECT_NE(dlgSelectPlayer::existing(), nullptr);
-    EXPECT_EQ(b->Backdrop.get(), imgButtonMultiPlayerDn());
+    EXPECT_EQ(b->Backdrop, imgButtonMultiPlayerDn());
     m->cnvPlayerSelect_MouseExit();
-    EXPECT_EQ(b->Backdrop.get(), imgButtonMultiPlayerUp());
+    EXPECT_EQ(b->Backdrop, imgButtonMultiPlayerUp());
 }
 
 TEST(LauncherMenu, ItemsCaptionsAndShortcuts) {
@@ -186,7 +186,7 @@ TEST_F(LauncherTest, MenuHandlersAndWhatTheyAnswer) {
 
     EXPECT_FALSE(m->_mnuAbout_Action());
     ASSERT_NE(dlgAbout::existing(), nullptr);
-    EXPECT_EQ(dlgAbout::existing()->tmrClose->Mode.get(), 0);   // an About box, not a splash
+    EXPECT_EQ(dlgAbout::existing()->tmrClose->Mode, 0);   // an About box, not a splash
     dlgAbout::existing()->Close();
 
     EXPECT_FALSE(m->_mnuPlayerSelect_Action());

@@ -176,10 +176,10 @@ TEST_F(SplashTest, ReturnClosesIt) {
 TEST_F(SplashTest, TilesSitOverTheirBoxes) {
     dlgAbout* s = dlgAbout::existing();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(s->cnvInt(i)->Left.get(), 471);
+        EXPECT_EQ(s->cnvInt(i)->Left, 471);
         EXPECT_EQ(s->cnvInt(i)->Top - s->cnvShow(i + 3)->Top, 13);
     }
-    EXPECT_EQ(s->cnvInt(0)->Backdrop.get(), imgInt07());
+    EXPECT_EQ(s->cnvInt(0)->Backdrop, imgInt07());
 }
 
 TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
@@ -188,7 +188,7 @@ TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
     dlgAbout* about = dlgAbout::instance();
     dlgAbout::instance()->Show();                   // chosen twice: the same box
     EXPECT_EQ(dlgAbout::instance(), about);
-    EXPECT_EQ(about->tmrClose->Mode.get(), 0);
+    EXPECT_EQ(about->tmrClose->Mode, 0);
     plat::Clock::advance(60000);
     ASSERT_NE(dlgAbout::existing(), nullptr);
     about->keyDown(QString(QChar(13)));

@@ -57,11 +57,11 @@ TEST_F(ShortcutEditor, ChoosingThroughTheLabelsAndTheGlow)
     {
         SCOPED_TRACE("the glow over a tile");
         pointAt(d->cnvKord(9));
-        ASSERT_TRUE(d->cnvKordGlow->Visible.get());
+        ASSERT_TRUE(d->cnvKordGlow->Visible);
         clickAt(d->cnvKord(9), 10, 10);
         EXPECT_EQ(d->iChordChange, 9);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral("r"));
-        EXPECT_TRUE(d->cnvKordGlow->Visible.get());
+        EXPECT_TRUE(d->cnvKordGlow->Visible);
     }
     {
         SCOPED_TRACE("the pitch labels below the tiles take nothing");
@@ -74,8 +74,8 @@ TEST_F(ShortcutEditor, ChoosingThroughTheLabelsAndTheGlow)
     {
         SCOPED_TRACE("x = 92 on the pitch row is tile 1's left column");
         d->mouseMove(92, 40);
-        EXPECT_EQ(d->cnvPitch(1)->Backdrop.get(), d->welPitchLit(1)->Image.get());
-        EXPECT_EQ(d->cnvPitch(0)->Backdrop.get(), d->welPitchOff(0)->Image.get());
+        EXPECT_EQ(d->cnvPitch(1)->Backdrop, d->welPitchLit(1)->Image);
+        EXPECT_EQ(d->cnvPitch(0)->Backdrop, d->welPitchOff(0)->Image);
     }
 }
 
@@ -123,14 +123,14 @@ TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit)
         press(d->cnvPitch(8), 10, 10);
         EXPECT_EQ(d->pressed(), nullptr);
         d->mouseRelease(d->cnvPitch(8)->Left + 10, d->cnvPitch(8)->Top + 10);
-        EXPECT_EQ(d->cnvPitch(8)->Backdrop.get(), d->welPitchUnlit(8)->Image.get());
+        EXPECT_EQ(d->cnvPitch(8)->Backdrop, d->welPitchUnlit(8)->Image);
         EXPECT_EQ(d->iChordChange, -8);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral(";")) << "keeps its text";
         EXPECT_EQ(d->widget()->focusWidget(), d->txtShortcut->widget());
     }
     pointAway();
     EXPECT_TRUE(is(d->welPitchOff));
-    EXPECT_FALSE(d->cnvKordGlow->Visible.get()) << "never shown from the interval game";
+    EXPECT_FALSE(d->cnvKordGlow->Visible) << "never shown from the interval game";
 }
 
 TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode)
@@ -141,20 +141,20 @@ TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode)
         SCOPED_TRACE(c.chord);
         ASSERT_EQ(modVars::KordProperties(c.chord, 3), c.code);
         pointAt(d->cnvKord(c.chord));
-        EXPECT_TRUE(d->cnvKordGlow->Visible.get());
-        EXPECT_EQ(d->cnvKordGlow->Left.get(), d->cnvKord(c.chord)->Left.get());
-        EXPECT_EQ(d->cnvKordGlow->Top.get(), d->cnvKord(c.chord)->Top.get());
-        EXPECT_EQ(d->cnvKordGlow->Backdrop.get(), d->welKordGlow(c.code)->Image.get());
+        EXPECT_TRUE(d->cnvKordGlow->Visible);
+        EXPECT_EQ(d->cnvKordGlow->Left, d->cnvKord(c.chord)->Left);
+        EXPECT_EQ(d->cnvKordGlow->Top, d->cnvKord(c.chord)->Top);
+        EXPECT_EQ(d->cnvKordGlow->Backdrop, d->welKordGlow(c.code)->Image);
     }
     {
         SCOPED_TRACE("straight to the neighbouring tile");
         pointAt(d->cnvKord(45));
         d->mouseMove(d->cnvKord(46)->Left + 1, d->cnvKord(46)->Top + 20);
-        EXPECT_TRUE(d->cnvKordGlow->Visible.get());
-        EXPECT_EQ(d->cnvKordGlow->Left.get(), d->cnvKord(46)->Left.get());
+        EXPECT_TRUE(d->cnvKordGlow->Visible);
+        EXPECT_EQ(d->cnvKordGlow->Left, d->cnvKord(46)->Left);
     }
     pointAway();
-    EXPECT_FALSE(d->cnvKordGlow->Visible.get());
+    EXPECT_FALSE(d->cnvKordGlow->Visible);
     EXPECT_EQ(modVars::sChordKeys(46), QStringLiteral("u")) << "hovering changes no key";
 }
 
@@ -193,7 +193,7 @@ TEST_F(ShortcutEditor, KeysTakenWithTheirClashes)
                 for (auto& [j, k] : changes) if (j == i) want = QString::fromUtf8(k);
                 EXPECT_EQ(now(i), want) << i;
                 if (labels(i)->Visible) {
-                    EXPECT_EQ(labels(i)->Text.get(), shortcuts::shownForm(now(i))) << "label " << i;
+                    EXPECT_EQ(labels(i)->Text, shortcuts::shownForm(now(i))) << "label " << i;
                 }
             }
         };
@@ -231,7 +231,7 @@ TEST_F(ShortcutEditor, EntriesThatEndWithoutAKey)
         type(Qt::Key_Backspace);
         ASSERT_FALSE(fieldOpen()) << "the emptied field ends the entry";
         EXPECT_EQ(modVars::sChordKeys(3), QStringLiteral("a"));
-        EXPECT_EQ(d->lblChord(3)->Text.get(), QStringLiteral("a"));
+        EXPECT_EQ(d->lblChord(3)->Text, QStringLiteral("a"));
     }
     {
         SCOPED_TRACE("the editor's own writes into the hidden field take no key");
@@ -249,7 +249,7 @@ TEST_F(ShortcutEditor, EntriesThatEndWithoutAKey)
         type(Qt::Key_Delete);
         EXPECT_TRUE(fieldOpen());
         EXPECT_EQ(modVars::sPitchKeys(11), QString());
-        EXPECT_EQ(d->lblPitch(11)->Text.get(), QString());
+        EXPECT_EQ(d->lblPitch(11)->Text, QString());
     }
     {
         SCOPED_TRACE("a pitch tile entered while the field was open opens with the field's last text");

@@ -36,34 +36,34 @@ TEST_F(ShortcutEditor, OpensWithTheKeysOfTheGameThatOpenedIt)
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         open(c.from, c.level);
-        EXPECT_EQ(d->lblPitch(0)->Text.get(), QStringLiteral("SP"));
-        EXPECT_EQ(d->lblPitch(1)->Text.get(), QStringLiteral("U"));
-        EXPECT_EQ(d->lblPitch(3)->Text.get(), QString());
-        EXPECT_EQ(d->lblPitch(5)->Text.get(), QStringLiteral("ab"));
+        EXPECT_EQ(d->lblPitch(0)->Text, QStringLiteral("SP"));
+        EXPECT_EQ(d->lblPitch(1)->Text, QStringLiteral("U"));
+        EXPECT_EQ(d->lblPitch(3)->Text, QString());
+        EXPECT_EQ(d->lblPitch(5)->Text, QStringLiteral("ab"));
         for (int i = 0; i < shortcuts::kChordTiles; ++i) {
             const bool shown = i <= c.last;
-            ASSERT_EQ(d->cnvKord(i)->Visible.get(), shown) << "tile " << i;
-            ASSERT_EQ(d->lblChord(i)->Visible.get(), shown) << "label " << i;
+            ASSERT_EQ(d->cnvKord(i)->Visible, shown) << "tile " << i;
+            ASSERT_EQ(d->lblChord(i)->Visible, shown) << "label " << i;
             if (shown) {
-                EXPECT_EQ(d->cnvKord(i)->Backdrop.get(), d->welKord(i)->Image.get()) << i;
-                EXPECT_EQ(d->lblChord(i)->Text.get(), shortcuts::shownForm(modVars::sChordKeys(i))) << i;
+                EXPECT_EQ(d->cnvKord(i)->Backdrop, d->welKord(i)->Image) << i;
+                EXPECT_EQ(d->lblChord(i)->Text, shortcuts::shownForm(modVars::sChordKeys(i))) << i;
             } else {
-                EXPECT_EQ(d->cnvKord(i)->Backdrop.get(), imgTileBlank0()) << i;
+                EXPECT_EQ(d->cnvKord(i)->Backdrop, imgTileBlank0()) << i;
             }
         }
         if (c.last >= 2) {
-            EXPECT_EQ(d->lblChord(2)->Text.get(), QString());
+            EXPECT_EQ(d->lblChord(2)->Text, QString());
         }
         if (c.last == 74) {
-            EXPECT_EQ(d->lblChord(74)->Text.get(), QStringLiteral("SP"));
+            EXPECT_EQ(d->lblChord(74)->Text, QStringLiteral("SP"));
         }
-        EXPECT_FALSE(d->cnvKordGlow->Visible.get());
-        EXPECT_FALSE(d->txtShortcut->Visible.get());
-        EXPECT_FALSE(d->lblNewCut->Visible.get());
+        EXPECT_FALSE(d->cnvKordGlow->Visible);
+        EXPECT_FALSE(d->txtShortcut->Visible);
+        EXPECT_FALSE(d->lblNewCut->Visible);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral("X"));
         for (auto* c2 : d->controls()) {
             if (c2->kind() == plat::Kind::ImageWell) {
-                EXPECT_FALSE(c2->Visible.get()) << c2->Name().toStdString();
+                EXPECT_FALSE(c2->Visible) << c2->Name().toStdString();
             }
         }
         d->Close();
@@ -99,16 +99,16 @@ TEST_F(ShortcutEditor, OneMovableModalWindowOfItsControls)
     std::set<plat::Picture*> pictures;
     for (auto* c : d->controls())
         if (auto* w = dynamic_cast<plat::ImageWell*>(c)) {
-            EXPECT_NE(w->Image.get(), nullptr) << w->Name().toStdString() << w->Index;
+            EXPECT_NE(w->Image, nullptr) << w->Name().toStdString() << w->Index;
             pictures.insert(w->Image.get().get());
         }
     EXPECT_EQ(pictures.size(), 122u);
-    EXPECT_EQ(d->welKord(44)->Image.get(), pictureByName(QStringLiteral("imgChord420")));
-    EXPECT_EQ(d->welKordGlow(10)->Image.get(), imgTileGlow10());
-    EXPECT_EQ(d->welPitchLit(0)->Image.get(), imgChordPitchBigLit00());
-    EXPECT_EQ(d->welPitchUnlit(0)->Image.get(), imgChordPitchBig00());
-    EXPECT_EQ(d->welPitchOff(11)->Image.get(), imgChordPitchBigOff11());
-    EXPECT_EQ(d->cnvPitch(4)->Backdrop.get(), d->welPitchOff(4)->Image.get()) << "built with its off picture";
+    EXPECT_EQ(d->welKord(44)->Image, pictureByName(QStringLiteral("imgChord420")));
+    EXPECT_EQ(d->welKordGlow(10)->Image, imgTileGlow10());
+    EXPECT_EQ(d->welPitchLit(0)->Image, imgChordPitchBigLit00());
+    EXPECT_EQ(d->welPitchUnlit(0)->Image, imgChordPitchBig00());
+    EXPECT_EQ(d->welPitchOff(11)->Image, imgChordPitchBigOff11());
+    EXPECT_EQ(d->cnvPitch(4)->Backdrop, d->welPitchOff(4)->Image) << "built with its off picture";
 }
 
 TEST_F(ShortcutEditor, EveryCanvasShowsAPictureOfItsSize)
@@ -117,8 +117,8 @@ TEST_F(ShortcutEditor, EveryCanvasShowsAPictureOfItsSize)
     for (auto* c : d->controls()) {
         auto* cv = dynamic_cast<plat::Canvas*>(c);
         if (!cv || !cv->Backdrop.get()) continue;
-        EXPECT_EQ(cv->Backdrop.get()->Width(), cv->Width.get()) << cv->Name().toStdString() << cv->Index;
-        EXPECT_EQ(cv->Backdrop.get()->Height(), cv->Height.get()) << cv->Name().toStdString() << cv->Index;
+        EXPECT_EQ(cv->Backdrop->Width(), cv->Width) << cv->Name().toStdString() << cv->Index;
+        EXPECT_EQ(cv->Backdrop->Height(), cv->Height) << cv->Name().toStdString() << cv->Index;
     }
 }
 
@@ -132,9 +132,9 @@ TEST_F(ShortcutEditor, OkClosesOnAReleaseInsideOnly)
     for (auto& r : releases) {
         SCOPED_TRACE(testing::Message() << "release at " << r.x << "," << r.y);
         press(d->cnvOK, 29, 29);
-        EXPECT_EQ(d->cnvOK->Backdrop.get(), imgCheckDn());
+        EXPECT_EQ(d->cnvOK->Backdrop, imgCheckDn());
         release(d->cnvOK, r.x, r.y);
-        EXPECT_EQ(d->cnvOK->Backdrop.get(), imgCheckUp());
+        EXPECT_EQ(d->cnvOK->Backdrop, imgCheckUp());
         EXPECT_EQ(d->isClosed(), r.closes);
     }
 }
@@ -181,15 +181,15 @@ TEST_F(ShortcutEditor, ReopeningStartsAfreshFromTheSharedTables)
     EXPECT_FALSE(d->bChangeMe);
     EXPECT_FALSE(fieldOpen());
     EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral("X"));
-    EXPECT_EQ(d->lblChord(0)->Text.get(), QStringLiteral("q")) << "closing with the field open stores nothing";
-    EXPECT_EQ(d->lblChord(1)->Text.get(), QStringLiteral("9"));
+    EXPECT_EQ(d->lblChord(0)->Text, QStringLiteral("q")) << "closing with the field open stores nothing";
+    EXPECT_EQ(d->lblChord(1)->Text, QStringLiteral("9"));
     EXPECT_EQ(modVars::sChordKeys(36), QString());
-    EXPECT_EQ(d->lblPitch(4)->Text.get(), QStringLiteral("!"));
+    EXPECT_EQ(d->lblPitch(4)->Text, QStringLiteral("!"));
     {
         SCOPED_TRACE("a later opening by the other game while open changes nothing until reopened");
         modVars::iKeyboardShorties = 1;
         EXPECT_EQ(dlgKeyboardShorties::instance(), d);
-        EXPECT_TRUE(d->cnvKord(0)->Visible.get());
+        EXPECT_TRUE(d->cnvKord(0)->Visible);
     }
 }
 
