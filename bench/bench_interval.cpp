@@ -39,7 +39,7 @@ void BM_QuestionEngine(benchmark::State& state) {
             q = harmonic::pickRandomNotes(level, cycle, q, order, harmonic::drawInt);
             const int inst = harmonic::boxInstrument(1, false, level, q.mode, pool, harmonic::drawInt);
             benchmark::DoNotOptimize(inst);
-            benchmark::DoNotOptimize(harmonic::checkGuess(q.mode, q.interval, q.interval2, q.interval - 1, 0, 0));
+            benchmark::DoNotOptimize(harmonic::checkGuess(q, {q.interval - 1, 0, 0}));
         }
         boxes += 100000;
     }

@@ -10,6 +10,10 @@ namespace {
 const char* const kModeNames[9] = {
     "Two Note", "One Note", "Two Note advanced", "One Note advanced", "Intervals, ascending",
     "Intervals, descending", "Double Notes", "Combinations", "Everything"};
+// The same tiers as the level dialog names them.
+const char* const kLevelTypeNames[9] = {
+    "Two Notes", "One Note", "Two Notes Advanced", "One Note Advanced", "Intervals, ascending",
+    "Intervals, descending", "Double notes", "Combinations", "Everything"};
 
 // A tone distance folded into 1..12 (0 reads as the octave).
 int foldTo12(int v) {
@@ -36,83 +40,100 @@ Order levelOrder() {
     return o;
 }
 
-int tierOf(int level) { return (level - 1) / 12; }
+bool isClawMode(int mode) { return mode == kOneNote || mode == kOneNoteAdvanced || isCargoMode(mode); }
+bool isCargoMode(int mode) { return mode == kDoubleNotes || mode == kCombinations; }
+bool isLabelMode(int mode) { return mode >= kTwoNote && mode <= kDescending; }
+bool isOneNoteMode(int mode) { return mode == kOneNote || mode == kOneNoteAdvanced; }
+bool isMelodicMode(int mode) { return mode == kAscending || mode == kDescending; }
+bool secondNoteFollows(int mode) { return mode >= kAscending; }
+
+int phaseFactor(int loadCycle) { return loadCycle + 1; }
+
+int tierOf(int level) { return (level - 1) / kLevelsPerTier; }
+int tierIndex(int level) { return std::clamp(tierOf(level), int(kTwoNote), int(kEverything)); }
+int firstLevelOfTier(int level) { return tierOf(level) * kLevelsPerTier + 1; }
 
 QString modeName(int mode) {
-    if (mode < 0 || mode > 8) return {};
+    if (mode < kTwoNote || mode > kEverything) return {};
     return QString::fromLatin1(kModeNames[mode]);
 }
 
-QString captionFor(int level) {
-    return QStringLiteral("Interval Boxlift - ") + modeName(std::clamp(tierOf(level), 0, 8));
+QString captionFor(int level) { return QStringLiteral("Interval Boxlift - ") + modeName(tierIndex(level)); }
+
+QString levelTypeName(int level) { return QString::fromLatin1(kLevelTypeNames[tierIndex(level)]); }
+
+int newestInterval(int level, const Order& order) {
+    return order[size_t(((level % kLevelsPerTier) + kLevelsPerTier) % kLevelsPerTier)];
 }
 
 TileStates tilesFor(int level, int loadCycle, const Order& order) {
     TileStates t;
-    const int m = level % 12;
+    const int m = level % kLevelsPerTier;
     const int tier = tierOf(level);
-    const bool doubled = loadCycle == 1 && level > 12;
+    const bool doubled = loadCycle == kDoublePhase && level > kLevelsPerTier;
     for (int k = 0; k < 12; ++k) {
         const int i = order[k] - 1;
         if (i < 0 || i > 11) continue;
         const bool inSet = k <= m || m == 0;
-        bool label = inSet || level > 96 || doubled;
-        if (tier == 6) label = doubled;
+        bool label = inSet || level > kLastTieredLevel || doubled;
+        // Double-note boxes are labelled by the plant: the column offers labels only to the
+        // label boxes that come among them in the double-score phase.
+        if (tier == kDoubleNotes) label = doubled;
         t.label[i] = label;
-        t.cargo[i] = inSet || level > 96 || tier == 7;
+        t.cargo[i] = inSet || level > kLastTieredLevel || tier == kCombinations;
     }
     return t;
 }
-
-bool isClawMode(int mode) { return mode == 1 || mode == 3 || mode == 6 || mode == 7; }
 
 Question pickRandomNotes(int level, int loadCycle, const Question& previous, const Order& order,
                          const Draw& draw) {
     Question q;
     q.interval2 = previous.interval2;
-    const int m = level % 12;
+    const int m = level % kLevelsPerTier;
     const int tier = tierOf(level);
-    const bool randomMode = level > 96;
+    const bool tiered = level <= kLastTieredLevel;
 
     const int r = draw(1, 4);
-    if (r == 1 && loadCycle == 0 && m > 0 && level <= 96) {
+    if (r == 1 && loadCycle == kFirstPhase && m > 0 && tiered) {
         // Early in a level its newest interval is favoured.
         q.interval = order[m];
         q.mode = tier;
     } else {
-        if (randomMode) {
-            q.mode = draw(2, 7);
-        } else if (loadCycle == 1) {
-            const int lo = tier <= 1 ? 0 : (tier == 2 ? 1 : 2);
+        if (!tiered) {
+            q.mode = draw(kTwoNoteAdvanced, kCombinations);
+        } else if (loadCycle == kDoublePhase) {
+            // The double-score phase mixes in the easier modes of the tiers below.
+            const int lo = tier <= kOneNote ? kTwoNote : (tier == kTwoNoteAdvanced ? kOneNote : kTwoNoteAdvanced);
             q.mode = draw(lo, tier);
         } else {
             q.mode = tier;
         }
-        if (q.mode == tier && m > 0 && level <= 96)
+        if (q.mode == tier && m > 0 && tiered)
             q.interval = order[draw(0, m)];
         else
             q.interval = order[draw(0, 11)];
     }
-    if (q.mode == 7) q.interval = draw(1, 12);
+    if (q.mode == kCombinations) q.interval = draw(1, 12);
 
     const int mSecond = m == 0 ? 11 : m;
-    if (q.mode == 6) {
+    if (q.mode == kDoubleNotes) {
         int v;
         do {
             v = order[draw(0, mSecond)];
             if (v == 12) v = 0;
         } while (v == q.interval);
         q.interval2 = v;
-    } else if (q.mode == 7) {
+    } else if (q.mode == kCombinations) {
         const int v = order[draw(0, mSecond)];
         const int sign = draw(0, 1) == 0 ? -1 : 1;
         q.interval2 = q.interval + sign * v;
     }
 
-    q.key = q.mode <= 1 ? 60 : draw(57, 67);
-    if (q.mode == 5) q.key += 12;   // a descending interval starts an octave up
+    // The first two modes play on middle C; the others on a drawn key.
+    q.key = q.mode <= kOneNote ? 60 : draw(57, 67);
+    if (q.mode == kDescending) q.key += 12;   // a descending interval starts an octave up
 
-    if (q.mode == 7 && q.interval2 >= 15) {
+    if (q.mode == kCombinations && q.interval2 >= 15) {
         q.interval -= 12;
         q.interval2 -= 12;
     }
@@ -124,33 +145,32 @@ std::array<int, 3> cadenceFor(const Draw& draw) {
     return {4, 5, 3};                         // minor
 }
 
-Offsets soundingOffsets(bool atStation, int mode, int interval, int interval2, int labelMoved,
-                        int guess0, int guess1) {
+Offsets soundingOffsets(bool atStation, const Question& q, const Answer& a) {
     Offsets o;
     if (atStation) {
-        o.first = (mode == 4 || mode == 5) ? 0 : interval;
+        o.first = isMelodicMode(q.mode) ? 0 : q.interval;
         return o;
     }
-    if (mode <= 5) {
-        o.first = labelMoved + 1;
-        if (o.first == 12 && interval == 0) o.first = 0;   // a tonic box answered with the octave
-        if (mode == 4 || mode == 5) o.first = 0;
+    if (isLabelMode(q.mode)) {
+        o.first = a.label + 1;
+        if (o.first == 12 && q.interval == 0) o.first = 0;   // a tonic box answered with the octave
+        if (isMelodicMode(q.mode)) o.first = 0;
         return o;
     }
-    o.first = guess0 + 1;
-    o.second = guess1 + 1;
+    o.first = a.cargo0 + 1;
+    o.second = a.cargo1 + 1;
     // The answer's two tones keep the order of the question's.
-    if (interval2 < interval && o.first < o.second) o.second -= 12;
+    if (q.interval2 < q.interval && o.first < o.second) o.second -= 12;
     return o;
 }
 
 bool soundsSecondTogether(bool atStation, int mode) {
-    return mode == 0 || mode == 2 || (!atStation && (mode == 6 || mode == 7));
+    return mode == kTwoNote || mode == kTwoNoteAdvanced || (!atStation && isCargoMode(mode));
 }
 
 int drawOctaveShift(int mode, int loadCycle, int first, int newest, const Draw& draw) {
-    if ((mode != 1 && mode != 3) || loadCycle != 1) return kNoOctave;
-    if (first == newest || mode == 1) return (draw(1, 3) == 1 && first < 12) ? -1 : 0;
+    if (!isOneNoteMode(mode) || loadCycle != kDoublePhase) return kNoOctave;
+    if (first == newest || mode == kOneNote) return (draw(1, 3) == 1 && first < 12) ? -1 : 0;
     int o = draw(0, 3) - 2;
     if (o == -1 && first == 12) o = 0;
     return o;
@@ -165,14 +185,14 @@ int tileForKey(const QString& key, const std::array<QString, 12>& keys) {
     return tile;
 }
 
-bool checkGuess(int mode, int interval, int interval2, int labelMoved, int guess0, int guess1) {
-    const int a = interval == 0 ? 12 : interval;
-    const int b = interval2 == 0 ? 12 : interval2;
-    const int k = labelMoved + 1;
-    if (mode >= 0 && mode <= 5) return k == a;
-    const bool cargoRight = guess0 + 1 == foldTo12(a) && guess1 + 1 == foldTo12(b);
-    if (mode == 6) return cargoRight;
-    if (mode == 7) return cargoRight && k == std::abs(interval - interval2);
+bool checkGuess(const Question& q, const Answer& answer) {
+    const int a = q.interval == 0 ? 12 : q.interval;
+    const int b = q.interval2 == 0 ? 12 : q.interval2;
+    const int k = answer.label + 1;
+    if (isLabelMode(q.mode)) return k == a;
+    const bool cargoRight = answer.cargo0 + 1 == foldTo12(a) && answer.cargo1 + 1 == foldTo12(b);
+    if (q.mode == kDoubleNotes) return cargoRight;
+    if (q.mode == kCombinations) return cargoRight && k == std::abs(q.interval - q.interval2);
     return false;
 }
 
@@ -184,14 +204,19 @@ int spitTile(int guess0, int guess1) {
     return tile == -1 ? 11 : tile;
 }
 
-int scoreBase(int p, int level, const Order& order) {
-    if (p < 50) {
+int scoreBase(int what, int level, const Order& order) {
+    if (what < kFullLoad) {
+        // A right tile scores its interval's place in the levels' order.
         for (int j = 0; j < 12; ++j)
-            if (order[j] == p + 1) return j + 1;
+            if (order[j] == what + 1) return j + 1;
         return 1;
     }
-    if (p == 75) return 5 + 5 * level;
-    return p + 5 * level;
+    if (what == kFullStack) return 5 + 5 * level;
+    return what + 5 * level;
+}
+
+int points(int what, int level, int loadCycle, const Order& order) {
+    return scoreBase(what, level, order) * phaseFactor(loadCycle);
 }
 
 int boxInstrument(int chosen, bool randomize, int level, int mode, const std::vector<int>& pool,

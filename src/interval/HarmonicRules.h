@@ -24,11 +24,56 @@ void setDrawSource(Draw source);         // an empty source goes back to RandInt
 // The shared order of the levels' intervals (modVars::IntervalLevelNotes).
 Order levelOrder();
 
+// ---- modes and phases
+// The mode of a box (the window's iLevCycle). The levels come in tiers of twelve, and tier t
+// plays mode t; from tier 8 ("Everything", levels 97 on) each box draws a mode from 2 to 7.
+enum Mode : int {
+    kTwoNote = 0,                        // the interval's two notes together, on middle C
+    kOneNote = 1,                        // one note against the cadence's key, middle C
+    kTwoNoteAdvanced = 2,                // as kTwoNote on a drawn key
+    kOneNoteAdvanced = 3,                // as kOneNote on a drawn key
+    kAscending = 4,                      // the key, then the note above it
+    kDescending = 5,                     // the key, then the note below it
+    kDoubleNotes = 6,                    // two notes over the key, answered with two cargo tiles
+    kCombinations = 7,                   // two cargo tiles and the label of their distance
+    kEverything = 8,                     // the tier whose boxes draw their modes
+};
+bool isClawMode(int mode);               // 1, 3, 6, 7 come by claw after a cadence
+bool isCargoMode(int mode);              // 6, 7 are answered with cargo tiles
+bool isLabelMode(int mode);              // 0..5 are answered with one label tile
+bool isOneNoteMode(int mode);            // 1, 3: one note against the key's cadence
+bool isMelodicMode(int mode);            // 4, 5: the second note follows the key
+bool secondNoteFollows(int mode);        // 4..7: a second note sounds once the box stands at the station
+
+// The two phases of a level (the window's LoadCycle): a full load turns the first phase into
+// the double-score phase, whose points count twice, and the next full load into the next level.
+constexpr int kFirstPhase = 0;
+constexpr int kDoublePhase = 1;
+int phaseFactor(int loadCycle);          // 1, or 2 in the double-score phase
+
+// The game types (modVars::HarmonyGameType), each with its own score tables.
+constexpr int kListeningGame = 0;
+constexpr int kSingingGame = 1;          // named by the high-score table; nothing here sets it
+
+// Animation roughness (modVars::HarmonyAnimRuf): screen pixels per designed pixel of a step.
+constexpr int kSmooth = 1;
+constexpr int kRough = 2;
+
+// Instruments the Options menu names (General MIDI programs from 1).
+constexpr int kPiano = 1;
+constexpr int kGuitar = 25;
+
 // ---- levels
+constexpr int kLevelsPerTier = 12;
+constexpr int kLastTieredLevel = 96;     // above it every box draws its mode
+constexpr int kCustomLevel = 20000;      // levels from here stand for the custom game
 int tierOf(int level);                   // (level - 1) div 12, not capped
+int tierIndex(int level);                // tierOf, held to the named tiers 0..8
+int firstLevelOfTier(int level);         // the first level of the tier that holds `level`
 QString modeName(int mode);              // 0..8; "" outside
 QString captionFor(int level);           // "Interval Boxlift - " + the tier's name (8 and up: "Everything")
-constexpr int kCustomLevel = 20000;      // levels from here stand for the custom game
+QString levelTypeName(int level);        // the tier's name in the level dialog ("Two Notes")
+int newestInterval(int level, const Order& order);   // the interval a level adds, in semitones
 
 struct TileStates {
     std::array<bool, 12> label{};        // by tile index (interval - 1)
@@ -46,15 +91,19 @@ struct Question {
 // Draws mode, interval(s) and key for a box; `interval2` is kept from `previous` in modes 0..5.
 Question pickRandomNotes(int level, int loadCycle, const Question& previous, const Order& order,
                          const Draw& draw);
-bool isClawMode(int mode);               // 1, 3, 6, 7 come by claw after a cadence
 // The cadence's chord numbers: tonic, subdominant, dominant.
 std::array<int, 3> cadenceFor(const Draw& draw);
+
+// The player's answer to a box: the label tile chosen and the cargo tiles loaded, -1 for none.
+struct Answer {
+    int label = -1;                      // tile index (interval - 1)
+    int cargo0 = -1, cargo1 = -1;        // the first and the second cargo tile
+};
 
 // ---- sounding
 struct Offsets { int first = 0, second = 0; };
 // Offsets above the key: at the label station the question, away from it the answer carried.
-Offsets soundingOffsets(bool atStation, int mode, int interval, int interval2, int labelMoved,
-                        int guess0, int guess1);
+Offsets soundingOffsets(bool atStation, const Question& q, const Answer& a);
 // Whether the key + second note starts together with the main note.
 bool soundsSecondTogether(bool atStation, int mode);
 constexpr int kNoOctave = -50;
@@ -66,9 +115,17 @@ int drawOctaveShift(int mode, int loadCycle, int first, int newest, const Draw& 
 // The label tile answered by a typed key: entry j of the key table names j semitones
 // (entry 0 the octave); the highest matching entry decides. -1 when none matches.
 int tileForKey(const QString& key, const std::array<QString, 12>& keys);
-bool checkGuess(int mode, int interval, int interval2, int labelMoved, int guess0, int guess1);
+bool checkGuess(const Question& q, const Answer& a);
 int spitTile(int guess0, int guess1);    // the label named by two cargo tiles
-int scoreBase(int p, int level, const Order& order);
+
+// ---- scoring
+// What a score is for: a right answer's tile (0..11, a cargo's included), or one of these.
+constexpr int kFullLoad = 50;
+constexpr int kFullStack = 75;
+int scoreBase(int what, int level, const Order& order);
+// The points `what` scores at `level` in phase `loadCycle`: its base, doubled in the
+// double-score phase. The bonus notices show the same figure.
+int points(int what, int level, int loadCycle, const Order& order);
 
 // ---- instruments
 // Asks the player for an instrument instead of naming a program.

@@ -1,4 +1,5 @@
 #include "interval/dlgHarmonicLevel.h"
+#include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/Keyboard.h"
 #include "shared/modScoring.h"
@@ -6,12 +7,6 @@
 #include "shell/Design.h"
 #include "shell/Resources.h"
 #include <algorithm>
-
-namespace {
-const char* const kTierNames[9] = {
-    "Two Notes", "One Note", "Two Notes Advanced", "One Note Advanced", "Intervals, ascending",
-    "Intervals, descending", "Double notes", "Combinations", "Everything"};
-}
 
 void dlgHarmonicLevel::Layout()
 {
@@ -84,12 +79,11 @@ void dlgHarmonicLevel::LevelIncrement(int n)
 void dlgHarmonicLevel::ChangeImage()
 {
     const int level = modVars::HarmonyGameLevel;
-    const int interval = modVars::IntervalLevelNotes(((level % 12) + 12) % 12);
+    const int interval = harmonic::newestInterval(level, harmonic::levelOrder());
     frmHarmonicGame* game = frmHarmonicGame::instance();
     if (plat::ImageWell* well = game->welTiles(interval - 1)) cnvLevelLabel->Backdrop = well->Image.get();
     txtLevel->Text = QString::number(level);
-    const int tier = std::clamp((level - 1) / 12, 0, 8);
-    lblLevelType->Text = QString::fromLatin1(kTierNames[tier]);
+    lblLevelType->Text = harmonic::levelTypeName(level);
 }
 
 void dlgHarmonicLevel::cmdSetLevel_Action()

@@ -68,7 +68,7 @@ void dlgHarmonicScoreNew::cmdOK_Action()
 
 void dlgHarmonicScoreNew::SaveHarmonicScore()
 {
-    const int t = modVars::HarmonyGameType == 0 ? 0 : 1;
+    const int t = modVars::HarmonyGameType == harmonic::kListeningGame ? harmonic::kListeningGame : harmonic::kSingingGame;
     const QString date = modLookups::DateBreak(plat::Date());
     QString name = txtName->Text().trimmed();
     if (name.isEmpty()) name = QStringLiteral("Mr. Nobody");

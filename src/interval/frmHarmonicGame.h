@@ -7,6 +7,7 @@
 // Building runs Layout (menu bar, attributes), CreateControls (the designed controls, in their
 // creation order, which is also their stacking order) and AddMenuHandlers, then Event_Open.
 // The play code lives in the window's other source files.
+#include "interval/HarmonicRules.h"
 #include "interval/mnuHarmonicGame.h"
 #include "platform/Control.h"
 #include "platform/ControlArray.h"
@@ -41,7 +42,7 @@ public:
     int PileLoadedRows = 0;       // full stacks loaded
     std::array<int, 2> iNowPlaying{};    // the two notes now sounding
     int CountBox = 0;             // highest index of the box canvases made so far
-    int LoadCycle = 0;            // the load cycle that multiplies the score
+    int LoadCycle = 0;            // the level's phase (harmonic::kFirstPhase, kDoublePhase)
     bool BoxInPlay = false;       // a box is on its way through the plant
     bool bHGameOn = false;        // a game is running
     std::array<int, 5> TrashBoxes{};     // box canvas index in each trash place
@@ -53,7 +54,7 @@ public:
     bool PunchTwo = false;        // two boxes are to be punched out of the trash
     int iInstrument = 0;          // instrument program of the current box
     int BoxOct = 0;               // octave shift of the current box
-    int iLevCycle = 0;            // game mode of the current box (0 to 8)
+    int iLevCycle = 0;            // mode of the current box (harmonic::Mode)
     int iRepeatCycle = 0;         // cadence chords played for the current box
     std::array<int, 4> iCadence{};       // chords of the current cadence, in 0 to 2
     std::array<bool, 12> bIntervalCustom{};  // the custom game's intervals, by tile index
@@ -130,80 +131,60 @@ public:
     plat::Timer* tmrRepeatChord = nullptr;
     plat::Timer* tmrCargoUndo = nullptr;
 
-    // ---- control event handlers (virtual so a test window can watch them)
-    virtual void cnvSwitch_MouseUp(int x, int y);
-    virtual bool cnvSwitch_MouseDown(int x, int y);
-    virtual void cnvXMover_MouseUp(int index, int x, int y);
-    virtual bool cnvXMover_MouseDown(int index, int x, int y);
-    virtual void cnvBoxMain_MouseUp(int x, int y);
-    virtual bool cnvBoxMain_MouseDown(int x, int y);
-    virtual void tmrMoveLabel_Action(plat::Timer* sender);
-    virtual void tmrBounceBox_Action(plat::Timer* sender);
-    virtual void tmrDropBox_Action(plat::Timer* sender);
-    virtual void tmrPlayInterval_Action(plat::Timer* sender);
-    virtual void tmrSlideBox_Action(plat::Timer* sender);
-    virtual void tmrMainChord_Action(plat::Timer* sender);
-    virtual void tmrReplaceLabel_Action(plat::Timer* sender);
-    virtual void tmrMoveLoaded_Action(plat::Timer* sender);
-    virtual void tmrClawReturn_Action(plat::Timer* sender);
-    virtual void tmrTubeSpit_Action(plat::Timer* sender);
-    virtual void tmrTubeYank_Action(plat::Timer* sender);
-    virtual void tmrDumpTrash_Action(plat::Timer* sender);
-    virtual void tmrPlaySecondNote_Action(plat::Timer* sender);
-    virtual void tmrMoveCargo_Action(plat::Timer* sender);
-    virtual void tmrReplaceCargo_Action(plat::Timer* sender);
-    virtual void tmrLoadCargo_Action(plat::Timer* sender);
-    virtual void tmrSpitLabel_Action(plat::Timer* sender);
-    virtual void tmrCheckBox_Action(plat::Timer* sender);
-    virtual void tmrPunchOut_Action(plat::Timer* sender);
-    virtual void tmrPunchBack_Action(plat::Timer* sender);
-    virtual void tmrTrashPlop_Action(plat::Timer* sender);
-    virtual void cnvLabel_MouseUp(int index, int x, int y);
-    virtual bool cnvLabel_MouseDown(int index, int x, int y);
-    virtual void cnvLabelX_MouseUp(int index, int x, int y);
-    virtual bool cnvLabelX_MouseDown(int index, int x, int y);
-    virtual void tmrFrequency_Action(plat::Timer* sender);
-    virtual void tmrOctBeep_Action(plat::Timer* sender);
-    virtual void tmrOneNoteDelay_Action(plat::Timer* sender);
-    virtual void tmrShutUp_Action(plat::Timer* sender);
-    virtual void tmrBounceDelay_Action(plat::Timer* sender);
-    virtual void tmrRepeatChord_Action(plat::Timer* sender);
-    virtual void tmrCargoUndo_Action(plat::Timer* sender);
+    // ---- control event handlers
+    void cnvSwitch_MouseUp(int x, int y);
+    bool cnvSwitch_MouseDown(int x, int y);
+    void cnvXMover_MouseUp(int index, int x, int y);
+    bool cnvXMover_MouseDown(int index, int x, int y);
+    void cnvBoxMain_MouseUp(int x, int y);
+    bool cnvBoxMain_MouseDown(int x, int y);
+    void tmrMoveLabel_Action(plat::Timer* sender);
+    void tmrBounceBox_Action(plat::Timer* sender);
+    void tmrDropBox_Action(plat::Timer* sender);
+    void tmrPlayInterval_Action(plat::Timer* sender);
+    void tmrSlideBox_Action(plat::Timer* sender);
+    void tmrMainChord_Action(plat::Timer* sender);
+    void tmrReplaceLabel_Action(plat::Timer* sender);
+    void tmrMoveLoaded_Action(plat::Timer* sender);
+    void tmrClawReturn_Action(plat::Timer* sender);
+    void tmrTubeSpit_Action(plat::Timer* sender);
+    void tmrTubeYank_Action(plat::Timer* sender);
+    void tmrDumpTrash_Action(plat::Timer* sender);
+    void tmrPlaySecondNote_Action(plat::Timer* sender);
+    void tmrMoveCargo_Action(plat::Timer* sender);
+    void tmrReplaceCargo_Action(plat::Timer* sender);
+    void tmrLoadCargo_Action(plat::Timer* sender);
+    void tmrSpitLabel_Action(plat::Timer* sender);
+    void tmrCheckBox_Action(plat::Timer* sender);
+    void tmrPunchOut_Action(plat::Timer* sender);
+    void tmrPunchBack_Action(plat::Timer* sender);
+    void tmrTrashPlop_Action(plat::Timer* sender);
+    void cnvLabel_MouseUp(int index, int x, int y);
+    bool cnvLabel_MouseDown(int index, int x, int y);
+    void cnvLabelX_MouseUp(int index, int x, int y);
+    bool cnvLabelX_MouseDown(int index, int x, int y);
+    void tmrFrequency_Action(plat::Timer* sender);
+    void tmrOctBeep_Action(plat::Timer* sender);
+    void tmrOneNoteDelay_Action(plat::Timer* sender);
+    void tmrShutUp_Action(plat::Timer* sender);
+    void tmrBounceDelay_Action(plat::Timer* sender);
+    void tmrRepeatChord_Action(plat::Timer* sender);
+    void tmrCargoUndo_Action(plat::Timer* sender);
 
-    // ---- menu items (in the shared menu bar)
-    plat::MenuItem* mnuHelp() const { return menuItem("mnuHelp"); }
-    plat::MenuItem* mnuAbout() const { return menuItem("mnuAbout"); }
-    plat::MenuItem* mnuHForum() const { return menuItem("mnuHForum"); }
-    plat::MenuItem* UntitledSeparator() const { return menuItem("UntitledSeparator"); }
-    plat::MenuItem* mnuHelpLaunch() const { return menuItem("mnuHelpLaunch"); }
+    // ---- menu items the game code reads and marks (in the shared menu bar)
     plat::MenuItem* mnuMessages() const { return menuItem("mnuMessages"); }
-    plat::MenuItem* mnuDiv(int index) const { return menuItem("mnuDiv", index); }
-    plat::MenuItem* mnuHarmonicScores() const { return menuItem("mnuHarmonicScores"); }
     plat::MenuItem* mnuHSpeed() const { return menuItem("mnuHSpeed"); }
     plat::MenuItem* mnuAnimRuf() const { return menuItem("mnuAnimRuf"); }
     plat::MenuItem* mnuAnimSmooth() const { return menuItem("mnuAnimSmooth"); }
-    plat::MenuItem* mnuGameFaster() const { return menuItem("mnuGameFaster"); }
-    plat::MenuItem* mnuGameSlower() const { return menuItem("mnuGameSlower"); }
     plat::MenuItem* mnuSlow() const { return menuItem("mnuSlow"); }
     plat::MenuItem* mnuFast() const { return menuItem("mnuFast"); }
-    plat::MenuItem* mnuHarmonicOptions() const { return menuItem("mnuHarmonicOptions"); }
-    plat::MenuItem* mnuHRandSelect() const { return menuItem("mnuHRandSelect"); }
     plat::MenuItem* mnuHInstRandy() const { return menuItem("mnuHInstRandy"); }
     plat::MenuItem* mnuInstOther() const { return menuItem("mnuInstOther"); }
     plat::MenuItem* mnuInstGuitar() const { return menuItem("mnuInstGuitar"); }
     plat::MenuItem* mnuInstPiano() const { return menuItem("mnuInstPiano"); }
-    plat::MenuItem* mnuHKeyboard() const { return menuItem("mnuHKeyboard"); }
-    plat::MenuItem* mnuRepeatInterval() const { return menuItem("mnuRepeatInterval"); }
     plat::MenuItem* mnuAutoInterval() const { return menuItem("mnuAutoInterval"); }
-    plat::MenuItem* FileMenu() const { return menuItem("FileMenu"); }
-    plat::MenuItem* mnuHQuit() const { return menuItem("mnuHQuit"); }
-    plat::MenuItem* UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
-    plat::MenuItem* mnuHGameSwitch(int index) const { return menuItem("mnuHGameSwitch", index); }
     plat::MenuItem* mnuTest() const { return menuItem("mnuTest"); }
     plat::MenuItem* mnuHRemember() const { return menuItem("mnuHRemember"); }
-    plat::MenuItem* mnuHarmonyLevel() const { return menuItem("mnuHarmonyLevel"); }
-    plat::MenuItem* mnuRestartGame() const { return menuItem("mnuRestartGame"); }
-    plat::MenuItem* UntitledMenu0() const { return menuItem("UntitledMenu0"); }
 
     // Registers each menu item's handler on this window.
     void AddMenuHandlers() override;
@@ -245,7 +226,9 @@ public:
     // ---- methods
     void BounceBox();
     void DropBox();
-    void SetBoxDrop(int position);
+    // Where a new box starts its fall: held by the claw, or below the drop tube.
+    enum class BoxDrop { Claw, Tube };
+    void SetBoxDrop(BoxDrop from);
     void ChangeGame(int gameType);
     void NextBox();
     void PlayInterval();
@@ -295,6 +278,12 @@ public:
     void RepeatSound();
     void CadencePicker();
     void CargoUndo();
+
+    // The current box's question and the answer given to it so far.
+    harmonic::Question question() const { return {iLevCycle, iIntervalTest, iIntervalTest2, iHarmonicKey}; }
+    harmonic::Answer answer() const { return {iLabelMoved, NoteGuess[0], NoteGuess[1]}; }
+    // The period a timer's design row gives it.
+    static int DesignedPeriod(const plat::Timer* t);
 
     // The chord tempo the two chord-paced timers run at now (the speed resets it to slow).
     bool chordTempoFast = false;

@@ -37,7 +37,7 @@ void frmHarmonicGame::cnvLabel_MouseUp(int index, int x, int y)
 void frmHarmonicGame::SelectLabel(int tile)
 {
     // A double-note box is labelled by the drop tube, never from the column.
-    if (iLevCycle == 6) return;
+    if (iLevCycle == harmonic::kDoubleNotes) return;
     plat::Canvas* c = cnvLabel(tile);
     if (!c || !c->Enabled || iLabelMoved != -1) return;
     iLabelMoved = tile;
@@ -77,23 +77,24 @@ void frmHarmonicGame::LabelMover()
 
 void frmHarmonicGame::CheckAnswer()
 {
-    if (iLevCycle <= 5) {
+    if (harmonic::isLabelMode(iLevCycle)) {
         SlideBox();
         return;
     }
-    const bool complete = NoteGuess[0] != -1 && NoteGuess[1] != -1 && (iLevCycle != 7 || iLabelMoved != -1);
+    const bool complete = NoteGuess[0] != -1 && NoteGuess[1] != -1 &&
+                          (iLevCycle != harmonic::kCombinations || iLabelMoved != -1);
     if (complete) LoadCargo();
     else if (tmrReplaceCargo->Mode == 0) bLabelReady = true;
 }
 
 bool frmHarmonicGame::CheckGuess()
 {
-    return harmonic::checkGuess(iLevCycle, iIntervalTest, iIntervalTest2, iLabelMoved, NoteGuess[0], NoteGuess[1]);
+    return harmonic::checkGuess(question(), answer());
 }
 
 void frmHarmonicGame::LabelReplace()
 {
-    if (iLevCycle == 6 || iLabelMoved < 0) return;
+    if (iLevCycle == harmonic::kDoubleNotes || iLabelMoved < 0) return;
     plat::Canvas* tile = cnvLabel(iLabelMoved);
     if (tmrReplaceLabel->Mode == 0) {
         tile->Left = -40;

@@ -17,14 +17,12 @@ constexpr int kColumnLeft = 57;          // the shown cargo column
 constexpr int kHomeLeft = 56;            // where a tile that has flown comes back to
 constexpr int kInsideTop = 212;          // a mover this low is inside the box
 constexpr int kTubeTop = 21;             // a taken-back mover stops above this, in the tube
-
-bool isCargoMode(int mode) { return mode == 6 || mode == 7; }
 }
 
 void frmHarmonicGame::ShowCargo()
 {
-    if (modVars::HarmonyGameType == 1) return;
-    const bool shown = harmonic::tierOf(modVars::HarmonyGameLevel) > 5;
+    if (modVars::HarmonyGameType == harmonic::kSingingGame) return;
+    const bool shown = harmonic::tierOf(modVars::HarmonyGameLevel) >= harmonic::kDoubleNotes;
     for (int i = 0; i < 12; ++i) {
         cnvLabelX(i)->Left = kColumnLeft;
         cnvLabelX(i)->Visible = shown;
@@ -68,7 +66,7 @@ void frmHarmonicGame::cnvXMover_MouseUp(int index, int x, int y)
 void frmHarmonicGame::SelectCargo(int tile)
 {
     // Only a box that is answered with cargo takes it: a label box would go off unlabelled.
-    if (!isCargoMode(iLevCycle)) return;
+    if (!harmonic::isCargoMode(iLevCycle)) return;
     plat::Canvas* c = cnvLabelX(tile);
     if (!c || !c->Enabled) return;
     if (NoteGuess[0] != -1 && NoteGuess[1] != -1) return;
@@ -127,7 +125,7 @@ void frmHarmonicGame::CargoReplace()
         return;
     }
     tmrReplaceCargo->Mode = 0;
-    if (NoteGuess[1] == -1 || (iLevCycle == 7 && iLabelMoved == -1)) bLabelReady = true;
+    if (NoteGuess[1] == -1 || (iLevCycle == harmonic::kCombinations && iLabelMoved == -1)) bLabelReady = true;
 }
 
 void frmHarmonicGame::LoadCargo()
@@ -163,7 +161,7 @@ void frmHarmonicGame::LoadCargo()
     cnvLid->Visible = false;
     cnvBoxMain->Backdrop = imgBox();
     tmrLoadCargo->Mode = 0;
-    if (iLevCycle == 6) SpitLabel();
+    if (iLevCycle == harmonic::kDoubleNotes) SpitLabel();
     else SlideBox();
 }
 

@@ -5,6 +5,7 @@
 #include "interval/frmHarmonicGame.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
+#include <map>
 
 namespace {
 
@@ -201,3 +202,16 @@ void frmHarmonicGame::Layout()
 }
 
 void frmHarmonicGame::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
+
+int frmHarmonicGame::DesignedPeriod(const plat::Timer* t)
+{
+    // Read at every speed change: the timers' rows by name, looked up once.
+    static const std::map<QString, const Row*> timers = [] {
+        std::map<QString, const Row*> m;
+        for (const Row& row : kDesign)
+            if (row.action.withSender || row.action.plain) m.emplace(QString::fromLatin1(row.name), &row);
+        return m;
+    }();
+    const auto it = timers.find(t->Name());
+    return it != timers.end() ? it->second->period : t->Period;
+}

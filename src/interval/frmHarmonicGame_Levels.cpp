@@ -53,8 +53,7 @@ void frmHarmonicGame::LabelOnOff(int tile, bool on)
 
 void frmHarmonicGame::PickRandomNotes()
 {
-    harmonic::Question previous{iLevCycle, iIntervalTest, iIntervalTest2, iHarmonicKey};
-    const harmonic::Question q = harmonic::pickRandomNotes(modVars::HarmonyGameLevel, LoadCycle, previous,
+    const harmonic::Question q = harmonic::pickRandomNotes(modVars::HarmonyGameLevel, LoadCycle, question(),
                                                            harmonic::levelOrder(), harmonic::drawInt);
     iLevCycle = q.mode;
     iIntervalTest = q.interval;

@@ -24,7 +24,7 @@ void frmHarmonicGame::NextBox()
     if (!bHGameOn) {
         // A game that ended in its double-score phase left that phase's tiles on: the new game
         // starts in the first phase and offers the tiles of that phase.
-        const bool wasDoubled = LoadCycle == 1;
+        const bool wasDoubled = LoadCycle == harmonic::kDoublePhase;
         ResetVars();
         txtScore->Text = QStringLiteral("0");
         if (wasDoubled) ChangeLevel(modVars::HarmonyGameLevel);
@@ -48,7 +48,7 @@ void frmHarmonicGame::NextBox()
     txtBonus2->Visible = false;
 
     if (!harmonic::isClawMode(iLevCycle)) {
-        SetBoxDrop(4);
+        SetBoxDrop(BoxDrop::Tube);
         TubeSpit();
         DropBox();
         return;
@@ -56,22 +56,20 @@ void frmHarmonicGame::NextBox()
     launcher->StopMainNotes();
     launcher->PlayMainChord(1, iHarmonicKey);
     // Half of the octave boxes of the one-note modes sound the key note itself.
-    if ((iLevCycle == 1 || iLevCycle == 3) && harmonic::drawInt(0, 1) == 0 && iIntervalTest == 12)
+    if (harmonic::isOneNoteMode(iLevCycle) && harmonic::drawInt(0, 1) == 0 && iIntervalTest == 12)
         iIntervalTest = 0;
-    SetBoxDrop(1);
+    SetBoxDrop(BoxDrop::Claw);
     tmrMainChord->Mode = 2;
 }
 
-void frmHarmonicGame::SetBoxDrop(int position)
+void frmHarmonicGame::SetBoxDrop(BoxDrop from)
 {
-    if (position == 1 || position == 4) {
-        cnvBoxMain->Left = position == 1 ? LocationLefts[0] : LocationLefts[3];
-        cnvBoxMain->Top = -60;
-        cnvBoxMain->Visible = true;
-        BoxDestinationTop = position == 1 ? LocationTops[0] : LocationTops[3];
-        return;
-    }
-    BoxDestinationTop = position;
+    // The claw sets the box on the first belt; the drop tube drops it onto the label station.
+    const int place = from == BoxDrop::Claw ? 0 : 3;
+    cnvBoxMain->Left = LocationLefts[place];
+    cnvBoxMain->Top = -60;
+    cnvBoxMain->Visible = true;
+    BoxDestinationTop = LocationTops[place];
 }
 
 void frmHarmonicGame::DropBox()
@@ -146,8 +144,11 @@ void frmHarmonicGame::SlideBox()
     const int left = cnvBoxMain->Left;
     int c = WhichConveyor();
     if (tmrSlideBox->Mode == 0) {
-        if (c == 3) tmrSlideBox->Period = harmonic::scaledPeriod(30, GetSpeed());
-        else if (mnuSlow()->Checked()) tmrSlideBox->Period = harmonic::scaledPeriod(60, GetSpeed());
+        // The answer slide off the station always runs at the fast chord tempo (half the
+        // designed period); the cadence slides take the designed period again at the slow one.
+        const int designed = DesignedPeriod(tmrSlideBox);
+        if (c == 3) tmrSlideBox->Period = harmonic::scaledPeriod(designed / 2, GetSpeed());
+        else if (mnuSlow()->Checked()) tmrSlideBox->Period = harmonic::scaledPeriod(designed, GetSpeed());
         // The answer is judged as the box leaves the label station: right goes to the loaded
         // stack, wrong to the trash.
         if (c == 3 && CheckGuess()) c = 4;
@@ -162,10 +163,9 @@ void frmHarmonicGame::SlideBox()
     if (iLabelMoved >= 0) cnvLabelMain->Left = left + step + 13;
     if (left + step != BoxDestinationLeft) return;
 
-    int landing;
-    if (c == 3) landing = right ? LocationTops[5] - 58 * PileLoaded : LocationTops[4] - 58 * PileRejected;
-    else landing = LocationTops[std::min(c + 1, 6)];
-    SetBoxDrop(landing);
+    // The box falls onto the next belt, or from the station onto its stack or the trash.
+    if (c == 3) BoxDestinationTop = right ? LocationTops[5] - 58 * PileLoaded : LocationTops[4] - 58 * PileRejected;
+    else BoxDestinationTop = LocationTops[std::min(c + 1, 6)];
     tmrSlideBox->Mode = 0;
     DropBox();
 }
@@ -202,10 +202,10 @@ void frmHarmonicGame::BounceBox()
         ReplaceBox();
         if (PileLoaded == 5) MoveLoaded();
         LabelReplace();
-        if (iLevCycle == 4 || iLevCycle == 5) PlaySecondNote();
+        if (harmonic::isMelodicMode(iLevCycle)) PlaySecondNote();
         if (PileRejected == 5) GameOver();
         CheckBoxInPlay();
-    } else if (iLevCycle >= 4) {
+    } else if (harmonic::secondNoteFollows(iLevCycle)) {
         PlaySecondNote();
     } else {
         bLabelReady = true;

@@ -6,8 +6,7 @@
 
 void frmHarmonicGame::ScoreAdd(int what)
 {
-    const int base = harmonic::scoreBase(what, modVars::HarmonyGameLevel, harmonic::levelOrder());
-    HarmonicScore += base * (LoadCycle + 1);
+    HarmonicScore += harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder());
     txtScore->Text = plat::Format(HarmonicScore, QStringLiteral("#,###,###"));
 }
 
@@ -51,25 +50,25 @@ void frmHarmonicGame::ReplaceBox()
 
 void frmHarmonicGame::MoveLoaded()
 {
-    const int level = modVars::HarmonyGameLevel;
     const bool fullLoad = PileLoadedRows == 4;
     const int endCount = fullLoad ? 36 : 6;
+    auto bonus = [this](int what) {
+        return QString::number(harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder()));
+    };
     if (fullLoad) {
         if (bHGameOn) {
-            txtBonus->Text = QString::number((5 * level + 50) * (LoadCycle + 1)) +
-                             QStringLiteral(" point bonus for full load!");
+            txtBonus->Text = bonus(harmonic::kFullLoad) + QStringLiteral(" point bonus for full load!");
             if (txtBonus->Left > 480) txtBonus->Left = txtBonus->Left + harmonic::cutStep(txtBonus->Left, Mov(-10), 480);
         }
     } else {
-        txtBonus2->Text = QString::number((5 * level + 5) * (LoadCycle + 1)) +
-                          QStringLiteral(" point bonus for full stack!");
+        txtBonus2->Text = bonus(harmonic::kFullStack) + QStringLiteral(" point bonus for full stack!");
         txtBonus2->Visible = true;
     }
     if (tmrMoveLoaded->Mode == 0) {
         iCycleMove = 0;
         tmrMoveLoaded->Mode = 2;
         if (PileRejected > 0 && fullLoad && bHGameOn) {
-            PunchTwo = LoadCycle == 1;
+            PunchTwo = LoadCycle == harmonic::kDoublePhase;
             PunchOut();
         }
     }
@@ -94,15 +93,15 @@ void frmHarmonicGame::MoveLoaded()
     PileLoaded = 0;
     if (!fullLoad) {
         ++PileLoadedRows;
-        ScoreAdd(75);
+        ScoreAdd(harmonic::kFullStack);
     } else {
         PileLoadedRows = 0;
         if (bHGameOn) {
             // The notice showed the bonus of the level before the rise; the points count the
             // level after it.
-            if (LoadCycle == 1) modVars::HarmonyGameLevel = modVars::HarmonyGameLevel + 1;
-            ScoreAdd(50);
-            LoadCycle = LoadCycle == 1 ? 0 : 1;
+            if (LoadCycle == harmonic::kDoublePhase) modVars::HarmonyGameLevel = modVars::HarmonyGameLevel + 1;
+            ScoreAdd(harmonic::kFullLoad);
+            LoadCycle = LoadCycle == harmonic::kDoublePhase ? harmonic::kFirstPhase : harmonic::kDoublePhase;
             txtDouble->Visible = !txtDouble->Visible;
             txtDouble2->Visible = !txtDouble2->Visible;
             ChangeLevel(modVars::HarmonyGameLevel);

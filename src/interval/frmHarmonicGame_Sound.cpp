@@ -14,8 +14,7 @@ const QString kLabelPrompt = QStringLiteral("Click the label that matches the in
 void frmHarmonicGame::PlayInterval()
 {
     const bool atStation = cnvBoxMain->Top == LocationTops[3];
-    const harmonic::Offsets off = harmonic::soundingOffsets(atStation, iLevCycle, iIntervalTest, iIntervalTest2,
-                                                            iLabelMoved, NoteGuess[0], NoteGuess[1]);
+    const harmonic::Offsets off = harmonic::soundingOffsets(atStation, question(), answer());
     // A sounding is still marked: this call only ends the mark.
     if (tmrPlayInterval->Mode != 0) {
         tmrPlayInterval->Mode = 0;
@@ -33,7 +32,7 @@ void frmHarmonicGame::PlayInterval()
     if (BoxOct > harmonic::kNoOctave) {
         octave = BoxOct;
     } else {
-        const int newest = modVars::IntervalLevelNotes(modVars::HarmonyGameLevel % 12);
+        const int newest = harmonic::newestInterval(modVars::HarmonyGameLevel, harmonic::levelOrder());
         const int drawn = harmonic::drawOctaveShift(iLevCycle, LoadCycle, off.first, newest, harmonic::drawInt);
         if (drawn != harmonic::kNoOctave) octave = BoxOct = drawn;
     }
@@ -44,16 +43,17 @@ void frmHarmonicGame::PlayInterval()
 
 void frmHarmonicGame::PlaySecondNote()
 {
-    if (iLevCycle < 4) return;
+    if (!harmonic::secondNoteFollows(iLevCycle)) return;
     const bool atStation = cnvBoxMain->Top == LocationTops[3];
     const int interval = atStation ? iIntervalTest : iLabelMoved + 1;
     int note;
-    if (iLevCycle == 4 || iLevCycle == 5) {
-        note = iLevCycle == 4 ? iHarmonicKey + interval : iHarmonicKey - interval;
+    if (harmonic::isMelodicMode(iLevCycle)) {
+        note = iLevCycle == harmonic::kAscending ? iHarmonicKey + interval : iHarmonicKey - interval;
         if (atStation) txtMessage->Text = kLabelPrompt;
     } else {
         note = iHarmonicKey + iIntervalTest2;
-        txtMessage->Text = iLevCycle == 6 ? QStringLiteral("Click the cargo which matches the tones.") : QString();
+        txtMessage->Text = iLevCycle == harmonic::kDoubleNotes ? QStringLiteral("Click the cargo which matches the tones.")
+                                                               : QString();
         // The box opens for its cargo.
         cnvBoxMain->Backdrop = imgBoxCut();
         cnvLid->Visible = true;
@@ -120,17 +120,17 @@ void frmHarmonicGame::ChangeHInstrument(int choice)
     auto valid = [](int p) { return p >= 1 && p <= 76; };
     if (choice == harmonic::kAskForInstrument) {
         // The dialog stores its choice; OK with no row chosen keeps the instrument we had.
-        const int before = valid(modVars::HarmonyInst) ? modVars::HarmonyInst : 1;
+        const int before = valid(modVars::HarmonyInst) ? modVars::HarmonyInst : harmonic::kPiano;
         modVars::iInstrumentChoice = 1;
         dlgInstrumentSelect::instance()->ShowModal();
         if (!valid(modVars::HarmonyInst)) modVars::HarmonyInst = before;
     } else {
         // A stored 0 (never chosen) is the piano, and so is anything outside the 76 programs.
-        modVars::HarmonyInst = valid(choice) ? choice : 1;
+        modVars::HarmonyInst = valid(choice) ? choice : harmonic::kPiano;
     }
-    if (modVars::HarmonyInst == 1) {
+    if (modVars::HarmonyInst == harmonic::kPiano) {
         mnuInstPiano()->setChecked(true);
-    } else if (modVars::HarmonyInst == 25) {
+    } else if (modVars::HarmonyInst == harmonic::kGuitar) {
         mnuInstGuitar()->setChecked(true);
     } else {
         mnuInstOther()->setText(modVars::sInstrumentList(modVars::HarmonyInst - 1) + QStringLiteral("..."));

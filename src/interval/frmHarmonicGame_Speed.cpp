@@ -20,15 +20,16 @@ void frmHarmonicGame::ChangeSpeed()
         return;
     }
     const double f = GetSpeed();
-    const std::pair<plat::Timer*, int> scaled[] = {
-        {tmrBounceBox, 30}, {tmrCheckBox, 750}, {tmrClawReturn, 50}, {tmrDropBox, 30},
-        {tmrDumpTrash, 60}, {tmrLoadCargo, 10}, {tmrMainChord, 750}, {tmrMoveCargo, 10},
-        {tmrMoveLabel, 10}, {tmrMoveLoaded, 60}, {tmrPlayInterval, 1000}, {tmrPlaySecondNote, 750},
-        {tmrReplaceCargo, 10}, {tmrReplaceLabel, 10}, {tmrSlideBox, 60}, {tmrSpitLabel, 10},
-        {tmrTubeSpit, 30}, {tmrTubeYank, 20}, {tmrPunchOut, 30}, {tmrPunchBack, 20},
-        {tmrTrashPlop, 60},
-    };
-    for (const auto& [timer, base] : scaled) timer->Period = harmonic::scaledPeriod(base, f);
+    // The timers the speed re-times from their designed periods. The other seven keep theirs.
+    for (plat::Timer* t : {tmrBounceBox, tmrCheckBox, tmrClawReturn, tmrDropBox, tmrDumpTrash, tmrLoadCargo,
+                           tmrMainChord, tmrMoveCargo, tmrMoveLabel, tmrMoveLoaded, tmrPlayInterval,
+                           tmrPlaySecondNote, tmrReplaceCargo, tmrReplaceLabel, tmrSlideBox, tmrSpitLabel,
+                           tmrTubeSpit, tmrTubeYank})
+        t->Period = harmonic::scaledPeriod(DesignedPeriod(t), f);
+    // The punch and the trash drop run at bases of their own: their designed 1000 ms holds only
+    // until the window opens.
+    const std::pair<plat::Timer*, int> ownBase[] = {{tmrPunchOut, 30}, {tmrPunchBack, 20}, {tmrTrashPlop, 60}};
+    for (const auto& [t, base] : ownBase) t->Period = harmonic::scaledPeriod(base, f);
     chordTempoFast = false;
     if (modVars::HarmonyChordSpeed) ChangeChordSpeed(true);
 }
@@ -48,8 +49,8 @@ void frmHarmonicGame::ChangeChordSpeed(bool faster)
 void frmHarmonicGame::ChangeRuf(int factor)
 {
     modVars::HarmonyAnimRuf = factor;
-    mnuAnimSmooth()->setChecked(factor == 1);
-    mnuAnimRuf()->setChecked(factor != 1);
+    mnuAnimSmooth()->setChecked(factor == harmonic::kSmooth);
+    mnuAnimRuf()->setChecked(factor != harmonic::kSmooth);
 }
 
 int frmHarmonicGame::Mov(int pixels) { return pixels * modVars::HarmonyAnimRuf; }

@@ -28,7 +28,8 @@ void frmHarmonicGame::Event_Open()
 
     modInputOutput::IOHarmonicScores(false);
     // Only the two game types have score tables.
-    if (modVars::HarmonyGameType != 0 && modVars::HarmonyGameType != 1) modVars::HarmonyGameType = 0;
+    if (modVars::HarmonyGameType != harmonic::kListeningGame && modVars::HarmonyGameType != harmonic::kSingingGame)
+        modVars::HarmonyGameType = harmonic::kListeningGame;
 
     // The stored level is not used: a new window starts at the first level of the band of
     // twelve that holds the best level reached, or at that level itself when it is remembered.
@@ -38,7 +39,7 @@ void frmHarmonicGame::Event_Open()
         mnuHRemember()->setChecked(true);
         start = top;
     } else {
-        start = ((top - 1) / 12) * 12 + 1;
+        start = harmonic::firstLevelOfTier(top);
     }
     if (start < 1) start = 1;
     ChangeLevel(start);
@@ -56,7 +57,7 @@ void frmHarmonicGame::Event_Open()
     ChangeSpeed();
     // Steps are 1 (smooth) or 2 (rough) pixels per designed pixel; a stored 0, or anything
     // else, is smooth.
-    if (modVars::HarmonyAnimRuf != 2) modVars::HarmonyAnimRuf = 1;
+    if (modVars::HarmonyAnimRuf != harmonic::kRough) modVars::HarmonyAnimRuf = harmonic::kSmooth;
     ChangeRuf(modVars::HarmonyAnimRuf);
     if (modVars::HarmonyChordSpeed) ChangeChordSpeed(true);
 
@@ -93,7 +94,7 @@ void frmHarmonicGame::ResetVars()
     bLabelReady = false;
     PileRejected = 0;
     PileLoaded = 0;
-    LoadCycle = 0;
+    LoadCycle = harmonic::kFirstPhase;
     bHGameOn = false;
     HarmonicScore = 0;
     txtScore->Text = QStringLiteral("0");

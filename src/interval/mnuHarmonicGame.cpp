@@ -147,8 +147,8 @@ bool frmHarmonicGame::_mnuGameFaster_Action()
     return true;
 }
 
-bool frmHarmonicGame::_mnuAnimSmooth_Action() { ChangeRuf(1); return true; }
-bool frmHarmonicGame::_mnuAnimRuf_Action() { ChangeRuf(2); return true; }
-bool frmHarmonicGame::_mnuInstPiano_Action() { ChangeHInstrument(1); return true; }
-bool frmHarmonicGame::_mnuInstGuitar_Action() { ChangeHInstrument(25); return true; }
+bool frmHarmonicGame::_mnuAnimSmooth_Action() { ChangeRuf(harmonic::kSmooth); return true; }
+bool frmHarmonicGame::_mnuAnimRuf_Action() { ChangeRuf(harmonic::kRough); return true; }
+bool frmHarmonicGame::_mnuInstPiano_Action() { ChangeHInstrument(harmonic::kPiano); return true; }
+bool frmHarmonicGame::_mnuInstGuitar_Action() { ChangeHInstrument(harmonic::kGuitar); return true; }
 bool frmHarmonicGame::_mnuInstOther_Action() { ChangeHInstrument(harmonic::kAskForInstrument); return true; }

@@ -37,7 +37,7 @@ protected:
     void awaitReady() { ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 30000)); }
     void awaitTurnEnd() { ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000)); }
     void awaitLoaded() {
-        ASSERT_TRUE(runUntil([&] { return w->cnvBoxMain->Backdrop.get() == imgBox() && !w->cnvXMover(0)->Visible; },
+        ASSERT_TRUE(runUntil([&] { return w->cnvBoxMain->Backdrop == imgBox() && !w->cnvXMover(0)->Visible; },
                              30000));
     }
     QString keyFor(int tile) const { return modVars::sPitchKeys(tile == 11 ? 0 : tile + 1); }
@@ -55,10 +55,10 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
             EXPECT_TRUE(w->cnvLabelX(i)->Visible);
             EXPECT_EQ(w->cnvLabelX(i)->Left, 57);
         }
-        EXPECT_EQ(w->cnvLabelX(11)->Backdrop.get(), imgInt11x());
-        EXPECT_EQ(w->cnvLabelX(3)->Backdrop.get(), imgInt03xoff());
-        EXPECT_EQ(w->linBox(4)->BorderWidth.get(), 1);
-        EXPECT_EQ(w->linBox(4)->BorderColor.get(), QColor(153, 209, 255));
+        EXPECT_EQ(w->cnvLabelX(11)->Backdrop, imgInt11x());
+        EXPECT_EQ(w->cnvLabelX(3)->Backdrop, imgInt03xoff());
+        EXPECT_EQ(w->linBox(4)->BorderWidth, 1);
+        EXPECT_EQ(w->linBox(4)->BorderColor, QColor(153, 209, 255));
         for (int i : {2, 5, 6}) EXPECT_TRUE(w->linBox(i)->Visible);
     }
 
@@ -67,8 +67,8 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
     startBox();
     EXPECT_EQ(w->iLevCycle, 6);
     awaitReady();
-    EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the cargo which matches the tones."));
-    EXPECT_EQ(w->cnvBoxMain->Backdrop.get(), imgBoxCut());
+    EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the cargo which matches the tones."));
+    EXPECT_EQ(w->cnvBoxMain->Backdrop, imgBoxCut());
     EXPECT_TRUE(w->cnvLid->Visible);
 
     {
@@ -85,8 +85,8 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
         EXPECT_FALSE(w->bLabelReady);
         EXPECT_FALSE(w->cnvLabelX(11)->Visible);
         EXPECT_TRUE(w->cnvXMover(0)->Visible);
-        EXPECT_EQ(w->cnvXMover(0)->Backdrop.get(), imgInt11x());
-        EXPECT_EQ(w->txtMessage->Text.get(), QString());
+        EXPECT_EQ(w->cnvXMover(0)->Backdrop, imgInt11x());
+        EXPECT_EQ(w->txtMessage->Text, QString());
         click(w->cnvLabelX(5));   // in flight: no press is taken
         EXPECT_EQ(w->NoteGuess[1], -1);
         awaitReady();
@@ -114,9 +114,9 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
     }
     {
         SCOPED_TRACE("the tube spits the label of the two cargo's distance; the box is right");
-        ASSERT_TRUE(runUntil([&] { return w->cnvLabelMain->Visible.get(); }, 5000));
+        ASSERT_TRUE(runUntil([&] { return w->cnvLabelMain->Visible; }, 5000));
         EXPECT_EQ(w->iLabelMoved, 5);
-        EXPECT_EQ(w->cnvLabelMain->Backdrop.get(), imgInt05());
+        EXPECT_EQ(w->cnvLabelMain->Backdrop, imgInt05());
         awaitTurnEnd();
         EXPECT_EQ(w->PileLoaded, 1);
         EXPECT_EQ(w->PileRejected, 0);
@@ -127,8 +127,8 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
     w->ChangeLevel(72);
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(w->cnvLabelX(i)->Visible);
     for (int i : {2, 5, 6}) EXPECT_FALSE(w->linBox(i)->Visible);
-    EXPECT_EQ(w->linBox(4)->BorderWidth.get(), 3);
-    EXPECT_EQ(w->linBox(4)->BorderColor.get(), QColor(255, 255, 255));
+    EXPECT_EQ(w->linBox(4)->BorderWidth, 3);
+    EXPECT_EQ(w->linBox(4)->BorderColor, QColor(255, 255, 255));
 }
 
 TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo)
@@ -141,7 +141,7 @@ TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo
     ASSERT_EQ(w->iIntervalTest, -7);
     ASSERT_EQ(w->iIntervalTest2, 5);
     awaitReady();
-    EXPECT_EQ(w->txtMessage->Text.get(), QString());
+    EXPECT_EQ(w->txtMessage->Text, QString());
 
     click(w->cnvLabelX(4));
     awaitReady();
@@ -152,7 +152,7 @@ TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo
         SCOPED_TRACE("a click on either mover takes back the cargo placed last, into the tube");
         click(w->cnvXMover(0));
         EXPECT_FALSE(w->bLabelReady);
-        EXPECT_NE(w->tmrTubeSpit->Mode.get(), 0) << "the tube comes down for it";
+        EXPECT_NE(w->tmrTubeSpit->Mode, 0) << "the tube comes down for it";
         awaitReady();
         EXPECT_EQ(w->NoteGuess[0], 4);
         EXPECT_EQ(w->NoteGuess[1], -1);

@@ -59,7 +59,7 @@ TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
         w->txtMessage->Text = QStringLiteral("unchanged");
         EXPECT_TRUE(menu("mnuRestartGame"));
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("unchanged"));
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("unchanged"));
     }
     menu("mnuAutoInterval");
     boxWaiting();
@@ -79,7 +79,7 @@ TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
     menu("mnuRestartGame");
     EXPECT_EQ(boxes.back().text, QStringLiteral("The game will now restart."));
     EXPECT_FALSE(w->bHGameOn) << "between boxes the game restarts";
-    EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to begin."));
+    EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
 }
 
 TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
@@ -100,7 +100,7 @@ TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
         });
         menu("mnuHarmonyLevel");
         EXPECT_EQ(modVars::HarmonyGameLevel, c.level);
-        EXPECT_EQ(w->txtLevel->Text.get(), QStringLiteral("Level %1").arg(c.level));
+        EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Level %1").arg(c.level));
     }
 }
 
@@ -213,9 +213,9 @@ TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
         SCOPED_TRACE("Auto Play while a box is in play changes the switch at once");
         boxWaiting();
         menu("mnuAutoInterval");
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchAuto());
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchAuto());
         menu("mnuAutoInterval");
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOn());
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOn());
     }
     {
         SCOPED_TRACE("Keyboard Shortcuts opens the editor for the pitch keys and does not wait");
@@ -223,8 +223,8 @@ TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
         menu("mnuHKeyboard");
         EXPECT_EQ(modVars::iKeyboardShorties, 1);
         ASSERT_NE(dlgKeyboardShorties::existing(), nullptr);
-        EXPECT_FALSE(dlgKeyboardShorties::existing()->cnvKord(0)->Visible.get()) << "no chord tiles";
-        EXPECT_EQ(dlgKeyboardShorties::existing()->lblPitch(0)->Text.get(), QStringLiteral("SP"));
+        EXPECT_FALSE(dlgKeyboardShorties::existing()->cnvKord(0)->Visible) << "no chord tiles";
+        EXPECT_EQ(dlgKeyboardShorties::existing()->lblPitch(0)->Text, QStringLiteral("SP"));
         dlgKeyboardShorties::existing()->keyDown(QString(QChar(27)));
         ASSERT_NE(dlgKeyboardShorties::existing(), nullptr) << "Escape does not close it";
         dlgKeyboardShorties::existing()->keyDown(QString(QChar(13)));
@@ -277,7 +277,7 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
         menu("mnuHarmonicScores");
         EXPECT_TRUE(first->isClosed());
         ASSERT_NE(dlgHarmonicScores::existing(), nullptr);
-        EXPECT_EQ(dlgHarmonicScores::existing()->txtScore(0)->Text.get(), QStringLiteral("900"));
+        EXPECT_EQ(dlgHarmonicScores::existing()->txtScore(0)->Text, QStringLiteral("900"));
         dlgHarmonicScores::existing()->Close();
     }
     {
@@ -288,7 +288,7 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
         EXPECT_FALSE(w->mnuMessages()->Checked());
         menu("mnuMessages");
         EXPECT_TRUE(w->txtMessage->Visible);
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("hello"));
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("hello"));
     }
     {
         SCOPED_TRACE("the web pages and the About box");

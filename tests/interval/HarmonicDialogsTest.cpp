@@ -63,7 +63,7 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
         if (c.step > 0) d->spnChordLevel->Up();
         else d->spnChordLevel->Down();
         EXPECT_EQ(modVars::HarmonyGameLevel, c.result);
-        EXPECT_EQ(d->txtLevel->Text.get(), QString::number(c.result));
+        EXPECT_EQ(d->txtLevel->Text, QString::number(c.result));
         ASSERT_EQ(boxes.size(), before + (c.refused ? 1 : 0));
         if (c.refused) { EXPECT_EQ(boxes.back().text, kLocked); }
         d->cmdCancel_Action();
@@ -84,9 +84,9 @@ TEST_F(HarmonicDialogs, LevelShowsItsModeAndNewestTile)
         SCOPED_TRACE(c.level);
         modVars::HarmonyGameLevel = c.level;
         dlgHarmonicLevel* d = dlgHarmonicLevel::instance();
-        EXPECT_EQ(d->lblLevelType->Text.get(), QString::fromLatin1(c.mode));
-        EXPECT_EQ(d->cnvLevelLabel->Backdrop.get(), c.tile);
-        EXPECT_EQ(d->txtLevel->Text.get(), QString::number(c.level));
+        EXPECT_EQ(d->lblLevelType->Text, QString::fromLatin1(c.mode));
+        EXPECT_EQ(d->cnvLevelLabel->Backdrop, c.tile);
+        EXPECT_EQ(d->txtLevel->Text, QString::number(c.level));
         d->Close();
     }
 }
@@ -111,7 +111,7 @@ TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
         EXPECT_EQ(modVars::HarmonyGameLevel, 5);
         d->keyDown(QString(QChar(13)));
         EXPECT_EQ(dlgHarmonicLevel::existing(), nullptr);
-        EXPECT_EQ(w->txtMessage->Text.get(), marker);
+        EXPECT_EQ(w->txtMessage->Text, marker);
     }
     {
         SCOPED_TRACE("a new level, then Set Level: the game restarts");
@@ -119,7 +119,7 @@ TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
         d->spnChordLevel->Up();
         d->cmdSetLevel->Push();
         EXPECT_EQ(modVars::HarmonyGameLevel, 6);
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to begin."));
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
     }
     {
         SCOPED_TRACE("a new level, then Escape: the old level back, no restart");
@@ -129,7 +129,7 @@ TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
         d->keyDown(QString(QChar(27)));
         EXPECT_EQ(dlgHarmonicLevel::existing(), nullptr);
         EXPECT_EQ(modVars::HarmonyGameLevel, 6);
-        EXPECT_EQ(w->txtMessage->Text.get(), marker);
+        EXPECT_EQ(w->txtMessage->Text, marker);
     }
 }
 
@@ -213,15 +213,15 @@ TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable)
         dlgHarmonicScores* oldTable = dlgHarmonicScores::OpenAfresh();
         w->HarmonicScore = 12345;
         dlgHarmonicScoreNew* d = dlgHarmonicScoreNew::instance();
-        EXPECT_EQ(d->txtSkor->Text.get(), QStringLiteral("12,345"));
+        EXPECT_EQ(d->txtSkor->Text, QStringLiteral("12,345"));
         if (key.isEmpty()) d->cmdOK->Push();
         else d->keyDown(key);
         EXPECT_EQ(dlgHarmonicScoreNew::existing(), nullptr);
         EXPECT_TRUE(oldTable->isClosed());
         dlgHarmonicScores* table = dlgHarmonicScores::existing();
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->txtScore(0)->Text.get(), QStringLiteral("12,345"));
-        EXPECT_EQ(table->txtName(0)->Text.get(), QStringLiteral("Ada"));
+        EXPECT_EQ(table->txtScore(0)->Text, QStringLiteral("12,345"));
+        EXPECT_EQ(table->txtName(0)->Text, QStringLiteral("Ada"));
         EXPECT_TRUE(plat::fileExists(scoreFile()));
         table->Close();
     }
@@ -240,7 +240,7 @@ TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Your high score could not be saved to disk."));
     EXPECT_EQ(modScores::iHarmonicScores(0, 0), 50);
     ASSERT_NE(dlgHarmonicScores::existing(), nullptr);
-    EXPECT_EQ(dlgHarmonicScores::existing()->txtScore(0)->Text.get(), QStringLiteral("50"));
+    EXPECT_EQ(dlgHarmonicScores::existing()->txtScore(0)->Text, QStringLiteral("50"));
     dlgHarmonicScores::existing()->Close();
     w->Close();
     EXPECT_EQ(boxes.size(), 1u) << "closing the window adds no message";
@@ -272,23 +272,23 @@ TEST_F(HarmonicDialogs, TableShowsTheGameTypeAndItsTenRows)
         modVars::HarmonyGameType = type;
         dlgHarmonicScores* t = dlgHarmonicScores::OpenAfresh();
         EXPECT_EQ(t->Title(), QStringLiteral("Interval Boxlift High Scores"));
-        EXPECT_EQ(t->txtGame(0)->Text.get(), type == 0 ? QStringLiteral("Listening") : QStringLiteral("Singing"));
+        EXPECT_EQ(t->txtGame(0)->Text, type == 0 ? QStringLiteral("Listening") : QStringLiteral("Singing"));
         for (int r = 0; r <= 9; ++r) {
             EXPECT_EQ(t->txtDate(r)->Top, 94 + 25 * r);
             EXPECT_EQ(t->txtScore(r)->Left, 275);
         }
         if (type == 0) {
             for (int r = 0; r <= 9; ++r) {
-                EXPECT_EQ(t->txtScore(r)->Text.get(), QStringLiteral("0"));
-                EXPECT_EQ(t->txtLevel(r)->Text.get(), QStringLiteral("1"));
-                EXPECT_EQ(t->txtName(r)->Text.get(), QStringLiteral("Mr. Nobody"));
-                EXPECT_EQ(t->txtDate(r)->Text.get(), modLookups::DateBreak(plat::Date()));
+                EXPECT_EQ(t->txtScore(r)->Text, QStringLiteral("0"));
+                EXPECT_EQ(t->txtLevel(r)->Text, QStringLiteral("1"));
+                EXPECT_EQ(t->txtName(r)->Text, QStringLiteral("Mr. Nobody"));
+                EXPECT_EQ(t->txtDate(r)->Text, modLookups::DateBreak(plat::Date()));
             }
         } else {
-            EXPECT_EQ(t->txtScore(0)->Text.get(), QStringLiteral("1,234,567"));
-            EXPECT_EQ(t->txtLevel(0)->Text.get(), QStringLiteral("25"));
-            EXPECT_EQ(t->txtDate(0)->Text.get(), QStringLiteral("03/04/26"));
-            EXPECT_EQ(t->txtName(0)->Text.get(), QStringLiteral("Cleo"));
+            EXPECT_EQ(t->txtScore(0)->Text, QStringLiteral("1,234,567"));
+            EXPECT_EQ(t->txtLevel(0)->Text, QStringLiteral("25"));
+            EXPECT_EQ(t->txtDate(0)->Text, QStringLiteral("03/04/26"));
+            EXPECT_EQ(t->txtName(0)->Text, QStringLiteral("Cleo"));
         }
         t->keyDown(QString(QChar(13)));
         EXPECT_EQ(dlgHarmonicScores::existing(), nullptr);
@@ -313,8 +313,8 @@ TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals)
         EXPECT_EQ(d->BackColor, modVars::BC);
         for (int i = 0; i < 12; ++i) {
             const bool on = std::find(c.enabled.begin(), c.enabled.end(), i) != c.enabled.end();
-            EXPECT_EQ(d->chkCustomCargo(i)->Enabled.get(), on) << i;
-            EXPECT_EQ(d->cnvCargo(i)->Backdrop.get(), pictureByName(QStringLiteral("imgInt%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(on ? "" : "off"))) << i;
+            EXPECT_EQ(d->chkCustomCargo(i)->Enabled, on) << i;
+            EXPECT_EQ(d->cnvCargo(i)->Backdrop, pictureByName(QStringLiteral("imgInt%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(on ? "" : "off"))) << i;
             EXPECT_EQ(d->chkCustomCargo(i)->Value(), i == 5 || i == 11) << i;
         }
         d->cmdCancel->Push();

@@ -79,16 +79,16 @@ TEST_F(HarmonicGame, AWholeGame)
         scriptBox(12);
         click(w->cnvSwitch);
         EXPECT_TRUE(w->bHGameOn);
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOn());
-        EXPECT_EQ(w->txtMessage->Text.get(), QString());
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOn());
+        EXPECT_EQ(w->txtMessage->Text, QString());
         awaitAnswerWanted();
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the label that matches the interval."));
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the label that matches the interval."));
         answerBox(true, By::Click);
         awaitTurnEnd();
         EXPECT_EQ(w->HarmonicScore, 1);
         EXPECT_EQ(w->PileLoaded, 1);
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOff());
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to continue."));
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to continue."));
         EXPECT_EQ(w->cnvLabel(11)->Left, 12) << "the tile is back in its column";
         EXPECT_TRUE(w->cnvLabel(11)->Visible);
     }
@@ -138,14 +138,14 @@ TEST_F(HarmonicGame, AWholeGame)
         w->triggerMenu(QStringLiteral("mnuAutoInterval"));
         scriptBox(12);
         w->keyDown(QStringLiteral("n"));
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchAuto());
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchAuto());
         awaitAnswerWanted();
         answerBox(true, By::Click, 6);
         awaitAnswerWanted();
         answerBox(true, By::Key, 6);
         expected += 10;
-        ASSERT_TRUE(runUntil([&] { return w->txtBonus2->Visible.get(); }, 10000));
-        EXPECT_EQ(w->txtBonus2->Text.get(), QStringLiteral("10 point bonus for full stack!"));
+        ASSERT_TRUE(runUntil([&] { return w->txtBonus2->Visible; }, 10000));
+        EXPECT_EQ(w->txtBonus2->Text, QStringLiteral("10 point bonus for full stack!"));
         awaitAnswerWanted();
         EXPECT_EQ(w->HarmonicScore, expected);
         EXPECT_EQ(w->PileLoadedRows, 1);
@@ -162,8 +162,8 @@ TEST_F(HarmonicGame, AWholeGame)
         const int before = expected;
         draws.push({2, 0, 1});   // the next box comes in the double-score phase
         ASSERT_TRUE(runUntil([&] { return w->tmrMoveLoaded->Mode != 0 && w->PileLoadedRows == 4; }, 10000));
-        ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left.get() == 480; }, 10000));
-        EXPECT_EQ(w->txtBonus->Text.get(), QStringLiteral("55 point bonus for full load!"));
+        ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left == 480; }, 10000));
+        EXPECT_EQ(w->txtBonus->Text, QStringLiteral("55 point bonus for full load!"));
         awaitAnswerWanted();
         EXPECT_EQ(w->HarmonicScore, before + 55);
         expected = before + 55;
@@ -182,13 +182,13 @@ TEST_F(HarmonicGame, AWholeGame)
         answerBox(true, By::Key);
         const int before = expected;
         draws.push({2, 2});   // level 2 asks 4 semitones
-        ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left.get() == 480; }, 10000));
-        EXPECT_EQ(w->txtBonus->Text.get(), QStringLiteral("110 point bonus for full load!"));
+        ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left == 480; }, 10000));
+        EXPECT_EQ(w->txtBonus->Text, QStringLiteral("110 point bonus for full load!"));
         awaitAnswerWanted();
         EXPECT_EQ(w->HarmonicScore, before + 120) << "the points count the raised level";
         expected = before + 120;
         EXPECT_EQ(modVars::HarmonyGameLevel, 2);
-        EXPECT_EQ(w->txtLevel->Text.get(), QStringLiteral("Level 2"));
+        EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Level 2"));
         EXPECT_EQ(w->LoadCycle, 0);
         EXPECT_FALSE(w->txtDouble->Visible);
         EXPECT_EQ(w->PileRejected, 0) << "both trash boxes were punched out";
@@ -204,7 +204,7 @@ TEST_F(HarmonicGame, AWholeGame)
             awaitAnswerWanted();
             answerBox(false, i % 2 ? By::Key : By::Click, i < 4 ? 4 : 0);
         }
-        ASSERT_TRUE(runUntil([&] { return w->txtGameOver->Visible.get(); }, 10000));
+        ASSERT_TRUE(runUntil([&] { return w->txtGameOver->Visible; }, 10000));
         EXPECT_FALSE(w->bHGameOn);
         EXPECT_EQ(modVars::HarmonyGamesPlayed(0), 1);
         EXPECT_EQ(highScoreDialogs, 1);
@@ -212,14 +212,14 @@ TEST_F(HarmonicGame, AWholeGame)
         EXPECT_TRUE(boxes.empty()) << "no restart warning at game over";
 
         awaitIdle();
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to begin."));
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
         EXPECT_TRUE(w->txtMessage->Visible);
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOff());
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
         EXPECT_EQ(w->HarmonicScore, expected) << "shipping the loaded boxes scores nothing";
         EXPECT_EQ(w->TrashBoxes[0], -1);
         for (int i = 0; i <= w->CountBox; ++i)
             EXPECT_FALSE(w->cnvBox(i)->Visible) << "box " << i << " left the plant and is free again";
-        EXPECT_EQ(w->txtLevel->Text.get(), QStringLiteral("Level 2"));
+        EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Level 2"));
     }
     {
         SCOPED_TRACE("a new game reuses the freed boxes");
@@ -228,7 +228,7 @@ TEST_F(HarmonicGame, AWholeGame)
         scriptBox(4);
         w->keyDown(QStringLiteral("n"));
         EXPECT_FALSE(w->txtGameOver->Visible);
-        EXPECT_EQ(w->txtScore->Text.get(), QStringLiteral("0"));
+        EXPECT_EQ(w->txtScore->Text, QStringLiteral("0"));
         awaitAnswerWanted();
         answerBox(false, By::Click);
         awaitTurnEnd();
@@ -254,7 +254,7 @@ TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops)
     w->mousePress(w->cnvSwitch->Left + 40, w->cnvSwitch->Top + 40);
     w->mouseRelease(w->cnvSwitch->Left + 40, w->cnvSwitch->Top + 40);
     EXPECT_FALSE(w->BoxInPlay);
-    EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOff());
+    EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
     awaitIdle();
     for (int i = 0; i <= w->CountBox; ++i) EXPECT_FALSE(w->cnvBox(i)->Visible) << i;
     EXPECT_EQ(highScoreDialogs, 0) << "a score of 0 is no high score";
@@ -276,7 +276,7 @@ TEST_F(HarmonicGame, RestartWarnsOnceAndClearsThePlant)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("The game will now restart."));
     EXPECT_FALSE(w->bHGameOn);
-    EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to begin."));
+    EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
     awaitIdle();
     for (int i = 0; i <= w->CountBox; ++i) EXPECT_FALSE(w->cnvBox(i)->Visible) << i;
     EXPECT_EQ(w->PileLoadedRows, 0);
@@ -293,21 +293,21 @@ TEST_F(HarmonicGame, SwitchTogglesAutoPlayWhileABoxWaits)
     w->triggerMenu(QStringLiteral("mnuAutoInterval"));
     scriptBox(6);
     click(w->cnvSwitch);
-    EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchAuto());
+    EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchAuto());
     awaitAnswerWanted();
     click(w->cnvSwitch);
     EXPECT_FALSE(w->mnuAutoInterval()->Checked()) << "a click while the box waits turns auto play off";
-    EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOn());
+    EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOn());
     click(w->cnvSwitch);
     EXPECT_TRUE(w->mnuAutoInterval()->Checked());
-    EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchAuto());
+    EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchAuto());
     // A release outside the switch puts its picture back and starts nothing.
     w->triggerMenu(QStringLiteral("mnuAutoInterval"));
     answerBox(true, By::Key);
     awaitTurnEnd();
     w->mousePress(w->cnvSwitch->Left + 10, w->cnvSwitch->Top + 10);
     w->mouseRelease(w->cnvSwitch->Left - 30, w->cnvSwitch->Top + 10);
-    EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOff());
+    EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
     EXPECT_FALSE(w->BoxInPlay);
 }
 

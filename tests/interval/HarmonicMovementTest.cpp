@@ -55,8 +55,12 @@ TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop)
             setRuf(ruf == 0 ? 1 : ruf);
             w->cnvBoxMain->Top = c.fromTop;
             w->cnvBoxMain->Left = c.left;
-            w->SetBoxDrop(c.toTop == 17 ? 1 : c.toTop);
-            if (c.toTop == 17) w->cnvBoxMain->Top = c.fromTop;
+            if (c.toTop == 17) {
+                w->SetBoxDrop(frmHarmonicGame::BoxDrop::Claw);
+                w->cnvBoxMain->Top = c.fromTop;
+            } else {
+                w->BoxDestinationTop = c.toTop;
+            }
             w->DropBox();
             EXPECT_EQ(w->cnvBoxMain->Top, c.fromTop) << c.what << ": the starting call moves nothing";
             const int n = run([&] { w->DropBox(); }, {w->tmrDropBox}, ruf == 0 ? c.ticks.smooth / 2 : -1);
@@ -71,7 +75,7 @@ TEST_F(HarmonicMovement, RoughFreeFallRoughlyDoubles)
 {
     setRuf(2);
     w->cnvBoxMain->Top = -60;
-    w->SetBoxDrop(201);
+    w->BoxDestinationTop = 201;
     w->DropBox();
     std::vector<int> tops;
     run([&] { w->DropBox(); tops.push_back(w->cnvBoxMain->Top); }, {w->tmrDropBox});

@@ -29,6 +29,24 @@ TEST(HarmonicRules, CaptionPerTier) {
         EXPECT_EQ(captionFor(c.level), QStringLiteral("Interval Boxlift - ") + c.caption) << c.level;
 }
 
+TEST(HarmonicRules, TierArithmeticAndTheLevelDialogsNames) {
+    struct { int level, first; const char* type; } cases[] = {
+        {1, 1, "Two Notes"}, {12, 1, "Two Notes"}, {13, 13, "One Note"}, {30, 25, "Two Notes Advanced"},
+        {48, 37, "One Note Advanced"}, {73, 73, "Double notes"}, {96, 85, "Combinations"},
+        {97, 97, "Everything"}, {150, 145, "Everything"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(firstLevelOfTier(c.level), c.first) << c.level;
+        EXPECT_EQ(levelTypeName(c.level), QString::fromLatin1(c.type)) << c.level;
+    }
+    // A level's newest interval: the order's entry for its place in the tier, the twelfth
+    // level of a tier taking the first entry.
+    EXPECT_EQ(newestInterval(1, kOrder), 6);
+    EXPECT_EQ(newestInterval(11, kOrder), 7);
+    EXPECT_EQ(newestInterval(12, kOrder), 12);
+    EXPECT_EQ(newestInterval(-1, kOrder), 7);   // never outside the order
+}
+
 TEST(HarmonicRules, TilesPerLevelAndPhase) {
     // Tile i is i + 1 semitones; level 1 offers 12 and 6 (tiles 11 and 5).
     struct { int level, cycle; const char* label; const char* cargo; } cases[] = {
@@ -125,7 +143,7 @@ TEST(HarmonicRules, SoundingOffsets) {
         {"cargo answer rising", false, 7, 4, 9, -1, 3, 8, 4, 9},
     };
     for (auto& c : cases) {
-        Offsets o = soundingOffsets(c.station, c.mode, c.i, c.i2, c.label, c.g0, c.g1);
+        Offsets o = soundingOffsets(c.station, {c.mode, c.i, c.i2}, {c.label, c.g0, c.g1});
         EXPECT_EQ(o.first, c.first) << c.what;
         EXPECT_EQ(o.second, c.second) << c.what;
     }
@@ -184,7 +202,7 @@ TEST(HarmonicRules, Judging) {
         {"combination above the octave, wrong label", 7, 2, 14, 1, 1, 1, false},
     };
     for (auto& c : cases)
-        EXPECT_EQ(checkGuess(c.mode, c.i, c.i2, c.label, c.g0, c.g1), c.right) << c.what;
+        EXPECT_EQ(checkGuess({c.mode, c.i, c.i2}, {c.label, c.g0, c.g1}), c.right) << c.what;
 }
 
 TEST(HarmonicRules, SpatLabel) {
@@ -201,6 +219,11 @@ TEST(HarmonicRules, ScoreBases) {
     EXPECT_EQ(scoreBase(75, 1, kOrder), 10);
     EXPECT_EQ(scoreBase(75, 3, kOrder), 20);
     EXPECT_EQ(scoreBase(50, 2, kOrder), 60);
+    // What is scored, and shown in the bonus notices: doubled in the double-score phase.
+    EXPECT_EQ(points(kFullStack, 3, kFirstPhase, kOrder), 20);
+    EXPECT_EQ(points(kFullStack, 3, kDoublePhase, kOrder), 40);
+    EXPECT_EQ(points(kFullLoad, 2, kDoublePhase, kOrder), 120);
+    EXPECT_EQ(points(0, 1, kDoublePhase, kOrder), 22);
 }
 
 TEST(HarmonicRules, RandomInstrumentRule) {

@@ -65,7 +65,7 @@ TEST_F(HarmonicSound, EachModeSoundsItsQuestion)
         const int64_t t0 = askBox(c.level, c.script);
         EXPECT_EQ(notesOn("notIntervals", t0), c.box) << c.what;
         EXPECT_EQ(notesOn("notMain", t0), c.chords) << c.what;
-        EXPECT_EQ(w->txtMessage->Text.get(), QString::fromLatin1(c.prompt)) << c.what;
+        EXPECT_EQ(w->txtMessage->Text, QString::fromLatin1(c.prompt)) << c.what;
         EXPECT_EQ(velocities("notIntervals"), (std::set<int>{127})) << c.what << ": every note starts at 127";
         w->Close();
         plat::Clock::advance(5000);

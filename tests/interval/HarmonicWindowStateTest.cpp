@@ -47,7 +47,7 @@ TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
         w->LoadCycle = c.cycle;
         w->ChangeLevel(c.level);
         EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift - ") + c.title) << c.level;
-        EXPECT_EQ(w->txtLevel->Text.get(), QString::fromLatin1(c.label));
+        EXPECT_EQ(w->txtLevel->Text, QString::fromLatin1(c.label));
         EXPECT_EQ(enabledTiles(w, false), c.tiles) << c.level << " cycle " << c.cycle;
         EXPECT_EQ(enabledTiles(w, true), c.cargo) << c.level << " cycle " << c.cycle;
         EXPECT_EQ(modVars::HarmonyGameLevel, c.level);
@@ -55,11 +55,11 @@ TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
     // Each tile shows the look of its state: the picture of its well.
     w->LoadCycle = 0;
     w->ChangeLevel(1);
-    EXPECT_EQ(w->cnvLabel(5)->Backdrop.get(), w->welTiles(5)->Image.get());
-    EXPECT_EQ(w->cnvLabel(4)->Backdrop.get(), w->welTilesOff(4)->Image.get());
+    EXPECT_EQ(w->cnvLabel(5)->Backdrop, w->welTiles(5)->Image);
+    EXPECT_EQ(w->cnvLabel(4)->Backdrop, w->welTilesOff(4)->Image);
     // The custom game's levels keep the level and show "Custom".
     w->ChangeLevel(20000);
-    EXPECT_EQ(w->txtLevel->Text.get(), QStringLiteral("Custom"));
+    EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Custom"));
     EXPECT_EQ(modVars::HarmonyGameLevel, 1);
 }
 
@@ -95,10 +95,10 @@ TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
         mnuHarmonicGame()->item(QStringLiteral("mnuHRemember"))->setChecked(false);
         open();
         EXPECT_EQ(modVars::HarmonyGameLevel, c.start) << c.what;
-        EXPECT_EQ(w->txtLevel->Text.get(), QStringLiteral("Level ") + QString::number(c.start)) << c.what;
+        EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Level ") + QString::number(c.start)) << c.what;
         EXPECT_EQ(w->mnuHRemember()->Checked(), c.remember) << c.what;
-        EXPECT_EQ(w->txtMessage->Text.get(), QStringLiteral("Click the ON switch to begin."));
-        EXPECT_EQ(w->cnvSwitch->Backdrop.get(), imgSwitchOff());
+        EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
+        EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
         EXPECT_TRUE(w->HasBackColor);
         EXPECT_EQ(w->BackColor, QColor(87, 151, 184));
         EXPECT_FALSE(frmMain::instance()->Visible()) << "the launcher hides";
