@@ -17,9 +17,6 @@
 #include "shell/modActions.h"
 #include <vector>
 
-// Readable texts in failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace chordtest {
 
 constexpr double kDay = 86400;
