@@ -78,9 +78,6 @@ void dlgStrollwayStats::lstDait_Change(int index) {
     if (bSwapper) PitchStatCalc();
 }
 
-bool dlgStrollwayStats::lstDait_MouseDown(int, int, int) { return false; }
-void dlgStrollwayStats::lstDait_MouseUp(int, int, int) {}
-
 bool dlgStrollwayStats::cnvArrow_MouseDown(int index, int, int) {
     cnvArrow(index)->Backdrop = welArrow(2 * index + 1)->Image.get();
     return true;

@@ -37,8 +37,6 @@ public:
     plat::Label* lblGameQty = nullptr;
 
     void lstDait_Change(int index);
-    bool lstDait_MouseDown(int index, int x, int y);   // false: the menu opens as usual
-    void lstDait_MouseUp(int index, int x, int y);
     bool cnvArrow_MouseDown(int index, int x, int y);
     void cnvArrow_MouseUp(int index, int x, int y);
     bool cnvCancel_MouseDown(int x, int y);

@@ -86,10 +86,7 @@ const Row kDesign[] = {
 void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
     switch (e) {
     case Events::None: break;
-    case Events::Day:
-        b.change(&Dlg::lstDait_Change);
-        b.mouse(&Dlg::lstDait_MouseDown, &Dlg::lstDait_MouseUp);
-        break;
+    case Events::Day: b.change(&Dlg::lstDait_Change); break;
     case Events::Arrow: b.mouse(&Dlg::cnvArrow_MouseDown, &Dlg::cnvArrow_MouseUp); break;
     case Events::Cancel: b.mouse(&Dlg::cnvCancel_MouseDown, &Dlg::cnvCancel_MouseUp); break;
     }

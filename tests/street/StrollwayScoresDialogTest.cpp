@@ -117,7 +117,7 @@ TEST_F(StreetScores, KeysDoNothingAndACloseRequestDoesWhatOKDoes) {
     EXPECT_TRUE(d->isClosed());
 }
 
-TEST_F(StreetScores, TheHighScoresCommandShowsTheDialogModallyAndReadsTheTableAfresh) {
+TEST_F(StreetScores, TheHighScoresItemShowsTheDialogModallyAndReadsTheTableAfresh) {
     modVars::iSwyCurrentPitch = 2;
     for (int score : {500, 7000}) {
         setRow(2, 0, day(2026, 1, 2), score, 3);
@@ -128,7 +128,7 @@ TEST_F(StreetScores, TheHighScoresCommandShowsTheDialogModallyAndReadsTheTableAf
             shown = d->lblSkor(0)->Text;
             pressReleaseAt(d, d->cnvOK, 31, 30);
         });
-        EXPECT_TRUE(strollway::showHighScores());
+        EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuSwyScores")));
         EXPECT_EQ(shown, plat::Format(score, QStringLiteral("#,###,###")));
         EXPECT_EQ(dlgStrollwayScores::existing(), nullptr);
         plat::Clock::runUntilIdle(0);

@@ -221,9 +221,9 @@ QByteArray trackRecord(double when, int pitch, int had, int answer) {
 }
 } // namespace
 
-TEST_F(StreetStats, TheGameStatisticsCommandOpensNothingWithoutATrackAndSurvivesADamagedOne) {
+TEST_F(StreetStats, TheGameStatisticsItemOpensNothingWithoutATrackAndSurvivesADamagedOne) {
     answer(1);
-    EXPECT_TRUE(strollway::showPitchStatistics());
+    EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuSwyStats")));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "There are no statistics to show.");
     EXPECT_EQ(boxes[0].code, 64);
@@ -245,7 +245,7 @@ TEST_F(StreetStats, TheGameStatisticsCommandOpensNothingWithoutATrackAndSurvives
         for (int i = 0; i < s->lstDait(0)->ListCount(); ++i) days << s->lstDait(0)->List(i);
         s->keyDown(QString(QChar(27)));
     });
-    EXPECT_TRUE(strollway::showPitchStatistics());
+    EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuSwyStats")));
     EXPECT_EQ(shown, "2");
     EXPECT_EQ(days, (QStringList{"7/1/24", "7/2/24"}));
     EXPECT_EQ(boxes.size(), 1u);
