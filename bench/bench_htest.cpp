@@ -3,21 +3,19 @@
 // Drop and Auto Play on; and a redraw of the results window from six files of 100 benchmarks
 // each, read afresh every time. The one landing tick that also stores the finished benchmark (Auto Drop
 // submits the sixtieth answer as it lands) is reported apart.
+#include "BenchMain.h"
 #include "interval/HarmonicTestRules.h"
 #include "interval/frmHTestScores.h"
 #include "interval/frmHarmonicTest.h"
 #include "interval/mnuHarmonicTest.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modHTestVars.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -131,17 +129,4 @@ BENCHMARK(BM_ResultsRedraw)->Arg(4)->Arg(htest::kEverything)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

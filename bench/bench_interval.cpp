@@ -1,16 +1,14 @@
 // The interval game's speed: building its window, the question engine (mode, interval(s), key
 // and instrument of a box) for 100,000 boxes, and the longest timer tick while whole games are
 // played on the manual clock with auto play, answers by key, stacks, loads, punches and a game over.
+#include "BenchMain.h"
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -127,17 +125,4 @@ BENCHMARK(BM_LongestTickInAPlayedGame)->Arg(1)->Arg(13)->Arg(61)->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -2,18 +2,16 @@
 // eight demonstration pairs). How long making them takes, and one 10 ms belt step (with the
 // window painted whole) while all of them lie in the nests, and saving the three files at the end.
 // And the level-up statistics window opened on a top-level session and drawn in its fullest view.
+#include "BenchMain.h"
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -158,17 +156,4 @@ BENCHMARK(BM_OpenAndDrawTopLevelSession)->Arg(0)->Arg(1)->UseManualTime()->Unit(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

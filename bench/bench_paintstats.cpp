@@ -1,17 +1,15 @@
 // Opening the egg-dyeing pitch statistics: its 218 controls built, the opening level and size
 // chosen, the 36 bars and the egg row drawn from a full table of tallies, and the window drawn
 // once. The first opening of a run reads its pictures; later ones find them held.
+#include "BenchMain.h"
 #include "eggs/dlgPaintStats.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include "shell/Resources.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -79,19 +77,9 @@ BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    modVars::ResetAll();
-    QRV().Event_Open();
-    playedEverything();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
+        modVars::ResetAll();
+        QRV().Event_Open();
+        playedEverything();
+    });
 }

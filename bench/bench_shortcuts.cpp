@@ -1,9 +1,9 @@
 // Opening the keyboard shortcut editor from the chord game with every chord tile shown: its 302
 // controls built, its 122 picture stores filled, the keys put on the labels and the window
 // drawn once. The first opening of a run reads the pictures; later ones find them held.
+#include "BenchMain.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modLookupsMusic.h"
@@ -11,8 +11,6 @@
 #include "shell/QRV.h"
 #include "shell/Resources.h"
 #include "shortcuts/dlgKeyboardShorties.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -56,19 +54,9 @@ BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    modVars::ResetAll();
-    QRV().Event_Open();
-    modLookups::MakeChordProps();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
+        modVars::ResetAll();
+        QRV().Event_Open();
+        modLookups::MakeChordProps();
+    });
 }

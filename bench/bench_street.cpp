@@ -1,8 +1,8 @@
 // The street game's speed: opening its window, what the window builds when it opens (melody files, chord
 // templates, the query catalogue and note rows, the melodies), one egg set drawn at the top
 // level, and one tick of the tone sequencer.
+#include "BenchMain.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -14,8 +14,6 @@
 #include "street/StrollwaySound.h"
 #include "street/frmStrollway.h"
 #include "platform/Dispatch.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -185,18 +183,5 @@ BENCHMARK(BM_LongestTickInAPlayedGame)->Arg(1)->Arg(119)->Arg(536)->Unit(benchma
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    auto rec = std::make_unique<plat::RecordingBackend>();
-    g_sound = rec.get();
-    plat::Audio::install(std::move(rec));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend& sound) { g_sound = &sound; });
 }

@@ -4,6 +4,7 @@
 #include "HarmonicPlayFixture.h"
 
 using testsupport::HarmonicPlay;
+using testsupport::runUntil;
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "shortcuts/dlgKeyboardShorties.h"
 
 using testsupport::HarmonicPlay;
+using testsupport::runUntil;
 
 namespace {
 

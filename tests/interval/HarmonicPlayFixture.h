@@ -50,16 +50,6 @@ protected:
         return w;
     }
 
-    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
-    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
-        for (int t = 0; t <= limitMs; t += stepMs) {
-            if (done()) return true;
-            plat::Clock::advance(stepMs);
-        }
-        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
-        return false;
-    }
-
     // Presses and releases the mouse in the middle of a control.
     void click(plat::Control* c) {
         const int x = c->Left + c->Width / 2, y = c->Top + c->Height / 2;

@@ -4,6 +4,7 @@
 #include <set>
 
 using testsupport::HarmonicPlay;
+using testsupport::runUntil;
 using Notes = std::vector<std::string>;
 
 namespace {

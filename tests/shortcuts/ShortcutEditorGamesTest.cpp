@@ -9,6 +9,7 @@
 #include <QTest>
 
 using testsupport::HarmonicPlay;
+using testsupport::runUntil;
 
 namespace {
 
