@@ -60,6 +60,10 @@ Control::~Control() {
     if (win_) win_->forget(this);
 }
 
+void Control::BringToFront() {
+    if (win_) win_->bringToFront(this);
+}
+
 void Control::setParent(Control* parent) {
     if (parent == this || parent == parent_) return;
     for (Control* p = parent; p; p = p->parent_)

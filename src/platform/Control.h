@@ -31,6 +31,7 @@ public:
     Kind kind() const { return kind_; }
     const QString& Name() const { return name_; }
     int Index = -1;                      // -1 for a control outside any array
+    // Its place in the stacking order: the order of creation, or of the last BringToFront.
     int creationOrder() const { return order_; }
 
     Prop<int> Left, Top, Width, Height;
@@ -53,6 +54,11 @@ public:
     // A child follows its parent's moves; nullptr detaches.
     void setParent(Control* parent);
     Control* parent() const { return parent_; }
+
+    // Lays the control above every other control of its window (a dragged egg, a notice over
+    // boxes made at run time); its children come with it, above it in their own order.
+    // Controls made later lie above it again.
+    void BringToFront();
 
     bool contains(int wx, int wy) const; // window coordinates
     virtual void paint(QPainter&) {}     // painted kinds draw themselves at their place

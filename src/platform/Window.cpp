@@ -376,6 +376,20 @@ void Window::adopt(Control* c) {
     controls_.push_back(c);
 }
 
+void Window::bringToFront(Control* c) {
+    if (tearingDown_ || std::find(controls_.begin(), controls_.end(), c) == controls_.end()) return;
+    std::erase(controls_, c);
+    adopt(c);
+    // Native controls are widgets on the surface: their own order follows the list's.
+    if (auto* n = dynamic_cast<NativeControl*>(c); n && n->widget()) n->widget()->raise();
+    std::vector<Control*> children = c->children_;
+    std::sort(children.begin(), children.end(),
+              [](const Control* a, const Control* b) { return a->order_ < b->order_; });
+    for (Control* child : children) bringToFront(child);
+    if (c->Visible) c->Refresh();
+    recheckHover();
+}
+
 void Window::forget(Control* c) {
     if (pressed_ == c) pressed_ = nullptr;
     if (hovered_ == c) hovered_ = nullptr;

@@ -96,6 +96,7 @@ public:
     }
     void adopt(Control* c);              // called by Control's constructor: creation order
     void forget(Control* c);
+    void bringToFront(Control* c);       // Control::BringToFront
     const std::vector<Control*>& controls() const { return controls_; }
     Control* controlByName(const QString& name, int index = -1) const;
     int controlCount() const { return int(controls_.size()); }

@@ -297,3 +297,38 @@ TEST_F(ControlsTest, ACopiedPropertyIsAPlainValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlsTest, BroughtToFrontAControlLiesAboveAllThenLaterControlsAboveIt) {
+    auto canvas = [&](const char* name, QColor colour, int left) {
+        auto* c = w->make<Canvas>(name);
+        c->Left = left; c->Top = 0; c->Width = 30; c->Height = 40;
+        c->Backdrop = Picture::fromImage(solid(30, 40, colour));
+        return c;
+    };
+    Canvas* egg = canvas("cnvEgg", Qt::red, 0);
+    auto* spot = w->make<Canvas>("cnvSpot");          // the egg's child
+    spot->Left = 5; spot->Top = 5; spot->Width = 4; spot->Height = 4;
+    spot->Backdrop = Picture::fromImage(solid(4, 4, Qt::yellow));
+    spot->setParent(egg);
+    Canvas* vat = canvas("cnvVat", Qt::green, 10);    // over the egg at first
+    std::vector<QString> presses;
+    for (Canvas* c : {egg, vat}) c->MouseDown = [&presses, c](int, int) { presses.push_back(c->Name()); return true; };
+    EXPECT_EQ(px(15, 20), 0x00FF00u);
+    EXPECT_EQ(px(6, 6), 0xFFFF00u);                    // no part of the vat there
+
+    egg->BringToFront();
+    EXPECT_EQ(px(15, 20), 0xFF0000u);                  // painted above the vat now
+    EXPECT_GT(egg->creationOrder(), vat->creationOrder());
+    EXPECT_GT(spot->creationOrder(), egg->creationOrder());   // its child comes along, above it
+    EXPECT_EQ(w->controls().back(), spot);
+    click(w, vat, 10, 20);                             // window (20, 20): the egg takes the press
+    EXPECT_EQ(presses, std::vector<QString>{"cnvEgg"});
+
+    Canvas* later = canvas("cnvLater", Qt::blue, 0);   // made afterwards: above the egg again
+    EXPECT_EQ(px(15, 20), 0x0000FFu);
+    EXPECT_GT(later->creationOrder(), spot->creationOrder());
+}
+
+} // namespace
