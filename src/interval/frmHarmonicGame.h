@@ -251,6 +251,9 @@ public:
     void ResetVars();
     void DumpTrash();
     void ReplaceBox();
+    // Lays the play notices (bonuses, Double Score, the message, Game Over) above the boxes and
+    // their labels, the ones made during play included.
+    void RaiseNotices();
     void NoBoxlift();
     void ChangeChordSpeed(bool faster);
     bool CheckGuess();

@@ -27,6 +27,7 @@ void frmHarmonicGame::ReplaceBox()
         CountBox = cnvBox.highest();
         slot = CountBox;
         if (plat::Canvas* below = cnvLabelBox(slot - 1)) below->Refresh();
+        RaiseNotices();
     }
     plat::Canvas* box = cnvBox(slot);
     plat::Canvas* label = cnvLabelBox(slot);
@@ -46,6 +47,13 @@ void frmHarmonicGame::ReplaceBox()
         if (PileRejected >= 0 && PileRejected <= 4) TrashBoxes[PileRejected] = slot;
         ++PileRejected;
     }
+}
+
+void frmHarmonicGame::RaiseNotices()
+{
+    // In their designed order, so the Double Score shadow stays under its text.
+    for (plat::Label* notice : {txtDouble2, txtDouble, txtBonus, txtBonus2, txtMessage, txtGameOver})
+        notice->BringToFront();
 }
 
 void frmHarmonicGame::MoveLoaded()

@@ -18,6 +18,8 @@ void frmHarmonicGame::Event_Open()
         if (modLookups::CheckForBenchesH(kind)) anyBenchmark = true;
 
     frmMain::instance()->Hide();
+    // The first box and its label are designed below some notices; the notices are to be read.
+    RaiseNotices();
     // The microphone test's controls take no part in the game.
     cnvMikeLabel->Visible = false;
     recMikeLabel->Visible = false;

@@ -238,6 +238,64 @@ TEST_F(HarmonicGame, AWholeGame)
     }
 }
 
+// The notices over the plant are read above the boxes: during the double-score phase's full
+// load, with the loaded boxes shipping under "110 point bonus for full load!" and "Double Score!".
+TEST_F(HarmonicGame, NoticesOfAFullLoadLieAboveTheBoxes)
+{
+    open();
+    w->triggerMenu(QStringLiteral("mnuAutoInterval"));
+    scriptBox(12);
+    w->keyDown(QStringLiteral("n"));
+    playRightUntilLoad();
+    answerBox(true, By::Click);
+    draws.push({2, 0, 1});   // the next box comes in the double-score phase
+    awaitAnswerWanted();
+    ASSERT_EQ(w->LoadCycle, 1);
+    playRightUntilLoad();
+    answerBox(true, By::Key);
+    auto overlapped = [&](const plat::Label* notice) {
+        const QRect r(notice->Left, notice->Top, notice->Width, notice->Height);
+        for (const auto& [i, box] : w->cnvBox)
+            if (box->Visible && r.intersects(QRect(box->Left, box->Top, box->Width, box->Height))) return true;
+        return false;
+    };
+    ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left <= 620 && overlapped(w->txtBonus); }, 10000));
+    ASSERT_TRUE(w->txtDouble->Visible);
+    EXPECT_EQ(w->txtBonus->Text, QStringLiteral("110 point bonus for full load!"));
+    EXPECT_TRUE(overlapped(w->txtDouble));
+
+    // Each notice lies above every box and box label, and every pixel of its text (the pixels of
+    // its text colour that go when it is hidden; edges blend with what lies beneath) shows in a
+    // grab of the window.
+    std::vector<plat::Canvas*> shown;
+    for (const auto* array : {&w->cnvBox, &w->cnvLabelBox})
+        for (const auto& [i, c] : *array)
+            if (c->Visible) shown.push_back(c);
+    for (plat::Label* notice : {w->txtBonus, w->txtDouble, w->txtDouble2}) {
+        SCOPED_TRACE(notice->Name().toStdString());
+        for (const auto* array : {&w->cnvBox, &w->cnvLabelBox})
+            for (const auto& [i, c] : *array) EXPECT_LT(c->creationOrder(), notice->creationOrder()) << i;
+        for (plat::Canvas* c : shown) c->Visible = false;
+        const QImage clear = w->grab();
+        notice->Visible = false;
+        const QImage without = w->grab();
+        notice->Visible = true;
+        for (plat::Canvas* c : shown) c->Visible = true;
+        const QImage now = w->grab();
+        const QRect r = QRect(notice->Left, notice->Top, notice->Width, notice->Height) & clear.rect();
+        const QRgb ink = notice->TextColor->rgb();
+        int own = 0, hidden = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (clear.pixel(x, y) != ink || without.pixel(x, y) == ink) continue;
+                ++own;
+                if (now.pixel(x, y) != ink) ++hidden;
+            }
+        EXPECT_GT(own, 100) << "the notice draws its text";
+        EXPECT_EQ(hidden, 0) << "of " << own << " pixels of the notice's text";
+    }
+}
+
 TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops)
 {
     open();
