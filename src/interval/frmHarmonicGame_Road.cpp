@@ -22,12 +22,8 @@ void frmHarmonicGame::NextBox()
     NoteGuess = {-1, -1};
     iLabelMoved = -1;
     if (!bHGameOn) {
-        // A game that ended in its double-score phase left that phase's tiles on: the new game
-        // starts in the first phase and offers the tiles of that phase.
-        const bool wasDoubled = LoadCycle == harmonic::kDoublePhase;
         ResetVars();
         txtScore->Text = QStringLiteral("0");
-        if (wasDoubled) ChangeLevel(modVars::HarmonyGameLevel);
     }
     BoxInPlay = true;
     bHGameOn = true;

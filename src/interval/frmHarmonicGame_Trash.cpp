@@ -196,6 +196,8 @@ void frmHarmonicGame::RestartGame(bool)
     }
     if (PileRejected == 5) PunchOut();
     else DumpTrash();
+    // The next game starts in the level's first phase: the column offers that phase's tiles.
+    LoadCycle = harmonic::kFirstPhase;
     ChangeLevel(modVars::HarmonyGameLevel);
     txtMessage->Text = QStringLiteral("Click the ON switch to begin.");
     cnvSwitch->Backdrop = imgSwitchOff();

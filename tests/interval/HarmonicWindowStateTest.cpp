@@ -65,18 +65,42 @@ TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
 
 TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
 {
-    // The last game ended in the double-score phase of level 25: the restart applied the level
-    // with that phase's tiles, all twelve.
+    // A game that ends in its double-score phase leaves the column with the first phase's
+    // tiles, before the next game starts: a restart at level 25, a game over at level 73.
     open();
-    w->LoadCycle = 1;
-    w->ChangeLevel(25);
-    w->RestartGame(false);
-    ASSERT_EQ(enabledTiles(w, false), "xxxxxxxxxxxx");
-    draws.push({2, 0, 60});   // a two-note box asking the octave on root 60
-    w->keyDown(QStringLiteral("n"));
-    EXPECT_EQ(w->LoadCycle, 0);
-    EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
-    EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift - Two Note advanced"));
+    {
+        SCOPED_TRACE("restart at level 25");
+        w->LoadCycle = 1;
+        w->ChangeLevel(25);
+        ASSERT_EQ(enabledTiles(w, false), "xxxxxxxxxxxx");
+        w->RestartGame(false);
+        EXPECT_EQ(w->LoadCycle, 0);
+        EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
+        draws.push({2, 0, 60});   // a two-note box asking the octave on root 60
+        w->keyDown(QStringLiteral("n"));
+        EXPECT_EQ(w->LoadCycle, 0);
+        EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
+        EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift - Two Note advanced"));
+    }
+    w->Close();
+    plat::Clock::runUntilIdle(0);
+    open();
+    {
+        SCOPED_TRACE("game over at level 73");
+        w->ChangeLevel(73);
+        w->bHGameOn = true;
+        w->LoadCycle = 1;
+        w->ChangeLevel(73);
+        ASSERT_EQ(enabledTiles(w, false), "xxxxxxxxxxxx");
+        w->PileRejected = 5;              // the trash is full: the game is over
+        w->GameOver();
+        EXPECT_TRUE(w->txtGameOver->Visible);
+        EXPECT_FALSE(w->bHGameOn);
+        EXPECT_EQ(enabledTiles(w, false), "............") << "double-note boxes take no label";
+        EXPECT_EQ(enabledTiles(w, true), ".....x.....x");
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(w->cnvLabel(i)->Backdrop, w->welTilesOff(i)->Image) << "tile " << i << " is not lit";
+    }
 }
 
 TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
