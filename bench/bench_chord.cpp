@@ -105,6 +105,41 @@ void BM_LongestTickInPlayedGames(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestTickInPlayedGames)->Arg(0)->Arg(20)->Arg(74)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The wheel's slide down and up again (the frame and its 13 tiles move each 100 ms tick),
+// each tick timed alone and with the repaint it leads to.
+void BM_WheelSlideTicks(benchmark::State& state) {
+    frmLilyvault* w = frmLilyvault::instance();
+    w->Show();
+    double longest = 0, longestPainted = 0;
+    int64_t ticks = 0;
+    auto inner = w->tmrPitchRaise->Action;
+    bool paint = false;
+    w->tmrPitchRaise->Action = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        inner();
+        if (paint) benchmark::DoNotOptimize(w->grab());   // renders the whole board
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        (paint ? longestPainted : longest) = std::max(paint ? longestPainted : longest, ms);
+        ++ticks;
+    };
+    for (auto _ : state) {
+        for (bool painted : {false, true}) {
+            paint = painted;
+            for (int way = 0; way < 2; ++way) {
+                w->PitchFrameDrop();
+                while (w->tmrPitchRaise->Mode == 2) plat::Clock::advance(100);
+                // Arriving below starts a stage; its chord is silenced before the way up.
+                w->tmrPitchDelay->Mode = 0;
+            }
+        }
+    }
+    state.counters["longest_tick_ms"] = longest;
+    state.counters["longest_tick_with_repaint_ms"] = longestPainted;
+    state.counters["ticks"] = double(ticks);
+    closeIt();
+}
+BENCHMARK(BM_WheelSlideTicks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -187,7 +187,17 @@ public:
     void CheckNewHigh();
     void HighScoreShow();
     void FlyCheck();
+    void FlyChange(int flies);
+    void ChallengeBegin();
     void ChallengeFinish();
+    void PitchFrameDrop();               // one step of the wheel's slide
+    void PitchChoose();                  // the stage's next chord
+    void PitchPlay(bool play);
+    bool PitchTileDown(int p);           // a press on pitch p counts now
+    void PitchTileUp(int p, int height, int width, int x, int y);
+    void PitchSelect(int p);
+    void PopPoz();
+    void PopWheel();
     bool PitchOn() const;                // the wheel stands in the window
     void PitchSwap(bool on, bool all);
     void ShowNotes(bool show);
@@ -197,6 +207,8 @@ private:
     chord::AnswerGate gate() const;
     void setChordInPlay(int id);
     void answerTileReleased(int x, int y);
+    void PressPitchKey(const QString& key);
+    void cleanStart();
     void afterLanding(int dir);
     void leapHome();
     chord::PitchState pitchState(int p) const;

@@ -43,7 +43,10 @@ void frmLilyvault::PressKey(const QString& key) {
         }
         return;
     }
-    if (PitchOn()) return;
+    if (PitchOn()) {
+        PressPitchKey(key);
+        return;
+    }
     if (!Aktive()) return;
     std::vector<QString> keys;
     keys.reserve(75);

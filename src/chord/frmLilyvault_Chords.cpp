@@ -19,7 +19,28 @@ bool frmLilyvault::VerifyNextButton() const {
     return chord::nextButtonActs(gate(), cnvNext->Backdrop == imgNoteButOff());
 }
 
+// A game replaces whatever runs: the big bug's question waits in a nested loop in which the
+// timers go on, so a leap, a pause or a stage may have started under it.
+void frmLilyvault::cleanStart() {
+    for (plat::Timer* t : {tmrFrog, tmrNextDelay, tmrPitchDelay, tmrPitches}) t->Mode = 0;
+    StopAllNotes();
+    iFrogCycle = 0;
+    bFrogHop = false;
+    bHopOff = false;
+    cnvFrog->Top = chord::kFrogTop;
+    iPitchPlayers.assign(1, -1);
+    iPitchPlaying = -1;
+    bPitchGuessTime = false;
+    if (ovlPitchFrame->Top != chord::frameUpTop(ovlPitchFrame->Height) || bPitchRaise) {
+        tmrPitchRaise->Mode = 0;
+        bPitchRaise = false;
+        ovlPitchFrame->Top = chord::frameUpTop(ovlPitchFrame->Height);
+        iPitchGuessCount = 1;
+    }
+}
+
 void frmLilyvault::NewChordGame() {
+    cleanStart();
     const int hops = chord::gameHops(bChallengeOn);
     iHopsToGo = hops;
     lblHops->Text = QString::number(hops);
@@ -84,7 +105,8 @@ void frmLilyvault::ChordPlay(bool stop) {
 
 void frmLilyvault::RepeatChord() {
     const bool sounding = tmrChords->Mode == 2;
-    tmrPitchDelay->Mode = 0;
+    // After a finished pitch-stage chord the pause that brings the next one stays pending.
+    if (bPitchGuessTime) tmrPitchDelay->Mode = 0;
     if (sounding) ChordPlay(true);
     ChordPlay(false);
 }

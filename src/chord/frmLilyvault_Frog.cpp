@@ -29,15 +29,26 @@ void frmLilyvault::afterLanding(int dir) {
     bool cont = true;
     // Outside a challenge the frog faces forward when the next chord comes.
     if (dir == -1 && (!bChallengeOn || iFrogPosition == chord::kFirstPad)) FrogSwap(false);
+    // Halfway through a challenge the pitch stage comes; its end asks the next chord.
+    const bool halfway = bChallengeOn && iHopsToGo == chord::kChallengeHops / 2;
+    if (halfway) {
+        PitchFrameDrop();
+        cont = false;
+    }
     if (iHopsToGo > 0 && (iFrogPosition >= chord::kLastPad || iFrogPosition == chord::kNearBank)) {
         if (iFrogPosition == chord::kFarBank) {
             FrogReset();
             PadRotate();
+            // At the set distance the pitch stage comes instead of the leap onto the first pad.
+            if (iCurrentDistance == 2 * modVars::iChordLevel + 4) {
+                cont = false;
+                PitchFrameDrop();
+            }
         }
         if (iFrogPosition == chord::kLastPad && bChallengeOn) {
             if (!bFrogDir) FrogSwap(false);
             cont = false;
-            NextChord();
+            if (!halfway) NextChord();
         }
         if (cont) {
             // On without an answer: from the near bank onto the first pad, or from the last
@@ -47,7 +58,7 @@ void frmLilyvault::afterLanding(int dir) {
         }
         return;
     }
-    if (iHopsToGo >= chord::gameHops(bChallengeOn) || iFrogPosition < 0) return;
+    if (!cont || iHopsToGo >= chord::gameHops(bChallengeOn) || iFrogPosition < 0) return;
     if (!modVars::ChordAutoPlay) {
         NextSwap(true);
         return;

@@ -25,7 +25,10 @@ void frmLilyvault::Event_Open() {
     BackColor = modVars::BC;
     applyBackColor();
     modInputOutput::IOChordScores(false, false);
+    FlyChange(0);
     FrogReset();
+    PopPoz();
+    PopWheel();
     iPitchPlaying = -1;
     iPitchPlayers[0] = -1;
     cnvBigBug->Top = 66;

@@ -12,6 +12,8 @@
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include "shell/Resources.h"
+#include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +73,14 @@ protected:
     void click(plat::Control* c) {
         pressAt(c, c->Width / 2, c->Height / 2);
         releaseAt(c, c->Width / 2, c->Height / 2);
+    }
+
+    // The i-th big-endian Double of a file's bytes.
+    static double dblAt(const QByteArray& b, int i) {
+        quint64 v = qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(b.constData() + 8 * i));
+        double d;
+        std::memcpy(&d, &v, 8);
+        return d;
     }
 
     // Notes started (velocity above 0) on the chord window's note player, as "note@ms".

@@ -46,16 +46,24 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive()); }, 20000));
     }
     void answerTile(int chord) { click(w->cnvChord(chord)); }
+    // Names the tones of the stage's chord in their order, by the pitch keys.
+    void nameTones() {
+        const int last = chord::lastTone(w->KordPlaying);
+        for (int i = 0; i <= last; ++i) w->keyDown(modVars::sPitchKeys(w->KordPlaying[size_t(i)] % 12));
+    }
+    // Runs the clock until Next waits or the game is over, naming the tones of a pitch stage.
+    void awaitNextThroughStages() {
+        ASSERT_TRUE(runUntil([&] {
+            if (w->PitchOn() && w->bPitchGuessTime && w->tmrPitchRaise->Mode == 0) nameTones();
+            return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive() && !w->PitchOn());
+        }, 60000)) << "frog " << w->iFrogPosition << " hops " << w->iHopsToGo << " frame " << w->ovlPitchFrame->Top.get()
+                    << " guess " << w->bPitchGuessTime << " raise " << w->bPitchRaise << " chord " << w->KordPlaying[4]
+                    << " next " << (w->cnvNext->Backdrop.get() == imgNoteButUp()) << " dist " << w->iCurrentDistance;
+    }
     int frogFrame() const {
         for (int c = 0; c < 6; ++c)
             if (w->cnvFrog->Backdrop.get() == (w->bFrogDir ? w->welFrogBack(c) : w->welFrogFront(c))->Image.get()) return c;
         return -1;
-    }
-    double dblAt(const QByteArray& b, int i) const {
-        quint64 v = qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(b.constData() + 8 * i));
-        double d;
-        std::memcpy(&d, &v, 8);
-        return d;
     }
 };
 
@@ -456,10 +464,11 @@ TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
         if (hops % 2) w->keyDown(modVars::sChordKeys(guess));
         else answerTile(guess);
         ++hops;
-        awaitNext();
+        awaitNextThroughStages();
         if (w->bGameOn) click(w->cnvNext);
     }
     EXPECT_EQ(hops, 50);
+    EXPECT_GE(w->iCurrentDistance, 8) << "the pitch stage at 8 m came and went";
     // The leap home, pad by pad, with Next dimmed until the frog is on the near bank.
     EXPECT_EQ(w->cnvNext->Backdrop.get(), imgNoteButOff());
     ASSERT_TRUE(runUntil([&] { return w->iFrogPosition == -1 && w->tmrFrog->Mode == 0; }));

@@ -136,14 +136,19 @@ TEST_F(LilyvaultWindow, PressesPassThroughThePicturesWithoutHandlers)
         w->cnvFrog->Top = 100;
         w->mousePress(260, 120);
         EXPECT_EQ(w->cnvBigBug->Backdrop.get(), imgBigBugDn());
+        answer(2);
         w->mouseRelease(260, 120);
         EXPECT_EQ(w->cnvBigBug->Backdrop.get(), imgBigBugUp());
+        EXPECT_EQ(boxes.back().text, "Are you ready to begin the Super Fly Challenge?");
     }
     {
         SCOPED_TRACE("the wheel's box corner outside its circle");
+        int presses = 0;
+        auto bugDown = w->cnvBigBug->MouseDown;
+        w->cnvBigBug->MouseDown = [&](int x, int y) { ++presses; return bugDown(x, y); };
         w->ovlPitchFrame->Top = 129;
         w->mousePress(250, 140);
-        EXPECT_EQ(w->pressed(), w->cnvBigBug);
+        EXPECT_EQ(presses, 1) << "the press reaches the bug (which takes none while the wheel is down)";
         w->mouseRelease(250, 140);
     }
     {
