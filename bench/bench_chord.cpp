@@ -53,8 +53,9 @@ void BM_LaterBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LaterBuild)->Unit(benchmark::kMillisecond);
 
-// Plays whole games from `level` under Auto Play, one answer in six wrong, by key; every timer
-// action is timed, the one that ends a game (and saves it) apart.
+// Plays whole games from `level` under Auto Play, one answer in six wrong, by key, and names
+// the pitch stage's tones; every timer action is timed, the one that ends a game (and saves
+// it) apart.
 struct TickStats {
     double longestMs = 0, saveMs = 0, totalMs = 0;
     int64_t ticks = 0;
@@ -85,6 +86,12 @@ void playGames(int level, int games, TickStats& stats) {
         w->keyDown(plat::Chr(13));
         for (int ms = 0; ms < 600000 && (w->bGameOn || w->tmrFrog->Mode == 2); ms += 10) {
             plat::Clock::advance(10);
+            if (w->PitchOn() && w->bPitchGuessTime && w->tmrPitchRaise->Mode == 0 && w->tmrPitchDelay->Mode == 0) {
+                // The pitch stage: the chord's tones in their order, by the pitch keys.
+                for (int i = 0; i <= chord::lastTone(w->KordPlaying); ++i)
+                    w->keyDown(modVars::sPitchKeys(w->KordPlaying[size_t(i)] % 12));
+                continue;
+            }
             if (!w->Aktive()) continue;
             const int played = w->KordPlaying[4];
             const int guess = ++stats.hops % 6 == 0 && played > 0 ? played - 1 : played;
