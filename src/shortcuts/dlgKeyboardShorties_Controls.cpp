@@ -106,7 +106,7 @@ Table makeTable()
            .text = "Keyboard shortcuts are case sensitive.", .font = kFont, .textSize = 14,
            .align = plat::Align::Center, .multiline = true, .transparent = false, .fill = modVars::BC.rgb()});
     t.add({PLAT_MEMBER(Row, txtShortcut), .geometry = {527, 443, 55, 34}, .visible = false, .events = Events::Field,
-           .text = "X", .font = kFont, .textSize = 16, .limitText = 1});
+           .text = "X", .font = kFont, .textSize = 16, .align = plat::Align::Center, .limitText = 1});
     t.add({PLAT_MEMBER(Row, lblNewCut), .geometry = {177, 448, 344, 22}, .visible = false,
            .text = "Enter the new keyboard shortcut:", .font = kFont, .textSize = 18, .align = plat::Align::Left});
     for (int i : {0, 1, 2}) {
