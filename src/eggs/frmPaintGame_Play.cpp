@@ -1,9 +1,9 @@
-// The player's hand: a press on an egg plays it and picks it up (the pointer hidden), a drag
-// over exactly one vat tints it with that vat's dye, a release judges it. A right egg flies
-// into the carton, a wrong one is washed blank and flies back to a random spot of the field,
-// an undyed egg released on the field stays where it lies. A click on a vat, or a dye key,
-// judges the selected egg the same way. Every drop on a vat is scored; only an egg's first
-// drop is tallied.
+// The player's hand: a press on an egg plays it and picks it up (the pointer hidden, the egg
+// laid above everything), a drag over exactly one vat tints it with that vat's dye, a release
+// judges it. A right egg flies into the carton, a wrong one is washed blank and flies back to
+// a random spot of the field, an undyed egg released on the field stays where it lies. A click
+// on a vat, or a dye key, judges the selected egg the same way. Every drop on a vat is scored;
+// only an egg's first drop is tallied.
 #include "eggs/frmPaintGame.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -20,6 +20,7 @@ constexpr int kFrontPlaces = 6;
 
 bool frmPaintGame::cnvEgg_MouseDown(int index, int x, int y) {
     if (!CheckAnim()) return false;
+    cnvEgg(index)->BringToFront();       // the egg in the hand passes over the vats and eggs
     CliqEgg(index, x, y);
     return true;
 }
@@ -170,5 +171,6 @@ void frmPaintGame::EggDrop() {
     bCorrect = right;
     if (v >= 0) ScoreAdd(right);
     iVatDrop = -1;
+    egg->BringToFront();                 // a key-dyed egg flies over the vats and the carton too
     EggMove();
 }

@@ -448,3 +448,45 @@ TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
 }
 
 } // namespace
+
+namespace {
+
+// The control the player sees at a window point: the topmost visible painted one.
+const plat::Control* topmostAt(const plat::Window* w, int x, int y) {
+    const plat::Control* top = nullptr;
+    for (const plat::Control* c : w->controls())
+        if (c->isPainted() && c->Visible && c->contains(x, y) && (!top || c->creationOrder() > top->creationOrder()))
+            top = c;
+    return top;
+}
+
+TEST_F(PaintPlay, AHeldOrFlyingEggLiesAboveVatsCartonAndEggs) {
+    open();
+    startGame(0, paint::Small, false);
+    // Egg 0 is the designed egg, made before the vats; egg 1, made at run time, lies above it.
+    for (int i = 1; i < 72; ++i) w->cnvEgg(i)->Visible = i == 1;
+    w->cnvEgg(1)->Left = 200;
+    w->cnvEgg(1)->Top = 300;
+    press(0);
+    ASSERT_EQ(w->iEggDrag, 0);
+    for (auto [left, top] : std::vector<std::pair<int, int>>{{200, 300}, {400, 450}, {640, 470}}) {
+        dragTo(left, top);
+        EXPECT_EQ(topmostAt(w, left + 11, top + 14), w->cnvEgg(0)) << left << "," << top;
+    }
+    release(400, 450);                   // wrong or right, it flies
+    for (int k = 0; k < 5 && w->tmrEggMove->Mode != 0; ++k) {
+        plat::Clock::advance(10);
+        auto [x, y] = centre(w->cnvEgg(0));
+        EXPECT_EQ(topmostAt(w, x, y), w->cnvEgg(0));
+    }
+    // A key-dyed egg flying to the carton passes over the vats.
+    runUntil([&] { return w->CheckAnim(); });
+    testsupport::key(w, QStringLiteral(" "));
+    const int e = w->iEggDrag;
+    const int c = w->GiveVatCat(w->iEggs[e]);
+    testsupport::key(w, modVars::sPaintKeys(1, c));
+    const int last = w->controls().back()->creationOrder();
+    EXPECT_EQ(w->cnvEgg(e)->creationOrder(), last);
+}
+
+} // namespace
