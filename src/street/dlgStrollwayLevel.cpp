@@ -151,8 +151,11 @@ void dlgStrollwayLevel::LevelSet() {
     const int level = iNewLvl < 1 ? 1 : iNewLvl;
     if (modVars::iSwyCurrentLevel != level) {
         modVars::iSwyCurrentLevel = level;
-        if (frmStrollway* game = frmStrollway::existing()) game->GameZap(true);
+        frmStrollway* game = frmStrollway::existing();
+        if (game) game->GameZap(true);
         modScores::iSwyChix(pitch()) = 0;
+        // The reset drew the labels before the count was cleared: show the cleared count.
+        if (game) game->ScoreShow();
     }
     Close();
 }

@@ -140,6 +140,7 @@ TEST_F(StreetDialogs, TheKeypadsEnterAndTheConfirmEggTakeALevelAndResetTheWindow
     EXPECT_EQ(modVars::iSwyCurrentLevel, 2);
     EXPECT_EQ(modScores::iSwyChix(0), 0);
     EXPECT_EQ(w->cnvNumGn(0)->Backdrop.get(), w->welNumGn(2)->Image.get()) << "the window's sign at once";
+    EXPECT_EQ(w->lblSkor(2)->Text, QStringLiteral("0")) << "the window's chick count at once";
     // the arrow keys and the up button, then the confirm egg
     modScores::iSwyChix(0) = 3;
     withLevelDialog([&](dlgStrollwayLevel* d) {
