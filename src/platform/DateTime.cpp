@@ -82,7 +82,14 @@ QString Date::ShortTime() const {
     return QStringLiteral("%1:%2").arg(t.hour(), 2, 10, QChar('0')).arg(t.minute(), 2, 10, QChar('0'));
 }
 
-QString Date::LocaleShortDate() const { return QLocale().toString(naive(secs_).date(), QLocale::ShortFormat); }
+QString Date::LocaleShortDate() const {
+    const QLocale locale;
+    const QDate day = naive(secs_).date();
+    // With no language set, Qt's short form is "26 Dec 2026", too wide for the date lists and
+    // score tables: write the digits instead, as the rest of the suite does.
+    if (locale.language() == QLocale::C) return day.toString(QStringLiteral("MM/dd/yy"));
+    return locale.toString(day, QLocale::ShortFormat);
+}
 
 QDateTime Date::toQDateTime() const {
     QDateTime n = naive(secs_);

@@ -85,7 +85,7 @@ TEST_F(PaintDialogs, NewScoreGoesAboveEqualOnesAndIsMarked) {
             EXPECT_EQ(skor->TextSize.get(), marked ? 14 : 0) << r;
             EXPECT_EQ(date->TextSize.get(), 0) << r;
             if (marked) {
-                EXPECT_EQ(modVars::sPaintScoreDates(2, 1, r), QDate(2026, 3, 9).toString(QLocale().dateFormat(QLocale::ShortFormat)));
+                EXPECT_EQ(modVars::sPaintScoreDates(2, 1, r), plat::Date(2026, 3, 9).LocaleShortDate());
             }
             EXPECT_EQ(date->Text.get(), c.after[r] == 0 ? QStringLiteral("not played") : modVars::sPaintScoreDates(2, 1, r));
         }

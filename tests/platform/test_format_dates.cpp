@@ -73,6 +73,8 @@ TEST(DateTest, LocaleShortDateFollowsTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(d.LocaleShortDate(), "05.03.24");
     EXPECT_EQ(Date(0.0).LocaleShortDate(), "01.01.04");
+    QLocale::setDefault(QLocale::c());   // no language set: digits, not "5 Mar 2024"
+    EXPECT_EQ(d.LocaleShortDate(), "03/05/24");
     QLocale::setDefault(before);
 }
 
