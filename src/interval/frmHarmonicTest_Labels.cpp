@@ -77,8 +77,12 @@ void frmHarmonicTest::landFlight(int m)
         iNoteGuess[size_t(m)] = -1;
         txtMessage->Text = htest::message(htest::asksTwoNotes(kind) ? 5 : 4);
         if (bResettingNow) {
+            // Slot 1 follows slot 0; a label a click took over on its way stays in the air
+            // no longer than the other one's landing.
             if (cnvMover(1)->Visible) {
                 MoveLabel(-2);
+            } else if (cnvMover(0)->Visible) {
+                MoveLabel(-1);
             } else {
                 bResettingNow = false;
                 txtMessage->Text = htest::message(1);

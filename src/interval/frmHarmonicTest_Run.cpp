@@ -87,13 +87,14 @@ void frmHarmonicTest::PlayNotes()
 }
 
 // Play Next, Return and the apostrophe: opens the next item, or submits the answer once every
-// wanted label is placed; while the item is presented or a label moves it does nothing.
+// wanted label is placed; while the item is presented or a label moves it does nothing (a
+// kind command's labels may still be flying home from the item it closed).
 void frmHarmonicTest::PressSubmit()
 {
     FlipPlayRec(false);
     if (LabelWanted()) return;
     if (!bNotesPlayed) {
-        if (tmrPlayChord->Mode == 0 && tmrPlayNotes->Mode == 0) StartNotes();
+        if (tmrPlayChord->Mode == 0 && tmrPlayNotes->Mode == 0 && !IsMoving()) StartNotes();
     } else if (!IsMoving()) {
         SubmitNotes();
     }

@@ -248,6 +248,59 @@ TEST_F(BenchmarkRun, AKindCommandClosesTheOpenItem) {
     }
 }
 
+// While a kind command sends the placed labels home, the item is closed but the labels still
+// fly: Play Next opens nothing until they are home, and a click on the second label during the
+// first one's flight leaves neither of them in the air.
+TEST_F(BenchmarkRun, TheLabelsAKindCommandSendsHomeAllLandBeforeTheNextItem) {
+    const struct {
+        const char* name;
+        int kind;
+        std::initializer_list<int> classes;
+        std::function<void()> during;
+    } cases[] = {
+        {"Play Next clicked", 0, {3}, [this] { clickMiddle(win->cnvPlayNext); }},
+        {"Play Next's caption clicked", 1, {3}, [this] { clickMiddle(win->txtPlayNext); }},
+        {"the second label clicked", 4, {3, 8}, [this] { clickMiddle(win->cnvMover(1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBench();
+        chooseKind(c.kind);
+        script(c.kind, 60, c.classes);
+        openItem();
+        place(c.classes);
+        chooseKind(c.kind);
+        plat::Clock::advance(30);                        // slot 0's label on its way home
+        ASSERT_TRUE(win->IsMoving());
+        c.during();
+        EXPECT_EQ(win->txtPlayNext->Text.get(), "Play Next");
+        plat::Clock::advance(3000);
+        EXPECT_FALSE(win->IsMoving());
+        EXPECT_EQ(win->txtMessage->Text.get(), htest::message(1));
+        for (int m = 0; m < 2; ++m) EXPECT_FALSE(win->cnvMover(m)->Visible) << m;
+        for (int r : c.classes) {
+            EXPECT_TRUE(win->cnvLabel(r)->Visible) << r;
+            EXPECT_EQ(win->cnvLabel(r)->Left.get(), 67) << r;
+            EXPECT_EQ(win->cnvLabel(r)->Top.get(), 504 - 45 * r) << r;
+        }
+        // The next item is whole: its labels can be chosen, placed and scored.
+        const bool two = htest::asksTwoNotes(c.kind);
+        script(c.kind, 60, two ? std::initializer_list<int>{6, 1} : std::initializer_list<int>{6});
+        openItem();
+        if (two) {
+            place({6, 1});
+        } else {
+            place({6});
+        }
+        press("\r");
+        EXPECT_EQ(correct(c.kind, 6), 1);
+        EXPECT_EQ(win->txtItems->Text.get(), "59");
+        settle();
+        win->Close();
+        plat::Clock::advance(1);
+    }
+}
+
 TEST_F(BenchmarkRun, LeavingMidCadenceLeavesNoNoteHeld) {
     const char* const ways[] = {"mnuQuit", "mnuScores", "close request"};
     storeOne(0);   // See Results is open
