@@ -1,5 +1,6 @@
 // The editor from the games' side: a key edited in it answers in the game at once, and the
 // edited tables survive the preferences file.
+#include "chord/ChordPlayFixture.h"
 #include "chord/ChordRules.h"
 #include "platform/Dispatch.h"
 #include "chord/frmLilyvault.h"
@@ -7,6 +8,8 @@
 #include "shared/modInputOutput.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 #include <QTest>
+#include <algorithm>
+#include <deque>
 
 using testsupport::HarmonicPlay;
 using testsupport::runUntil;
@@ -105,6 +108,78 @@ TEST_F(ChordGameEditor, EditedKeysAnswerInTheChordGameAtOnce)
         EXPECT_EQ(modVars::sChordKeys(34), QString());
         EXPECT_EQ(modVars::sPitchKeys(0), QStringLiteral("z"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// In the chord game's own window: a chord key edited in the editor answers that chord at once,
+// and a pitch key edited there names its tone in the pitch stage; the old keys no longer do.
+class ChordWindowEditor : public testsupport::ChordPlay {
+protected:
+    std::deque<int> queued;              // draws: the lowest number unless one is queued
+
+    void SetUp() override {
+        ChordPlay::SetUp();
+        chord::setDrawSource([this](int lo, int) {
+            if (queued.empty()) return lo;
+            const int v = queued.front();
+            queued.pop_front();
+            return v;
+        });
+        open();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(queued.empty());
+        ChordPlay::TearDown();
+    }
+    void chooseAndType(dlgKeyboardShorties* d, plat::Canvas* tile, char c) {
+        d->mouseMove(tile->Left + 20, tile->Top + 20);
+        d->mousePress(tile->Left + 20, tile->Top + 20);
+        d->mouseRelease(tile->Left + 20, tile->Top + 20);
+        QTest::keyClick(d->txtShortcut->widget(), c);
+    }
+    bool stageWaits() const {
+        return w->PitchOn() && w->bPitchGuessTime && w->tmrPitchRaise->Mode == 0 && w->tmrPitchDelay->Mode == 0;
+    }
+};
+
+TEST_F(ChordWindowEditor, EditedKeysAnswerAChordAndThePitchStageAtOnce)
+{
+    modVars::iChordLevel = 3;            // the pitch stage comes at 10 m
+    modVars::ChordAutoPlay = true;
+    menu("mnuChordKeyboard");
+    auto* d = dlgKeyboardShorties::existing();
+    ASSERT_NE(d, nullptr);
+    chooseAndType(d, d->cnvKord(1), '7');            // chord 1 had "w"
+    chooseAndType(d, d->cnvPitch(0), 'z');           // C had the space bar
+    d->keyDown(QStringLiteral("\r"));
+    plat::Clock::advance(1);
+    ASSERT_EQ(dlgKeyboardShorties::existing(), nullptr);
+
+    queued = {1};
+    click(w->cnvNext);
+    ASSERT_TRUE(runUntil([&] { return w->Aktive(); }, 20000));
+    ASSERT_EQ(w->KordPlaying[4], 1);
+    w->keyDown(QStringLiteral("w"));
+    EXPECT_TRUE(w->Aktive()) << "the chord's old key no longer answers";
+    w->keyDown(QStringLiteral("7"));
+    EXPECT_FALSE(w->Aktive());
+    EXPECT_EQ(w->cnvAnswer->Backdrop.get(), w->welChord(1)->Image.get());
+
+    ASSERT_TRUE(runUntil([&] {
+        if (w->Aktive()) click(w->cnvChord(w->KordPlaying[4]));
+        return stageWaits();
+    }, 300000));
+    std::vector<int> tones;
+    for (int i = 0; i <= chord::lastTone(w->KordPlaying); ++i) tones.push_back(w->KordPlaying[size_t(i)] % 12);
+    ASSERT_NE(std::find(tones.begin(), tones.end(), 0), tones.end()) << "the stage's chord holds a C";
+    w->keyDown(QStringLiteral(" "));
+    EXPECT_EQ(w->iPitchGuessCycle, 0) << "C's old key names nothing";
+    const int before = w->iPitchSkorHolder;
+    for (int p : tones) w->keyDown(p == 0 ? QStringLiteral("Z") : modVars::sPitchKeys(p));
+    EXPECT_EQ(w->iPitchSkorHolder, before + 10) << "every tone named at the first try";
 }
 
 } // namespace
