@@ -177,6 +177,7 @@ template <class W, class E = int> struct DesignRow {
     int limitText = 0;                   // text fields: typing limit, 0 none
     bool hasBorder = true;               // text fields
     bool multipleSelection = false;      // list boxes
+    int tabIndex = 0;                    // native controls: tab order by this, then creation order
 
     template <auto Member> static void slot(W& w, const DesignRow& row, void (*bind)(DesignBinder<W>&, E));
 };
@@ -242,6 +243,7 @@ T* build(W& w, const DesignRow<W, E>& d, int index, void (*bind)(DesignBinder<W>
             c->TextFont = QString::fromLatin1(d.font);
             c->TextSize = d.textSize;
             c->Bold = d.bold;
+            c->TabIndex = d.tabIndex;
             if constexpr (std::is_base_of_v<TextField, T>) {
                 c->setText(text);
                 c->TextColor = colour(d.color);

@@ -17,6 +17,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -82,8 +86,12 @@ void applyFontHookB(void* self, const bool&) { applyFont(static_cast<NativeContr
 } // namespace
 
 void NativeControl::SetFocus() {
-    if (widget_ && widget_->focusPolicy() != Qt::NoFocus) widget_->setFocus();
-    else if (window()) window()->SetFocus();
+    if (widget_ && widget_->focusPolicy() != Qt::NoFocus) {
+        widget_->setFocus();
+        if (window() && window()->opening_) window()->openFocus_ = this;
+    } else if (window()) {
+        window()->SetFocus();
+    }
 }
 
 void NativeControl::setWidget(QWidget* w) {
@@ -101,7 +109,15 @@ void NativeControl::setWidget(QWidget* w) {
         }
         return false;
     });
-    if (kind() != Kind::TextField) w->setFocusPolicy(Qt::NoFocus);
+    // A key typed into a focused control goes to its window first (the keyboard rule in
+    // Window.h); text fields raise their own KeyDown and pass on what they leave.
+    if (kind() != Kind::TextField) {
+        new Filter(w, [this](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || !window()) return false;
+            return window()->controlKeyPress(this, static_cast<QKeyEvent*>(e));
+        });
+    }
+    applyFocusPolicy();
     if (window()) w->setParent(window()->surface());
     geometryChanged();
     visibilityChanged();
@@ -114,8 +130,34 @@ void NativeControl::geometryChanged() {
 
 void NativeControl::visibilityChanged() {
     if (!widget_) return;
+    QWidget* focus = widget_->window()->focusWidget();
+    const bool held = focus && (focus == widget_ || widget_->isAncestorOf(focus));
     widget_->setEnabled(Enabled);
     widget_->setVisible(Visible);
+    if (held && !(Visible && Enabled) && window()) window()->focusLost(this);
+}
+
+void NativeControl::applyFocusPolicy() {
+    if (!widget_) return;
+    switch (kind()) {
+    case Kind::TextField:
+        widget_->setFocusPolicy(Qt::StrongFocus);
+        break;
+    case Kind::PushButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::PopupMenu:
+    case Kind::ListBox:
+        widget_->setFocusPolicy(window() && window()->keysToControls() ? Qt::StrongFocus : Qt::NoFocus);
+        break;
+    default:
+        widget_->setFocusPolicy(Qt::NoFocus);
+        break;
+    }
+}
+
+bool NativeControl::canTakeFocus() const {
+    return widget_ && (widget_->focusPolicy() & Qt::TabFocus) && Visible && Enabled;
 }
 
 // ---------------------------------------------------------------- TextField
@@ -301,8 +343,81 @@ QString PopupMenu::List(int row) const { return static_cast<QComboBox*>(widget_)
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+// A list that shows whole rows only: its rows are the style's height for its font, stretched by
+// the few pixels that make its height hold a whole number of them; the pixels still left over
+// lie below the rows, outside the part that scrolls, so no row is ever cut at the bottom.
+// Focused, it shows the frame the style gives a focused text field (the style draws none
+// around a list of its own).
+class WholeRowList : public QListWidget {
+public:
+    WholeRowList() {
+        setItemDelegate(new Rows(this));
+        setVerticalScrollMode(ScrollPerItem);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // it would take height
+        setBackgroundRole(QPalette::Base);                      // the pixels below the rows
+        setAutoFillBackground(true);
+    }
+    int rowHeight() const { return rowHeight_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        fit();
+        QListWidget::resizeEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        QListWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fit();
+    }
+    bool event(QEvent* e) override {
+        const bool done = QListWidget::event(e);
+        if (e->type() == QEvent::Paint && hasFocus()) {
+            QPainter p(this);
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.lineWidth = frameWidth();
+            frame.state |= QStyle::State_Sunken | QStyle::State_HasFocus;
+            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
+        } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            update();
+        }
+        return done;
+    }
+
+private:
+    class Rows : public QStyledItemDelegate {
+    public:
+        explicit Rows(WholeRowList* list) : QStyledItemDelegate(list), list_(list) {}
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+            QSize s = QStyledItemDelegate::sizeHint(option, index);
+            if (list_->rowHeight_ > 0) s.setHeight(list_->rowHeight_);
+            return s;
+        }
+    private:
+        WholeRowList* list_;
+    };
+
+    void fit() {
+        QStyleOptionViewItem sample;
+        initViewItemOption(&sample);
+        sample.text = QStringLiteral("Ag");
+        sample.features |= QStyleOptionViewItem::HasDisplay;
+        const int natural = style()->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), this).height();
+        const int space = contentsRect().height();
+        const int rows = natural > 0 ? space / natural : 0;
+        const int height = rows > 0 ? space / rows : 0;
+        setViewportMargins(0, 0, 0, rows > 0 ? space - rows * height : 0);
+        if (height != rowHeight_) {
+            rowHeight_ = height;
+            emit itemDelegate()->sizeHintChanged(QModelIndex());
+        }
+    }
+    int rowHeight_ = 0;
+};
+} // namespace
+
 ListBox::ListBox(Window* w, const QString& name, int index) : NativeControl(w, Kind::ListBox, name, index) {
-    auto* l = new QListWidget;
+    auto* l = new WholeRowList;
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this] {
         if (Change) raise(Change);

@@ -1,7 +1,10 @@
 #pragma once
-// Controls backed by real Qt widgets. They never take the focus except text fields, so Tab,
-// Space and the arrow keys reach the window's KeyDown. Every "changed" event is raised for
-// changes made by code too (the game code relies on that), but not while a design is applied.
+// Controls backed by real Qt widgets. Text fields always take the focus; the other kinds take it
+// only where the window's keyboard rule gives it to controls (Window::keysToControls: modal
+// windows and windows with no Event_KeyDown of their own), so in a game window Tab, Space and
+// the arrow keys reach its KeyDown. Progress bars and up/down arrows never take it. Every
+// "changed" event is raised for changes made by code too (the game code relies on that), but
+// not while a design is applied.
 #include "Control.h"
 #include <QStringList>
 
@@ -21,11 +24,18 @@ public:
     Prop<QString> TextFont{QStringLiteral("System")};
     Prop<int> TextSize;
     Prop<bool> Bold;
+    // Tab order: controls with a lower TabIndex come first; equal ones in creation order, so
+    // leaving every TabIndex at 0 follows the creation order.
+    int TabIndex = 0;
+    bool canTakeFocus() const;           // in its window's tab order now: visible, enabled, focusable
 protected:
     void setWidget(QWidget* w);          // parents it to the window surface, in creation order
     void geometryChanged() override;
     void visibilityChanged() override;
     QWidget* widget_ = nullptr;
+private:
+    friend class Window;
+    void applyFocusPolicy();             // by kind and by the window's keyboard rule
 };
 
 class TextField : public NativeControl {
@@ -84,6 +94,7 @@ public:
     std::function<void()> Change;
 };
 
+// Shows whole rows only: its rows grow a little, so that its height holds a whole number of them.
 class ListBox : public NativeControl {
 public:
     ListBox(Window* w, const QString& name, int index = -1);

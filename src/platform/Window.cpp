@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,6 +250,8 @@ void Window::construct() {
         break;
     }
     qbar_->setVisible(MenuBarVisible && menu_ && !menu_->menus().empty());
+    applyKeyRule();
+    opening_ = true;
     CreateControls();
     if (closed_) return;
     // Designs may have been applied quietly: bring every native widget to its control.
@@ -256,6 +259,9 @@ void Window::construct() {
     AddMenuHandlers();
     if (designedVisible && !closed_) Show();
     if (!closed_) Event_Open();
+    opening_ = false;
+    // The open event has shown and hidden what it needs (and may have focused a field).
+    if (!closed_ && top_->isVisible()) settleFocus();
 }
 
 QString Window::Title() const { return top_->windowTitle(); }
@@ -297,10 +303,7 @@ void Window::Show() {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) top_->raise();
     top_->activateWindow();
-    // Keys go to the window itself unless one of its controls already holds the focus (a field
-    // focused by the open event): activation may come later, so ask the window, not the application.
-    QWidget* own = top_->focusWidget();
-    if (!own || own == top_ || own == qbar_) surface_->setFocus();
+    settleFocus();
 }
 
 void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder() = std::move(fn); }
@@ -309,6 +312,7 @@ void Window::ShowModal() {
     if (closed_) return;
     Dispatch d;                      // the window outlives the wait
     inModal_ = true;
+    applyKeyRule();                  // a modal window now: its controls take the focus
     dropPresses(this);
     if (testMode()) {
         Show();
@@ -393,6 +397,7 @@ void Window::bringToFront(Control* c) {
 void Window::forget(Control* c) {
     if (pressed_ == c) pressed_ = nullptr;
     if (hovered_ == c) hovered_ = nullptr;
+    if (openFocus_ && static_cast<Control*>(openFocus_) == c) openFocus_ = nullptr;
     if (tearingDown_) return;
     std::erase(controls_, c);
 }
@@ -504,13 +509,96 @@ bool Window::triggerMenu(const QString& item, int index) {
     return fn(index);
 }
 
-// ---- keyboard and mouse
+// ---- keyboard
 
-bool Window::keyDown(const QString& key) {
-    if (closed_ || key.isEmpty()) return false;
-    Dispatch d;
-    bool handled = Event_KeyDown(key);
-    if (handled || closed_) return handled;
+namespace {
+const QString kTab(QChar(9));
+} // namespace
+
+bool Window::keysToControls() const {
+    return frame == Frame::MovableModal || frame == Frame::Modal || inModal_ || !readsKeys_;
+}
+
+void Window::applyKeyRule() {
+    // Where controls take the focus a click on the window's background leaves it where it is;
+    // in a game window the surface takes it back from a text field.
+    surface_->setFocusPolicy(keysToControls() ? Qt::TabFocus : Qt::StrongFocus);
+    for (Control* c : controls_)
+        if (auto* n = dynamic_cast<NativeControl*>(c)) n->applyFocusPolicy();
+}
+
+std::vector<NativeControl*> Window::tabOrder() const {
+    std::vector<NativeControl*> order;
+    for (Control* c : controls_) {
+        auto* n = dynamic_cast<NativeControl*>(c);
+        if (n && n->canTakeFocus()) order.push_back(n);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const NativeControl* a, const NativeControl* b) { return a->TabIndex < b->TabIndex; });
+    return order;
+}
+
+NativeControl* Window::focusedControl() const {
+    QWidget* fw = top_->focusWidget();
+    if (!fw || fw == surface_) return nullptr;
+    for (Control* c : controls_) {
+        auto* n = dynamic_cast<NativeControl*>(c);
+        if (n && n->widget() && (n->widget() == fw || n->widget()->isAncestorOf(fw))) return n;
+    }
+    return nullptr;
+}
+
+bool Window::focusNext(bool forward) {
+    const auto order = tabOrder();
+    if (order.empty()) return false;
+    const auto at = std::find(order.begin(), order.end(), focusedControl());
+    const int n = int(order.size());
+    int i = forward ? 0 : n - 1;
+    if (at != order.end()) i = (int(at - order.begin()) + (forward ? 1 : n - 1)) % n;
+    // Moved by the keyboard: the control shows the style's focus frame.
+    top_->setAttribute(Qt::WA_KeyboardFocusChange);
+    order[size_t(i)]->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Window::settleFocus() {
+    if (opening_ || closed_) return;
+    if (keysToControls()) {
+        // The first time, the control the open event focused, else the first in tab order
+        // (whatever Qt chose as the window appeared); later, the focused control keeps it.
+        NativeControl* keep = focusSettled_ ? focusedControl() : openFocus_;
+        focusSettled_ = true;
+        if (!keep || !keep->canTakeFocus()) {
+            const auto order = tabOrder();
+            keep = order.empty() ? nullptr : order.front();
+        }
+        if (!keep) { surface_->setFocus(); return; }
+        top_->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (keep != focusedControl()) keep->widget()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // Keys go to the window itself unless a field already holds the focus: activation may come
+    // later, so ask the window, not the application.
+    QWidget* own = top_->focusWidget();
+    if (!own || own == top_ || own == qbar_) surface_->setFocus();
+}
+
+void Window::focusLost(NativeControl* c) {
+    if (closed_ || tearingDown_ || opening_) return;   // the open event's end settles it
+    if (keysToControls()) {
+        // The next control in tab order after the one that went.
+        const auto order = tabOrder();
+        for (NativeControl* n : order)
+            if (n->TabIndex > c->TabIndex || (n->TabIndex == c->TabIndex && n->creationOrder() > c->creationOrder())) {
+                n->widget()->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        if (!order.empty()) { order.front()->widget()->setFocus(Qt::TabFocusReason); return; }
+    }
+    surface_->setFocus();
+}
+
+bool Window::ordinaryKey(const QString& key) {
     if (key == QLatin1String("\r") || key == QString(QChar(3))) {
         if (PushButton* b = defaultButton()) { b->Push(); return true; }
     } else if (key == QString(QChar(27))) {
@@ -518,6 +606,36 @@ bool Window::keyDown(const QString& key) {
     }
     return false;
 }
+
+bool Window::keyDown(const QString& key) {
+    if (closed_ || key.isEmpty()) return false;
+    Dispatch d;
+    bool handled = Event_KeyDown(key);
+    if (handled || closed_) return handled;
+    if (key == kTab && keysToControls()) return focusNext(!Keyboard::ShiftKey());
+    return ordinaryKey(key);
+}
+
+bool Window::controlKeyPress(NativeControl* c, QKeyEvent* e) {
+    const QString key = Keyboard::keyText(e);
+    if (closed_ || key.isEmpty()) return false;      // a lone modifier: the widget's own
+    Dispatch d;
+    if (!Event_KeyDown(key) && !closed_) {
+        if (key == kTab) {
+            focusNext(e->key() != Qt::Key_Backtab && !(e->modifiers() & Qt::ShiftModifier));
+        } else {
+            // The control's own keys. The event goes to the widget here, past this filter, so
+            // that what it leaves is handled once, below.
+            e->accept();
+            static_cast<QObject*>(c->widget())->event(e);
+            if (!e->isAccepted() && !closed_) ordinaryKey(key);
+        }
+    }
+    e->accept();                     // an ignored key would go on to the surface: a second key
+    return true;
+}
+
+// ---- mouse
 
 namespace {
 bool usable(const Control* c) { return c->isPainted() && c->Visible && c->Enabled; }

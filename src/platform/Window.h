@@ -12,6 +12,7 @@
 #include "ControlArray.h"
 #include "Menu.h"
 #include <QColor>
+#include <type_traits>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -20,12 +21,14 @@
 #include <typeindex>
 #include <vector>
 
+class QKeyEvent;
 class QMenuBar;
 
 namespace plat {
 
 class Surface;
 class PushButton;
+class NativeControl;
 
 enum class Frame { Document = 0, MovableModal = 1, Modal = 2, PlainBox = 3 };
 
@@ -41,6 +44,9 @@ public:
         if (auto* w = find(typeid(W))) return static_cast<W*>(w);
         W* w = new W();
         w->registerAs(typeid(W));
+        // A window class that declares its own Event_KeyDown reads keys itself (see the
+        // keyboard rule below). Declare it public, as every window event is.
+        w->readsKeys_ = !std::is_same_v<decltype(&W::Event_KeyDown), bool (Window::*)(const QString&)>;
         w->construct();
         return w;                        // closed again by its own Open: still the one built
     }
@@ -112,10 +118,30 @@ public:
     bool triggerMenu(const QString& item, int index = -1);
     void refreshMenus();
 
-    // ---- keyboard and mouse (the surface calls these; tests may too)
-    // Raises Event_KeyDown; when it answers false, Return/Enter press the default button and
-    // Escape the cancel button.
+    // ---- keyboard
+    // The rule, the same for every window:
+    // - Event_KeyDown sees every key typed while the window is in front, before any control
+    //   but a text field (which takes what it types; the keys it leaves come to the window).
+    //   Answering true ends the key there.
+    // - In a modal window, and in a window whose class has no Event_KeyDown of its own, the
+    //   native controls take the focus (keysToControls()): the first in tab order when the
+    //   window opens, the next or previous on Tab and Shift+Tab. Tab order is NativeControl::
+    //   TabIndex, then creation order. A key the window declined goes to the focused control
+    //   (arrows move a list's or a pop-up's selection, Space toggles a check box or a radio
+    //   button and presses a push button); what the control leaves, Return/Enter presses the
+    //   default button and Escape the cancel button.
+    // - Any other window (a game window) keeps its keys: only its text fields take the focus,
+    //   Tab and the arrows reach Event_KeyDown, and Return/Escape press the default/cancel
+    //   button after it.
+    bool keysToControls() const;
+    // The control holding the window's focus (also while the window is not active), or none.
+    NativeControl* focusedControl() const;
+    // Raises Event_KeyDown for a key that no control took; when it answers false, Tab moves the
+    // focus (where controls take it), Return/Enter press the default button and Escape the
+    // cancel button. The surface calls it; tests may.
     bool keyDown(const QString& key);
+
+    // ---- mouse (the surface calls these; tests may too)
     // Window-coordinate mouse routing to the topmost visible, enabled control that takes it.
     void mousePress(int x, int y);
     void mouseMove(int x, int y);
@@ -139,6 +165,7 @@ protected:
 private:
     friend class Surface;
     friend class Control;
+    friend class NativeControl;
     friend class TopWidget;
     void registerAs(std::type_index t);
     void construct();
@@ -157,7 +184,19 @@ private:
     bool tearingDown_ = false;
     bool closing_ = false;               // Event_Close runs: still found by class
     bool pointerHidden_ = false;
+    bool readsKeys_ = false;             // the class has its own Event_KeyDown
+    bool opening_ = false;               // construct() runs: the focus settles after Event_Open
+    bool focusSettled_ = false;          // the focus was placed once, when the window first showed
+    NativeControl* openFocus_ = nullptr; // the control the open event focused
     int nextOrder_ = 0;
+    // The keyboard rule's parts (see keysToControls).
+    std::vector<NativeControl*> tabOrder() const;
+    bool focusNext(bool forward);
+    void settleFocus();
+    void applyKeyRule();
+    bool ordinaryKey(const QString& key);
+    bool controlKeyPress(NativeControl* c, QKeyEvent* e);   // a key typed into a focused control
+    void focusLost(NativeControl* c);    // the focused control was hidden or disabled
     void rebuildQtMenu();
     void pointerLeft();
     void updateHover(int x, int y);

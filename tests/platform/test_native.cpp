@@ -75,7 +75,6 @@ TEST_F(NativeTest, RadiosOfOneNameAreExclusiveAndOnlyTheSelectedOneActs) {
     QTest::mouseClick(static_cast<QRadioButton*>(a1->widget()), Qt::LeftButton);   // already on
     EXPECT_TRUE(a1->Value());
     EXPECT_EQ(acted, (std::vector<QString>{"radSize(0)", "radSpeed(0)", "radSpeed(1)"}));
-    EXPECT_EQ(a0->widget()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(NativeTest, CheckBoxActsOnEveryChangeOfValue) {
@@ -121,7 +120,6 @@ TEST_F(NativeTest, NativeWidgetsFollowTheirControl) {
     cmd->Visible = false;
     EXPECT_EQ(cmd->widget()->geometry(), QRect(20, 30, 80, 24));
     EXPECT_FALSE(cmd->widget()->isVisibleTo(w->surface()));
-    EXPECT_EQ(cmd->widget()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(cmd->widget()->parentWidget(), static_cast<QWidget*>(w->surface()));
     int pushes = 0;
     cmd->Action = [&] { ++pushes; };
