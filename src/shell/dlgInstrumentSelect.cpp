@@ -52,6 +52,7 @@ void dlgInstrumentSelect::Event_Open() {
     if (modVars::iInstrumentChoice == 3) {
         lstInstruments->Visible = false;
         lstInstrumentsRand->Visible = true;
+        lstInstrumentsRand->SetFocus();      // in the single list's place, first for the keys
         const int flags = modVars::bInstrumentRandom.UBound();
         for (int r = 0; r < lstInstrumentsRand->ListCount() && r <= flags; ++r)
             if (modVars::bInstrumentRandom(r)) lstInstrumentsRand->setSelected(r, true);

@@ -32,6 +32,7 @@ void dlgSelectPlayer::CreateControls() {
     txtPlayerName->LimitText = kNameBytes;
     txtPlayerName->setText(QStringLiteral("Player 1"));
     txtPlayerName->TextAlign = plat::Align::Center;
+    txtPlayerName->TabIndex = 1;         // tab order: Add New Player, then the name
 
     cmdAdd = design::button(this, QStringLiteral("cmdAdd"), 106, 79, 125, 20, QStringLiteral("Add New Player"));
     cmdAdd->Action = [this] { PlayerAdd(); };

@@ -345,3 +345,22 @@ TEST_F(HarmonicDialogs, CustomCargoKeepsTwoTicksAndOkOrCancelSetsTheWindowsSet)
     w->ChangeGame(0);
     EXPECT_FALSE(w->bIntervalCustom[3]) << "setting the game type empties the set";
 }
+
+TEST_F(HarmonicDialogs, CustomCargoTickedBySpaceAndTakenByReturn)
+{
+    modVars::HarmonyGameLevel = 4;
+    plat::Window::setModalResponder([](plat::Window* win) {
+        auto* d = static_cast<dlgCustomCargo*>(win);
+        EXPECT_EQ(d->focusedControl(), d->chkCustomCargo(1)) << "the first box that can be ticked";
+        testsupport::typeKey(d, Qt::Key_Space);
+        testsupport::typeKey(d, Qt::Key_Tab);
+        EXPECT_EQ(d->focusedControl(), d->chkCustomCargo(3));
+        testsupport::typeKey(d, Qt::Key_Space);
+        EXPECT_TRUE(d->chkCustomCargo(1)->Value());
+        EXPECT_TRUE(d->chkCustomCargo(3)->Value());
+        testsupport::typeKey(d, Qt::Key_Return);
+    });
+    dlgCustomCargo::instance()->ShowModal();
+    EXPECT_EQ(dlgCustomCargo::existing(), nullptr);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->bIntervalCustom[i], i == 1 || i == 3 || i == 5 || i == 11) << i;
+}

@@ -408,3 +408,26 @@ TEST_F(HarmonicGame, DoubleNoteBoxTakesNoLabelFromTheColumn)
     EXPECT_TRUE(w->cnvLabel(5)->Visible);
     EXPECT_EQ(w->tmrMoveLabel->Mode, 0);
 }
+
+TEST_F(HarmonicGame, TypedKeysStillAnswerWithANativeControlOnScreen)
+{
+    open();
+    // A push button on the plant: clicked, it acts but takes no focus, so the game's keys,
+    // Space (the octave's key) among them, still reach the game and never press the button.
+    auto* cmd = w->make<plat::PushButton>(QStringLiteral("cmdProbe"));
+    cmd->Left = 600; cmd->Top = 10; cmd->Width = 60; cmd->Height = 20;
+    int pushes = 0;
+    cmd->Action = [&] { ++pushes; };
+    testsupport::click(w, cmd, 5, 5);
+    EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(w->focusedControl(), nullptr);
+    scriptBox(12);
+    testsupport::typeKey(w, Qt::Key_N);
+    awaitAnswerWanted();
+    ASSERT_EQ(modVars::sPitchKeys(0), QStringLiteral(" "));
+    testsupport::typeKey(w, Qt::Key_Space);
+    EXPECT_EQ(w->iLabelMoved, 11) << "the octave's label flies";
+    EXPECT_EQ(pushes, 1);
+    awaitTurnEnd();
+    EXPECT_EQ(w->HarmonicScore, 1);
+}

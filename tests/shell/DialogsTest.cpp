@@ -106,6 +106,30 @@ TEST_F(DialogsTest, PoolClickReselectsPianoAndGuitarAndLetsTheListGoOn) {
     d->cmdOK->Push();
 }
 
+TEST_F(DialogsTest, InstrumentChosenByKeysAlone) {
+    modVars::iInstrumentChoice = 1;
+    modVars::HarmonyInst = 1;
+    plat::Window::setModalResponder([](plat::Window* w) {
+        auto* d = static_cast<dlgInstrumentSelect*>(w);
+        EXPECT_EQ(d->focusedControl(), d->lstInstruments);
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) testsupport::typeKey(d, k);
+    });
+    dlgInstrumentSelect::instance()->ShowModal();
+    EXPECT_EQ(dlgInstrumentSelect::existing(), nullptr);
+    EXPECT_EQ(modVars::HarmonyInst, 3);
+}
+
+TEST_F(DialogsTest, PoolListHasTheFocusAndTabGoesToOkAndBack) {
+    modVars::iInstrumentChoice = 3;
+    dlgInstrumentSelect* d = dlgInstrumentSelect::instance();
+    EXPECT_EQ(d->focusedControl(), d->lstInstrumentsRand);
+    testsupport::typeKey(d, Qt::Key_Tab);
+    EXPECT_EQ(d->focusedControl(), d->cmdOK);
+    testsupport::typeKey(d, Qt::Key_Tab);
+    EXPECT_EQ(d->focusedControl(), d->lstInstrumentsRand);
+    d->cmdOK->Push();
+}
+
 // ---- generic question
 
 TEST_F(DialogsTest, GenericQuestionPictureTextAndAnswers) {
@@ -131,6 +155,13 @@ TEST_F(DialogsTest, GenericQuestionKeysAndWindowClose) {
         {"Escape", [](dlgGenericOK* d) { d->keyDown(QString(QChar(27))); }, false},
         {"Cancel", [](dlgGenericOK* d) { d->cmdCancel->Push(); }, false},
         {"window manager", [](dlgGenericOK* d) { d->widget()->close(); }, false},
+        // Cancel has the focus at open: Space presses it, Return still presses OK.
+        {"typed Return", [](dlgGenericOK* d) { testsupport::typeKey(d, Qt::Key_Return); }, true},
+        {"Space on the focused Cancel", [](dlgGenericOK* d) { testsupport::typeKey(d, Qt::Key_Space); }, false},
+        {"Tab, Space on OK", [](dlgGenericOK* d) {
+             testsupport::typeKey(d, Qt::Key_Tab);
+             testsupport::typeKey(d, Qt::Key_Space);
+         }, true},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
@@ -258,6 +289,21 @@ TEST_F(PlayerDialogTest, ReleaseOffAButtonRestoresItAndDoesNothing) {
     EXPECT_NE(dlgSelectPlayer::existing(), nullptr);
     d->Event_CloseRequest();                           // the window manager: as the red button
     EXPECT_EQ(dlgSelectPlayer::existing(), nullptr);
+}
+
+TEST_F(PlayerDialogTest, KeysAloneRenameAndAddInTheDesignedTabOrder) {
+    dlgSelectPlayer* d = open();
+    EXPECT_EQ(d->focusedControl(), d->cmdAdd);
+    testsupport::typeKey(d, Qt::Key_Tab);
+    EXPECT_EQ(d->focusedControl(), d->txtPlayerName);
+    for (int k : {Qt::Key_A, Qt::Key_D, Qt::Key_A}) testsupport::typeKey(d, k);   // replaces the selected name
+    testsupport::typeKey(d, Qt::Key_Tab);
+    EXPECT_EQ(d->focusedControl(), d->cmdAdd);
+    testsupport::typeKey(d, Qt::Key_Space);          // Add New Player
+    EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Player 2"));
+    green(d);
+    EXPECT_EQ(modVars::sPlayerNames(0), QStringLiteral("ada"));
+    EXPECT_EQ(modVars::sPlayerNames(1), QStringLiteral("Player 2"));
 }
 
 TEST_F(PlayerDialogTest, LongNamesAreClippedTo255Bytes) {
