@@ -140,11 +140,11 @@ public:
     int currentTrial() const;
 
 private:
-    plat::Random shuffle_;
+    plat::Random shuffle_;               // the plan's permutation; seeded by the hooks in tests
     // The three picture buttons: the pressed picture when the press is taken; the up picture
     // again on release, true when released strictly inside.
     bool buttonDown(plat::Canvas* button, const plat::PicturePtr& pressed);
-    bool buttonUp(plat::Canvas* button, const plat::PicturePtr& up, int x, int y);               // the plan's permutation; seeded by the hooks in tests
+    bool buttonUp(plat::Canvas* button, const plat::PicturePtr& up, int x, int y);
     // The egg handlers of both arrays.
     bool eggDown(int x, int y);
     void eggUp(int x, int y);
