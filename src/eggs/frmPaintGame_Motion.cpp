@@ -135,8 +135,17 @@ void frmPaintGame::CartonSlide() {
     cnvSlider->Backdrop = cnvSlider->Backdrop == imgConveyor1() ? imgConveyor2() : imgConveyor1();
     for (int i = 0; i <= cnvCartonClosed.highest(); ++i) cnvCartonClosed(i)->Left = cnvCartonClosed(i)->Left + kSlideStep;
     if ((iEggsInPlay < 1 || bRestarter) && !bPreDone) {
-        if (!bRestarter) lblWinner->Visible = true;
-        else CartonClose();
+        if (!bRestarter) {
+            lblWinner->Visible = true;
+        } else {
+            // A new carton still bouncing in is placed first: it is the empty carton that closes.
+            if (tmrCartonBounce->Mode != kOff) {
+                iBounceCyc = 0;
+                tmrCartonBounce->Mode = kOff;
+                CartonPlace();
+            }
+            CartonClose();
+        }
         bPreDone = true;
         GameEndPre();
     }

@@ -261,6 +261,27 @@ TEST_F(PaintMotion, TheNinthCartonOrTheLastEggSlidesTheStackAway) {
     }
 }
 
+// A restart while a new carton bounces in: the slide takes that carton along as the empty top
+// carton; no open carton stays behind in the air.
+TEST_F(PaintMotion, ARestartWhileANewCartonBouncesClosesItOntoTheStack) {
+    open();
+    startGame(0, paint::Small, false);
+    boxRight(12);
+    ASSERT_TRUE(runUntil([&] { return w->tmrCartonBounce->Mode != 0; }, 5000, 1));
+    ASSERT_TRUE(w->CheckAnim());
+    answer(1);
+    w->GameRestart();
+    EXPECT_EQ(w->iCartonCt, 2) << "the full carton and the empty one";
+    EXPECT_EQ(w->cnvCartonClosed(0)->Top.get(), 473);
+    EXPECT_EQ(w->cnvCartonClosed(1)->Top.get(), 430) << "the empty carton lies on the full one";
+    EXPECT_EQ(w->tmrCartonBounce->Mode.get(), 0);
+    for (plat::Clock::advance(10); w->tmrCartonSlide->Mode != 0; plat::Clock::advance(10)) {
+        ASSERT_FALSE(w->cnvCartonOpen->Visible) << "no open carton left in the air while the stack slides";
+        ASSERT_FALSE(w->cnvCartonDrop->Visible);
+    }
+    EXPECT_TRUE(w->bGameOn) << "the restarted game";
+}
+
 TEST_F(PaintMotion, FingerTravelsUpAndDownInTwentyThreeSteps) {
     open();
     modVars::bPntAnimOff = false;
