@@ -154,7 +154,10 @@ void frmPaintGame::CartonSlide() {
         for (int i = 0; i <= cnvCartonClosed.highest(); ++i) cnvCartonClosed(i)->Visible = false;
         if (iEggsInPlay > 0 && !bRestarter) {
             iCartonCt = 0;
-            CartonDrop();
+            // Return may have started the next game during the slide: its carton is on its way.
+            const bool cartonComing =
+                cnvCartonOpen->Visible || tmrCartonDrop->Mode != kOff || tmrCartonBounce->Mode != kOff;
+            if (!cartonComing) CartonDrop();
         } else {
             GameEnd();
         }

@@ -282,6 +282,30 @@ TEST_F(PaintMotion, ARestartWhileANewCartonBouncesClosesItOntoTheStack) {
     EXPECT_TRUE(w->bGameOn) << "the restarted game";
 }
 
+// Return during the end slide starts the next game at once, with its own carton: no second
+// carton falls onto it when the slide is over.
+TEST_F(PaintMotion, AGameStartedDuringTheEndSlideGetsOneCarton) {
+    open();
+    startGame(0, paint::Small, true);
+    boxRight(71);
+    modVars::bPntAnimOff = false;
+    boxRight(1);
+    ASSERT_TRUE(runUntil([&] { return w->tmrCartonSlide->Mode != 0; }, 5000, 1));
+    w->keyDown(QString(QChar(13)));
+    ASSERT_TRUE(w->bGameOn);
+    int falls = 0;
+    bool falling = false;
+    for (int t = 0; t < 3000; t += 10) {
+        plat::Clock::advance(10);
+        if (w->cnvCartonDrop->Visible && !falling) ++falls;
+        falling = w->cnvCartonDrop->Visible;
+    }
+    EXPECT_EQ(w->tmrCartonSlide->Mode.get(), 0);
+    EXPECT_EQ(falls, 1) << "one carton for the new game";
+    EXPECT_TRUE(w->cnvCartonOpen->Visible);
+    EXPECT_EQ(w->cnvCartonOpen->Top.get(), 417);
+}
+
 TEST_F(PaintMotion, FingerTravelsUpAndDownInTwentyThreeSteps) {
     open();
     modVars::bPntAnimOff = false;
