@@ -62,7 +62,9 @@ std::vector<int> giveGauss(int count, int lo, int hi, plat::Random& shuffle);
 std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, plat::Random& shuffle);
 
 // ---- an egg's flight: one step from `at` toward `target` with divisor d; the laying flight
-// puts the egg on its target once it is level with it or straight above or below it.
+// puts the egg on its target once it is level with it or straight above or below it. Unlike
+// the shared flight::lineStep, the step that reaches the target's column keeps the line's row:
+// a laid egg may arrive there a pixel off and is put on its target by the next step.
 struct Point {
     int x = 0, y = 0;
     bool operator==(const Point&) const = default;

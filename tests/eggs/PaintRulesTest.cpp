@@ -167,12 +167,19 @@ TEST(PaintRules, DropFlightPassesThroughTheWorkedPoints) {
 }
 
 TEST(PaintRules, LayingFlightInFiveSteps) {
-    const Point path[] = {{316, 219}, {262, 264}, {208, 309}, {154, 355}, {100, 400}};
-    Point at{369, 174};
-    int d = 5;
-    for (const Point& p : path) {
-        at = flightStep(at, {100, 400}, d--, true);
-        EXPECT_EQ(at, p);
+    // The second flight's fifth step reaches the target's column a pixel off its row (the two
+    // truncations); the sixth, straight above the target, puts it there.
+    struct { Point target; std::vector<Point> path; } flights[] = {
+        {{100, 400}, {{316, 219}, {262, 264}, {208, 309}, {154, 355}, {100, 400}}},
+        {{170, 311}, {{330, 201}, {290, 228}, {250, 256}, {210, 283}, {170, 312}, {170, 311}}},
+    };
+    for (auto& f : flights) {
+        Point at{369, 174};
+        int d = 5;
+        for (const Point& p : f.path) {
+            at = flightStep(at, f.target, std::max(1, d--), true);
+            EXPECT_EQ(at, p) << "to " << f.target.x << ", " << f.target.y;
+        }
     }
 }
 
