@@ -145,6 +145,9 @@ void frmPaintGame::CartonSlide() {
                 CartonPlace();
             }
             CartonClose();
+            // The stack has made this step already: the carton joins it where it now stands.
+            plat::Canvas* joined = cnvCartonClosed(iCartonCt - 1);
+            joined->Left = joined->Left + kSlideStep;
         }
         bPreDone = true;
         GameEndPre();

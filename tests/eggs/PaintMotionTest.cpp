@@ -274,6 +274,8 @@ TEST_F(PaintMotion, ARestartWhileANewCartonBouncesClosesItOntoTheStack) {
     EXPECT_EQ(w->iCartonCt, 2) << "the full carton and the empty one";
     EXPECT_EQ(w->cnvCartonClosed(0)->Top.get(), 473);
     EXPECT_EQ(w->cnvCartonClosed(1)->Top.get(), 430) << "the empty carton lies on the full one";
+    EXPECT_EQ(w->cnvCartonClosed(1)->Left.get(), 616) << "and slides in line with it";
+    EXPECT_EQ(w->cnvCartonClosed(0)->Left.get(), 616);
     EXPECT_EQ(w->tmrCartonBounce->Mode.get(), 0);
     for (plat::Clock::advance(10); w->tmrCartonSlide->Mode != 0; plat::Clock::advance(10)) {
         ASSERT_FALSE(w->cnvCartonOpen->Visible) << "no open carton left in the air while the stack slides";
