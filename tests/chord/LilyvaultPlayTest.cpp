@@ -60,6 +60,28 @@ protected:
                     << " guess " << w->bPitchGuessTime << " raise " << w->bPitchRaise << " chord " << w->KordPlaying[4]
                     << " next " << (w->cnvNext->Backdrop.get() == imgNoteButUp()) << " dist " << w->iCurrentDistance;
     }
+    // Plays a whole game from the earned level with the lowest chord of every draw, answering
+    // by tile and key in turn, wrong at the given hops (counted from 0) and right elsewhere;
+    // returns the chords asked, first hop first.
+    std::vector<int> playGame(int earned, std::initializer_list<int> wrongHops) {
+        chord::setDrawSource([](int lo, int) { return lo; });
+        start(earned);
+        int hops = 0;
+        std::vector<int> asked;
+        while (w->bGameOn) {
+            awaitChord();
+            const int played = w->KordPlaying[4];
+            asked.push_back(played);
+            const bool wrong = std::find(wrongHops.begin(), wrongHops.end(), hops) != wrongHops.end();
+            const int guess = wrong ? (played + 1) % (w->ActualLevel() + 1) : played;
+            if (hops % 2) w->keyDown(modVars::sChordKeys(guess));
+            else answerTile(guess);
+            ++hops;
+            awaitNextThroughStages();
+            if (w->bGameOn) click(w->cnvNext);
+        }
+        return asked;
+    }
     int frogFrame() const {
         for (int c = 0; c < 6; ++c)
             if (w->cnvFrog->Backdrop.get() == (w->bFrogDir ? w->welFrogBack(c) : w->welFrogFront(c))->Image.get()) return c;
@@ -449,25 +471,10 @@ TEST_F(LilyvaultPlay, HighScoreRows)
 TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
 {
     // Chords from a simple rule: always the lowest; two wrong answers along the way.
-    chord::setDrawSource([](int lo, int) { return lo; });
     const QString stats = plat::Folders::prefFile("QRVVaulterStats");
     const qint64 before = plat::fileLength(stats);
-    start(2);
-    int hops = 0;
-    std::vector<int> asked;
-    while (w->bGameOn) {
-        awaitChord();
-        const int played = w->KordPlaying[4];
-        asked.push_back(played);
-        const bool wrong = hops == 3 || hops == 30;
-        const int guess = wrong ? (played + 1) % 3 : played;
-        if (hops % 2) w->keyDown(modVars::sChordKeys(guess));
-        else answerTile(guess);
-        ++hops;
-        awaitNextThroughStages();
-        if (w->bGameOn) click(w->cnvNext);
-    }
-    EXPECT_EQ(hops, 50);
+    const std::vector<int> asked = playGame(2, {3, 30});
+    EXPECT_EQ(asked.size(), 50u);
     EXPECT_GE(w->iCurrentDistance, 8) << "the pitch stage at 8 m came and went";
     // The leap home, pad by pad, with Next dimmed until the frog is on the near bank.
     EXPECT_EQ(w->cnvNext->Backdrop.get(), imgNoteButOff());
@@ -555,6 +562,44 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
     stats->keyDown(plat::Chr(13));
     EXPECT_TRUE(w->Visible());
     EXPECT_TRUE(stats->isClosed());
+}
+
+TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
+{
+    // A new player: the statistics file holds its starting record only.
+    const std::vector<int> asked = playGame(2, {3});
+    const int score = w->iPlayerScore, distance = w->iCurrentDistance;
+    ASSERT_TRUE(runUntil([&] { return w->iFrogPosition == -1 && w->tmrFrog->Mode == 0; }));
+    answer(1);
+    menu("mnuChordStats");
+    frmChordStats* stats = frmChordStats::existing();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_FALSE(w->Visible());
+    // The starting record (half a game, 50 exact answers to chord 0) and the game just played.
+    EXPECT_EQ(stats->lblNumGames->Text.get(), "1");
+    EXPECT_EQ(stats->lblHighestScore->Text.get(), plat::Format(score, "###,###,###"));
+    EXPECT_EQ(stats->lblDistance->Text.get(), QString::number(distance) + " m");
+    int answers = 0;
+    for (const auto& row : stats->ChordErrors)
+        for (int n : row) answers += n;
+    EXPECT_EQ(answers, 100);
+    const int missed = asked[3], named = (missed + 1) % 3;
+    EXPECT_EQ(stats->ChordConfusions[size_t(missed)][size_t(named)], 1) << "the wrong answer of hop 4";
+    EXPECT_EQ(stats->iRecQty, w->KordAnswers[0].level + 1) << "a bar for every chord the game reached";
+
+    // Back to the game, which records a second game the next opening counts as well.
+    testsupport::key(stats, plat::Chr(13));
+    EXPECT_TRUE(w->Visible());
+    plat::flushClosedWindows();
+    playGame(0, {});
+    ASSERT_TRUE(runUntil([&] { return w->iFrogPosition == -1 && w->tmrFrog->Mode == 0; }));
+    answer(1);
+    menu("mnuChordStats");
+    stats = frmChordStats::existing();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(modScores::dChordStats.UBound(1), 2) << "the starting record and both games";
+    EXPECT_EQ(stats->lblNumGames->Text.get(), "2");
+    testsupport::key(stats, plat::Chr(13));
 }
 
 TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept)
