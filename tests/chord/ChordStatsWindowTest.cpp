@@ -4,6 +4,7 @@
 #include "ChordStatsFixture.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
+#include "platform/SaveDialog.h"
 
 using namespace chordtest;
 
@@ -265,6 +266,27 @@ TEST_F(ChordStatsWindow, OkReturnAndCloseRequestsGoBackToTheGame) {
         EXPECT_TRUE(game->Visible());
         plat::flushClosedWindows();
     }
+}
+
+TEST_F(ChordStatsWindow, TypedKeysReachTheWindowBeforeTheFocusedControl) {
+    // The pop-ups, boxes and button take the focus; Return still goes back to the game from any
+    // of them, Escape does nothing, and the focused pop-up's arrows move the range.
+    setRecords(dailyGames(8));
+    open();
+    ASSERT_EQ(w->focusedControl(), w->drpDateBound(0));
+    testsupport::typeKey(w, Qt::Key_Down);
+    EXPECT_EQ(w->drpDateBound(0)->ListIndex(), 3) << "From moved one day on";
+    EXPECT_EQ(w->lblNumGames->Text.get(), "5");
+    testsupport::typeKey(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isClosed());
+    int saveDialogs = 0;
+    plat::setSaveDialogResponder([&](const plat::SaveDialogCall&) { return ++saveDialogs, QString(); });
+    while (w->focusedControl() != w->cmdExport) testsupport::typeKey(w, Qt::Key_Tab);
+    testsupport::typeKey(w, Qt::Key_Return);
+    plat::clearSaveDialogResponder();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_TRUE(game->Visible());
+    EXPECT_EQ(saveDialogs, 0) << "Return left the export button alone";
 }
 
 } // namespace
