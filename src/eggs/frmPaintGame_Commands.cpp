@@ -56,12 +56,15 @@ void frmPaintGame::Event_EnableMenuItems() {
     mnuPaintShorties()->setEnabled(!game);
     mnuPaintShortiesShow()->setEnabled(game);
     mnuPntRestart()->setEnabled(game);
-    mnuPntLvl()->setEnabled(!game && modInputOutput::PaintUnlockedLevel() > 0);
+    // A restart's end slide leads into the new game at the same level and size: the level and
+    // the size wait until then (the level chooser, waiting, would stay open into that game).
+    const bool between = !game && !bRestarter;
+    mnuPntLvl()->setEnabled(between && modInputOutput::PaintUnlockedLevel() > 0);
     const int open = modVars::iPaintSnapLvl(modVars::iPaintCurLevel);
     const int current = modVars::iPaintCurSize;
     for (int i = 0; i < paint::kSizes; ++i) {
         mnuPntGameSz(i)->setChecked(i == current);
-        mnuPntGameSz(i)->setEnabled(i <= open && !game);
+        mnuPntGameSz(i)->setEnabled(i <= open && between);
     }
     mnuPntLvlUp()->setEnabled(CheqLvlUp());
     mnuPntSnapStat()->setEnabled(modVars::iPaintSnapLvl(0) > 0);

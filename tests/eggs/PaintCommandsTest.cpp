@@ -73,6 +73,14 @@ TEST_F(PaintCommands, EnablingFollowsTheGameAndThePlayer) {
              modVars::iPaintCurLevel = 10;
              fiveAbove(10, 3, 4001);
          }, "xxxxxxxxxxxxxx.x.xxx"},
+        // Last: it leaves level 2 in the score file.
+        {"a restart's end slide: the new game keeps the level and size", [this] {
+             reach(1, 1);
+             startGame(1, paint::Medium);
+             answer(1);
+             w->GameRestart();
+             ASSERT_FALSE(w->bGameOn);
+         }, "......xxxxxxxx.x.xxx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
