@@ -3,7 +3,6 @@
 // keys, and closing. Each pop-up row's day is kept in dDayStarts beside it; the row texts are
 // for the player only.
 #include "street/dlgStrollwayStats.h"
-#include "platform/DateTime.h"
 #include "platform/Keyboard.h"
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
@@ -32,7 +31,7 @@ void dlgStrollwayStats::PitchStatInit() {
     // A pitch without records keeps one empty row.
     dDayStarts = strollway::playDays(dPitchStats[iPitchShowing]);
     QStringList texts;
-    for (double day : dDayStarts) texts << plat::Date(day).LocaleShortDate();
+    for (double day : dDayStarts) texts << strollway::playDayText(day);
     if (dDayStarts.empty()) {
         dDayStarts.push_back(0);
         texts << QString();

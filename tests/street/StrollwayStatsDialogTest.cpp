@@ -7,6 +7,9 @@
 #include "shell/Resources.h"
 #include "street/StrollwayScoreDialogs.h"
 #include "street/dlgStrollwayStats.h"
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -73,6 +76,34 @@ TEST_F(StreetStats, OpensOnPitchZeroWithItsPlayDaysInDateOrder) {
     EXPECT_EQ(d->lstDait(0)->ListIndex(), 0);
     EXPECT_EQ(d->lstDait(1)->ListIndex(), 2);
     EXPECT_EQ(count(), "4");
+}
+
+// The pop-ups are 98 pixels wide: a day must fit whatever the player's locale, also the C
+// locale of a desktop without one, whose short date spells the month ("26 Dec 2026").
+TEST_F(StreetStats, EveryPlayDayFitsItsPopUpInEveryLocale) {
+    loadRecords({{at(2026, 12, 26), 0, 1, 1}, {at(2026, 9, 30), 0, 0, 0}, {at(2026, 11, 8), 0, 1, 0}});
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::English, QLocale::UnitedKingdom),
+                               QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        plat::Clock::runUntilIdle(0);
+        openStats();
+        for (int m = 0; m < 2; ++m) {
+            auto* combo = qobject_cast<QComboBox*>(d->lstDait(m)->widget());
+            ASSERT_NE(combo, nullptr);
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+            ASSERT_EQ(rows(m).size(), 3);
+            for (const QString& day : rows(m))
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(day), room) << day.toStdString();
+        }
+        EXPECT_EQ(d->dayStarts(), (std::vector<double>{at(2026, 9, 30, 0), at(2026, 11, 8, 0), at(2026, 12, 26, 0)}));
+        d->keyDown(QString(QChar(27)));
+    }
 }
 
 TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder) {
