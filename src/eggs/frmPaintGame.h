@@ -113,6 +113,7 @@ public:
     void cnvStart_MouseExit();
     bool cnvStart_MouseDown(int x, int y);
     void cnvStart_MouseUp(int x, int y);
+    void cnvStart_PressLost();
     bool cnvEgg_MouseDown(int index, int x, int y);
     void cnvEgg_MouseDrag(int index, int x, int y);
     void cnvEgg_MouseUp(int index, int x, int y);

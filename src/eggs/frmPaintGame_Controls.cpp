@@ -223,6 +223,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e) {
         b.mouse(&Win::cnvStart_MouseDown, &Win::cnvStart_MouseUp);
         b.mouseEnter(&Win::cnvStart_MouseEnter);
         b.mouseExit(&Win::cnvStart_MouseExit);
+        b.pressLost(&Win::cnvStart_PressLost);
         break;
     case Events::Egg:
         b.mouse(&Win::cnvEgg_MouseDown, &Win::cnvEgg_MouseUp);

@@ -99,6 +99,10 @@ void frmPaintGame::cnvStart_MouseUp(int x, int y) {
     cnvStart->Left = cnvChicken->Left + kFingerFromHen;
 }
 
+// A press that loses its release (a message box came up, the window lost the focus) takes the
+// finger back to where it rests.
+void frmPaintGame::cnvStart_PressLost() { cnvStart->Left = cnvChicken->Left + kFingerFromHen; }
+
 // ---- the instruction line
 
 void frmPaintGame::setInstruction(const QString& text) { lblInstruxP->Text = text; }

@@ -241,6 +241,12 @@ TEST_F(PaintWindow, StartFingerPokesAndStartsOnlyOnAReleaseInside) {
             w->VatHide();
         }
     }
+    // A press whose release never comes (a box came up over the window) puts the finger back.
+    w->mousePress(f->Left + 10, f->Top + 10);
+    ASSERT_EQ(f->Left.get(), 445 - 24);
+    w->dropPress();
+    EXPECT_EQ(f->Left.get(), 445);
+    EXPECT_FALSE(w->bGameOn);
     f->MouseEnter();
     EXPECT_EQ(f->MouseCursor, 1);
     f->MouseExit();
