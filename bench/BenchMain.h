@@ -4,6 +4,7 @@
 // with its first button, the manual clock and a recording sound backend, then the benchmarks
 // registered in the program. `prepare`, when given, runs once all that is in place and before
 // the first benchmark (start-up state, a filled table); it gets the sound backend.
+// Also what several programs measure the same way: openings of a window, and timer ticks.
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
@@ -11,7 +12,10 @@
 #include "platform/Window.h"
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -37,5 +41,40 @@ inline int runBenchmarks(int argc, char** argv,
     benchmark::Shutdown();
     return 0;
 }
+
+// Times `open` alone: each iteration opens (and draws) a window, then closes it untimed.
+inline void timeOpenings(benchmark::State& state, const std::function<void()>& open,
+                         const std::function<void()>& close) {
+    for (auto _ : state) {
+        open();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+}
+
+// How long timer actions ran: the longest, the sum and how many.
+struct TickTimes {
+    double longestMs = 0, totalMs = 0;
+    int64_t ticks = 0;
+    // From now on every tick of the timer is timed into this record.
+    void time(plat::Timer* t) {
+        std::function<void()> inner = t->Action;
+        t->Action = [inner, this] {
+            const auto t0 = std::chrono::steady_clock::now();
+            inner();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            longestMs = std::max(longestMs, ms);
+            totalMs += ms;
+            ++ticks;
+        };
+    }
+    // The counters longest_tick_ms, mean_tick_us and ticks.
+    void report(benchmark::State& state) const {
+        state.counters["longest_tick_ms"] = longestMs;
+        state.counters["mean_tick_us"] = ticks ? 1000.0 * totalMs / double(ticks) : 0;
+        state.counters["ticks"] = double(ticks);
+    }
+};
 
 } // namespace benchsupport

@@ -11,7 +11,6 @@
 #include "shell/QRV.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -63,9 +62,7 @@ BENCHMARK(BM_OpenIntervalWindow)->Unit(benchmark::kMillisecond);
 
 // Plays one game from `level` under auto play: seven right answers in eight until the trash
 // fills after `boxes` boxes. Every timer action is timed.
-struct TickStats {
-    double longestMs = 0, totalMs = 0;
-    int64_t ticks = 0;
+struct TickStats : benchsupport::TickTimes {
     int score = 0, boxes = 0;
 };
 
@@ -74,17 +71,7 @@ void playGame(int level, int boxes, TickStats& stats) {
     frmHarmonicGame* w = frmHarmonicGame::instance();
     w->ChangeLevel(level);
     for (plat::Control* c : w->controls()) {
-        if (c->kind() != plat::Kind::Timer) continue;
-        auto* t = static_cast<plat::Timer*>(c);
-        auto inner = t->Action;
-        t->Action = [inner, &stats] {
-            const auto t0 = std::chrono::steady_clock::now();
-            inner();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            stats.longestMs = std::max(stats.longestMs, ms);
-            stats.totalMs += ms;
-            ++stats.ticks;
-        };
+        if (c->kind() == plat::Kind::Timer) stats.time(static_cast<plat::Timer*>(c));
     }
     w->mnuAutoInterval()->setChecked(true);   // the menu bar keeps its marks from game to game
     w->keyDown(QStringLiteral("n"));
@@ -115,9 +102,7 @@ void BM_LongestTickInAPlayedGame(benchmark::State& state) {
     for (auto _ : state) {
         playGame(int(state.range(0)), 60, stats);
     }
-    state.counters["longest_tick_ms"] = stats.longestMs;
-    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
-    state.counters["ticks"] = double(stats.ticks);
+    stats.report(state);
     state.counters["boxes"] = stats.boxes;
     state.counters["score"] = stats.score;
 }

@@ -32,23 +32,11 @@ void closeIt() {
 // Registered first, run once: the first opening of the run, pictures read from their files.
 void BM_FirstOpening(benchmark::State& state) {
     catalogue::forgetAll();
-    for (auto _ : state) {
-        openAndDraw();
-        state.PauseTiming();
-        closeIt();
-        state.ResumeTiming();
-    }
+    benchsupport::timeOpenings(state, openAndDraw, closeIt);
 }
 BENCHMARK(BM_FirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_LaterOpening(benchmark::State& state) {
-    for (auto _ : state) {
-        openAndDraw();
-        state.PauseTiming();
-        closeIt();
-        state.ResumeTiming();
-    }
-}
+void BM_LaterOpening(benchmark::State& state) { benchsupport::timeOpenings(state, openAndDraw, closeIt); }
 BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -115,24 +115,12 @@ BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 
 // Plays whole games with animation on: every egg and the melody heard, the right eggs painted,
 // GO until six chicks are across. Every timer action (walk, flash, playback) is timed.
-struct TickStats {
-    double longestMs = 0, totalMs = 0;
-    int64_t ticks = 0;
+struct TickStats : benchsupport::TickTimes {
     int games = 0;
 };
 
 void timeTimers(frmStrollway* w, TickStats& stats) {
-    for (plat::Timer* t : {w->tmrWalk, w->tmrHandFlash, w->tmrSwyPlayer}) {
-        std::function<void()> inner = t->Action;
-        t->Action = [inner, &stats] {
-            const auto t0 = std::chrono::steady_clock::now();
-            inner();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            stats.longestMs = std::max(stats.longestMs, ms);
-            stats.totalMs += ms;
-            ++stats.ticks;
-        };
-    }
+    for (plat::Timer* t : {w->tmrWalk, w->tmrHandFlash, w->tmrSwyPlayer}) stats.time(t);
 }
 
 void press(frmStrollway* w, plat::Control* c) {
@@ -174,9 +162,7 @@ void BM_LongestTickInAPlayedGame(benchmark::State& state) {
         plat::flushClosedWindows();
         state.ResumeTiming();
     }
-    state.counters["longest_tick_ms"] = stats.longestMs;
-    state.counters["mean_tick_us"] = stats.ticks ? 1000.0 * stats.totalMs / double(stats.ticks) : 0;
-    state.counters["ticks"] = double(stats.ticks);
+    stats.report(state);
 }
 BENCHMARK(BM_LongestTickInAPlayedGame)->Arg(1)->Arg(119)->Arg(536)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,10 +2,10 @@
 // records) over a year of play days, either all of one pitch class or spread over all twelve.
 // Opening builds the dialog, splits the records by pitch, fills both day pop-ups and draws the
 // bars; a range change recounts the shown pitch's eggs; a pitch step refills and recounts.
+#include "BenchMain.h"
 #include "platform/DateTime.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
-#include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modScores.h"
@@ -13,8 +13,6 @@
 #include "shell/QRV.h"
 #include "street/dlgStrollwayStats.h"
 #include "street/frmStrollway.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -79,19 +77,9 @@ BENCHMARK(BM_PitchStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    modVars::ResetAll();
-    QRV().Event_Open();
-    frmStrollway::instance();            // the dialog's eggs come from the street window
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
+        modVars::ResetAll();
+        QRV().Event_Open();
+        frmStrollway::instance();            // the dialog's eggs come from the street window
+    });
 }
