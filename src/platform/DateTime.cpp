@@ -85,9 +85,10 @@ QString Date::ShortTime() const {
 QString Date::LocaleShortDate() const {
     const QLocale locale;
     const QDate day = naive(secs_).date();
-    // With no language set, Qt's short form is "26 Dec 2026", too wide for the date lists and
-    // score tables: write the digits instead, as the rest of the suite does.
-    if (locale.language() == QLocale::C) return day.toString(QStringLiteral("MM/dd/yy"));
+    // Where the short form spells the month out (with no language set Qt writes "26 Dec 2026"),
+    // it is too wide for the date lists and score tables: write the digits instead.
+    if (locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("MMM")))
+        return day.toString(QStringLiteral("MM/dd/yy"));
     return locale.toString(day, QLocale::ShortFormat);
 }
 

@@ -1,7 +1,6 @@
 #include "street/StrollwayStats.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,12 +39,6 @@ PitchEntries splitByPitch(const modVars::DblArray2& records) {
         out[int(pitch)].push_back({when, int(had), answer == 1 ? 1 : answer == 0 ? 0 : -1});
     }
     return out;
-}
-
-QString playDayText(double day) {
-    const plat::Date d(day);
-    const bool monthSpelled = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("MMM"));
-    return monthSpelled ? d.ShortDate() : d.LocaleShortDate();
 }
 
 double dayStart(double when) {

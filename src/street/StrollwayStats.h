@@ -45,9 +45,6 @@ using PitchEntries = std::array<std::vector<StatEntry>, 12>;
 PitchEntries splitByPitch(const modVars::DblArray2& records);
 
 double dayStart(double when);            // the start of its local calendar day
-// A play day as the pop-ups show it: the locale's short date, or the numeric "MM/DD/YYYY" where
-// that spells the month out (the C locale's "26 Dec 2026"), which the narrow pop-ups cannot hold.
-QString playDayText(double day);
 // The distinct days of the entries, as the starts of their days, in date order.
 std::vector<double> playDays(const std::vector<StatEntry>& entries);
 

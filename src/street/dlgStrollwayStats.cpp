@@ -3,6 +3,7 @@
 // keys, and closing. Each pop-up row's day is kept in dDayStarts beside it; the row texts are
 // for the player only.
 #include "street/dlgStrollwayStats.h"
+#include "platform/DateTime.h"
 #include "platform/Keyboard.h"
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
@@ -31,7 +32,7 @@ void dlgStrollwayStats::PitchStatInit() {
     // A pitch without records keeps one empty row.
     dDayStarts = strollway::playDays(dPitchStats[iPitchShowing]);
     QStringList texts;
-    for (double day : dDayStarts) texts << strollway::playDayText(day);
+    for (double day : dDayStarts) texts << plat::Date(day).LocaleShortDate();
     if (dDayStarts.empty()) {
         dDayStarts.push_back(0);
         texts << QString();
