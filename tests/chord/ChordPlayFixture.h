@@ -51,15 +51,6 @@ protected:
     }
     bool menu(const char* item, int index = -1) { return w->triggerMenu(QString::fromLatin1(item), index); }
 
-    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
-    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
-        for (int t = 0; t <= limitMs; t += stepMs) {
-            if (done()) return true;
-            plat::Clock::advance(stepMs);
-        }
-        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
-        return false;
-    }
     // The pointer moved to a control-relative point and pressed there, and a release, through
     // the window's mouse router.
     void pressAt(plat::Control* c, int x, int y) {

@@ -19,6 +19,7 @@
 #include <tuple>
 
 using testsupport::ChordPlay;
+using testsupport::runUntil;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <deque>
 
 using testsupport::ChordPlay;
+using testsupport::runUntil;
 
 namespace {
 

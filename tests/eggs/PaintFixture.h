@@ -42,16 +42,6 @@ protected:
         return w;
     }
 
-    // Advances the clock in small steps until `done` holds; fails after `limitMs`.
-    bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5) {
-        for (int t = 0; t <= limitMs; t += stepMs) {
-            if (done()) return true;
-            plat::Clock::advance(stepMs);
-        }
-        ADD_FAILURE() << "condition not reached within " << limitMs << " ms";
-        return false;
-    }
-
     // Starts a game of that level and size with animation as chosen, and waits until input is
     // open (eggs laid, carton placed, finger up).
     void startGame(int level, int size, bool animOff = true) {

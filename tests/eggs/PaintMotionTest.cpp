@@ -4,6 +4,7 @@
 #include "PaintFixture.h"
 
 using testsupport::PaintTest;
+using testsupport::runUntil;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <set>
 
 using testsupport::PaintTest;
+using testsupport::runUntil;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "shell/modActions.h"
 
 using testsupport::PaintTest;
+using testsupport::runUntil;
 
 namespace {
 
