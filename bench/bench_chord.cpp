@@ -1,6 +1,7 @@
 // The chord game's speed: building and showing its window (350 controls, 180 of them picture
 // wells), first in a run, when every picture is read from disk, and later, when the catalogue
 // holds them; and the longest timer tick while whole games are played on the manual clock.
+#include "BenchMain.h"
 #include "chord/frmLilyvault.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -11,12 +12,9 @@
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include "shared/modScores.h"
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -150,18 +148,8 @@ BENCHMARK(BM_WheelSlideTicks)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    modVars::ResetAll();
-    QRV().Event_Open();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
+        modVars::ResetAll();
+        QRV().Event_Open();
+    });
 }

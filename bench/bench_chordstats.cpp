@@ -1,6 +1,7 @@
 // The chord statistics over 10,000 games (500,000 answers): opening the window with its first
 // calculation and its bars, a recalculation over every record with the progress dialog
 // widened after every answer and redrawn after every record, and the export of every answer.
+#include "BenchMain.h"
 #include "chord/frmChordStats.h"
 #include "chord/frmLilyvault.h"
 #include "platform/Dispatch.h"
@@ -13,11 +14,9 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -81,21 +80,11 @@ BENCHMARK(BM_ExportEveryRecord)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs;
-    plat::Folders::setPreferences(prefs.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    modVars::ResetAll();
-    QRV().Event_Open();
-    frmLilyvault::instance()->Hide();     // the statistics copy its tiles
-    modLookups::MakeChords();
-    manyGames();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
+        modVars::ResetAll();
+        QRV().Event_Open();
+        frmLilyvault::instance()->Hide();     // the statistics copy its tiles
+        modLookups::MakeChords();
+        manyGames();
+    });
 }

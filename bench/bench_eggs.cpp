@@ -3,6 +3,7 @@
 // Jumbo game whose eggs are already made; and the longest timer tick of a whole Jumbo game
 // played by keys with animation on; and the research export of a player who has reached
 // every level and size.
+#include "BenchMain.h"
 #include "eggs/PaintExport.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/Dispatch.h"
@@ -13,15 +14,12 @@
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -205,18 +203,4 @@ BENCHMARK(BM_ExportLargest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QTemporaryDir prefs, desktop;
-    plat::Folders::setPreferences(prefs.path());
-    plat::Folders::setDesktop(desktop.path());
-    plat::setTestMode(true);
-    plat::setMsgBoxResponder([](const plat::MsgBoxCall&) { return 1; });
-    plat::Clock::useManual(true);
-    plat::Audio::install(std::make_unique<plat::RecordingBackend>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
