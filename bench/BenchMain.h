@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "shell/Resources.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -51,6 +52,21 @@ inline void timeOpenings(benchmark::State& state, const std::function<void()>& o
         close();
         state.ResumeTiming();
     }
+}
+
+// Registers BM_FirstOpening, run once after every picture is forgotten so that the opening
+// reads them from their files, then BM_LaterOpening, whose openings find them held. Called at
+// namespace scope (`const bool registered = registerOpenings(...)`), so that the two run in
+// their place among the program's BENCHMARKs.
+inline bool registerOpenings(const std::function<void()>& open, const std::function<void()>& close) {
+    benchmark::RegisterBenchmark("BM_FirstOpening", [open, close](benchmark::State& state) {
+        catalogue::forgetAll();
+        timeOpenings(state, open, close);
+    })->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LaterOpening", [open, close](benchmark::State& state) {
+        timeOpenings(state, open, close);
+    })->Unit(benchmark::kMillisecond);
+    return true;
 }
 
 // How long timer actions ran: the longest, the sum and how many.

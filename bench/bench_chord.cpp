@@ -31,24 +31,10 @@ void closeIt() {
 }
 
 // Runs first: the window's pictures are read from their files.
-void BM_FirstBuildOfTheRun(benchmark::State& state) {
-    for (auto _ : state) {
-        buildAndShow();
-        state.PauseTiming();
-        closeIt();
-        state.ResumeTiming();
-    }
-}
+void BM_FirstBuildOfTheRun(benchmark::State& state) { benchsupport::timeOpenings(state, buildAndShow, closeIt); }
 BENCHMARK(BM_FirstBuildOfTheRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_LaterBuild(benchmark::State& state) {
-    for (auto _ : state) {
-        buildAndShow();
-        state.PauseTiming();
-        closeIt();
-        state.ResumeTiming();
-    }
-}
+void BM_LaterBuild(benchmark::State& state) { benchsupport::timeOpenings(state, buildAndShow, closeIt); }
 BENCHMARK(BM_LaterBuild)->Unit(benchmark::kMillisecond);
 
 // Plays whole games from `level` under Auto Play, one answer in six wrong, by key, and names

@@ -47,12 +47,7 @@ void closeStats() {
 }
 
 void BM_OpenWithFirstCalculation(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(frmChordStats::instance());
-        state.PauseTiming();
-        closeStats();
-        state.ResumeTiming();
-    }
+    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmChordStats::instance()); }, closeStats);
 }
 BENCHMARK(BM_OpenWithFirstCalculation)->Unit(benchmark::kMillisecond);
 

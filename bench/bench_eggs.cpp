@@ -37,13 +37,7 @@ void closeAll() {
 // From no window to the opened one (files read, tables filled, menus set).
 void BM_OpenWindow(benchmark::State& state) {
     startUpState();
-    for (auto _ : state) {
-        frmPaintGame* w = frmPaintGame::instance();
-        benchmark::DoNotOptimize(w);
-        state.PauseTiming();
-        closeAll();
-        state.ResumeTiming();
-    }
+    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmPaintGame::instance()); }, closeAll);
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,6 @@
 #include "platform/Timer.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include "shell/Resources.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -40,14 +39,7 @@ void closeIt() {
     plat::flushClosedWindows();
 }
 
-void BM_FirstOpening(benchmark::State& state) {
-    catalogue::forgetAll();
-    benchsupport::timeOpenings(state, openAndDraw, closeIt);
-}
-BENCHMARK(BM_FirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_LaterOpening(benchmark::State& state) { benchsupport::timeOpenings(state, openAndDraw, closeIt); }
-BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
+const bool openingsRegistered = benchsupport::registerOpenings(openAndDraw, closeIt);
 
 // A redraw by a level step: bars, egg row and labels.
 void BM_LevelStep(benchmark::State& state) {

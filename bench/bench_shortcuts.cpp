@@ -9,7 +9,6 @@
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include "shell/Resources.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -29,15 +28,7 @@ void closeIt() {
     plat::flushClosedWindows();
 }
 
-// Registered first, run once: the first opening of the run, pictures read from their files.
-void BM_FirstOpening(benchmark::State& state) {
-    catalogue::forgetAll();
-    benchsupport::timeOpenings(state, openAndDraw, closeIt);
-}
-BENCHMARK(BM_FirstOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_LaterOpening(benchmark::State& state) { benchsupport::timeOpenings(state, openAndDraw, closeIt); }
-BENCHMARK(BM_LaterOpening)->Unit(benchmark::kMillisecond);
+const bool openingsRegistered = benchsupport::registerOpenings(openAndDraw, closeIt);
 
 } // namespace
 

@@ -102,14 +102,10 @@ BENCHMARK(BM_SequencerTick)->Unit(benchmark::kMicrosecond);
 // Building, opening and showing the street window, its first paint included; the close is not timed.
 void BM_OpenWindow(benchmark::State& state) {
     startUpState();
-    for (auto _ : state) {
-        frmStrollway* w = frmStrollway::instance();
-        benchmark::DoNotOptimize(w->grab());
-        state.PauseTiming();
-        w->Close();
+    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmStrollway::instance()->grab()); }, [] {
+        frmStrollway::existing()->Close();
         plat::flushClosedWindows();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 
