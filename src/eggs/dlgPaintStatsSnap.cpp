@@ -10,6 +10,7 @@
 #include "shared/modLookups.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
+#include "shell/Design.h"
 #include "shell/Resources.h"
 #include "shell/modActions.h"
 
@@ -76,16 +77,11 @@ void dlgPaintStatsSnap::closeToGame()
 
 void dlgPaintStatsSnap::Event_CloseRequest() { closeToGame(); }
 
-bool dlgPaintStatsSnap::cnvOK_MouseDown(int, int)
-{
-    cnvOK->Backdrop = imgCheckDn();
-    return true;
-}
+bool dlgPaintStatsSnap::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
 void dlgPaintStatsSnap::cnvOK_MouseUp(int x, int y)
 {
-    cnvOK->Backdrop = imgCheckUp();
-    if (modLookups::CheckMouseUp(cnvOK->Height, cnvOK->Width, x, y)) closeToGame();
+    if (design::releaseCheckButton(cnvOK, x, y)) closeToGame();
 }
 
 // ---- choosing the level and the session
