@@ -367,7 +367,9 @@ protected:
 };
 
 TEST_F(DiskOutput, TonesAndNotesShareTheOneOutput) {
-    std::vector<std::pair<double, double>> loud;   // (start s, peak) of each sounding stretch
+    // The disk driver renders far faster than real time, so this thread may sleep through any
+    // amount of audio between two calls: the note is judged from the frame it was sent at.
+    int64_t noteFrom = 0;
     {
         plat::RealBackend real;
         if (!real.opened()) GTEST_SKIP() << real.error().toStdString();
@@ -379,6 +381,7 @@ TEST_F(DiskOutput, TonesAndNotesShareTheOneOutput) {
         runFor(real, 0.4);
         int ch = real.allocChannel();
         real.programChange(ch, 0);
+        noteFrom = real.framesMixed();
         real.noteOn(ch, 72, 127);
         runFor(real, 0.4);
         real.releaseChannel(ch);
@@ -387,24 +390,33 @@ TEST_F(DiskOutput, TonesAndNotesShareTheOneOutput) {
     QByteArray raw = testsupport::readAll(out);
     auto* s = reinterpret_cast<const int16_t*>(raw.constData());
     const int frames = int(raw.size() / 4), block = 441;
+    ASSERT_GT(frames, noteFrom);
+    // (start frame, peak) of each sounding stretch before the note, and the note's peak.
+    std::vector<std::pair<int, double>> beforeNote;
+    double notePeak = 0;
     bool inSound = false;
     int quiet = 0;
     for (int f = 0; f + block <= frames; f += block) {
         int peak = 0;
         for (int i = 2 * f; i < 2 * (f + block); ++i) peak = std::max(peak, std::abs(int(s[i])));
+        if (f + block > noteFrom) {
+            notePeak = std::max(notePeak, peak / 32768.0);
+            continue;
+        }
         if (peak > 300) {
-            if (!inSound) loud.push_back({double(f) / 44100, 0});
+            if (!inSound) beforeNote.push_back({f, 0});
             inSound = true;
             quiet = 0;
-            loud.back().second = std::max(loud.back().second, peak / 32768.0);
+            beforeNote.back().second = std::max(beforeNote.back().second, peak / 32768.0);
         } else if (inSound && ++quiet >= 10) {
             inSound = false;
         }
     }
-    ASSERT_EQ(loud.size(), 2u) << "the tone, then the note";
-    EXPECT_NEAR(loud[0].second, 0.3, 0.02);     // the tone as recorded: nothing added or lost
-    EXPECT_GT(loud[1].second, 0.05);           // the synth rendered into the same stream
-    EXPECT_LE(loud[1].second, 1.0);
+    ASSERT_EQ(beforeNote.size(), 1u) << "the tone alone before the note";
+    EXPECT_GE(beforeNote[0].first, 44100 / 20 - block);
+    EXPECT_NEAR(beforeNote[0].second, 0.3, 0.02);  // the tone as recorded: nothing added or lost
+    EXPECT_GT(notePeak, 0.05);                      // the synth rendered into the same stream
+    EXPECT_LE(notePeak, 1.0);
 }
 
 } // namespace
