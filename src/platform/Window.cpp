@@ -270,8 +270,14 @@ int Window::Left() const { return top_->x(); }
 int Window::Top() const { return top_->y(); }
 int Window::Width() const { return surface_->width(); }
 int Window::Height() const { return surface_->height(); }
-void Window::setLeft(int x) { top_->move(x, top_->y()); }
-void Window::setTop(int y) { top_->move(top_->x(), y); }
+void Window::setLeft(int x) {
+    placed_ = true;
+    top_->move(x, top_->y());
+}
+void Window::setTop(int y) {
+    placed_ = true;
+    top_->move(top_->x(), y);
+}
 void Window::setSize(int w, int h) {
     surface_->setFixedSize(std::max(1, w), std::max(1, h));
     top_->adjustSize();
@@ -279,6 +285,7 @@ void Window::setSize(int w, int h) {
 void Window::applyBackColor() { surface_->update(); }
 
 void Window::centerOnScreen() {
+    placed_ = true;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
     top_->adjustSize();
@@ -287,8 +294,36 @@ void Window::centerOnScreen() {
     top_->move(avail.x() + (avail.width() - sz.width()) / 2, avail.y() + (avail.height() - sz.height()) / 2);
 }
 
+// A dialog that its code did not place opens centred over the window in front (the one it
+// was opened from), kept on that window's screen. Document windows are left to the window
+// manager.
+void Window::placeOverOwner() {
+    Window* owner = nullptr;
+    const QWidget* active = QApplication::activeWindow();
+    for (Window* w : openWindows()) {
+        if (w == this || w->closed_ || !w->top_->isVisible()) continue;
+        owner = w;                       // the newest visible one, unless one is active
+        if (w->top_ == active) break;
+    }
+    if (!owner) return;
+    top_->adjustSize();
+    const QRect o = owner->top_->frameGeometry();
+    const QSize sz = top_->frameGeometry().size();
+    int x = o.x() + (o.width() - sz.width()) / 2, y = o.y() + (o.height() - sz.height()) / 2;
+    if (QScreen* s = owner->top_->screen()) {
+        const QRect a = s->availableGeometry();
+        x = std::clamp(x, a.left(), std::max(a.left(), a.left() + a.width() - sz.width()));
+        y = std::clamp(y, a.top(), std::max(a.top(), a.top() + a.height() - sz.height()));
+    }
+    top_->move(x, y);
+}
+
 void Window::Show() {
     if (closed_) return;
+    if (!placed_) {
+        placed_ = true;
+        if (frame != Frame::Document) placeOverOwner();
+    }
     // A modal frame takes the mouse from every other window.
     if (top_->windowModality() == Qt::ApplicationModal) dropPresses(this);
     // Shown while a modal window is up (a progress box over a modal statistics window), a

@@ -187,12 +187,14 @@ private:
     bool readsKeys_ = false;             // the class has its own Event_KeyDown
     bool opening_ = false;               // construct() runs: the focus settles after Event_Open
     bool focusSettled_ = false;          // the focus was placed once, when the window first showed
+    bool placed_ = false;                // code or the first showing chose the window's place
     NativeControl* openFocus_ = nullptr; // the control the open event focused
     int nextOrder_ = 0;
     // The keyboard rule's parts (see keysToControls).
     std::vector<NativeControl*> tabOrder() const;
     bool focusNext(bool forward);
     void settleFocus();
+    void placeOverOwner();
     void applyKeyRule();
     bool ordinaryKey(const QString& key);
     bool controlKeyPress(NativeControl* c, QKeyEvent* e);   // a key typed into a focused control

@@ -103,6 +103,32 @@ TEST_F(WindowTest, WindowShownOverAModalOneStaysInFrontOfIt) {
     EXPECT_EQ(box->widget()->windowHandle()->transientParent(), modal->widget()->windowHandle());
 }
 
+struct dlgPlaced : Window {
+    void Layout() override { frame = Frame::MovableModal; setSize(200, 100); setLeft(40); setTop(30); }
+};
+
+TEST_F(WindowTest, DialogOpensCentredOverTheWindowItCameFromUnlessItsCodePlacedIt) {
+    frmDoc* doc = Window::instance<frmDoc>();
+    doc->widget()->move(300, 200);
+    doc->setSize(600, 400);
+    const QRect o = doc->widget()->frameGeometry();
+    dlgAsk* dlg = Window::instance<dlgAsk>();
+    dlg->Show();
+    const QRect d = dlg->widget()->frameGeometry();
+    EXPECT_LE(std::abs(d.center().x() - o.center().x()), 2);
+    EXPECT_LE(std::abs(d.center().y() - o.center().y()), 2);
+    dlg->Hide();                            // shown again, it stays where the player left it
+    dlg->widget()->move(350, 260);
+    dlg->Show();
+    EXPECT_EQ(dlg->widget()->pos(), QPoint(350, 260));
+    dlgPlaced* placed = Window::instance<dlgPlaced>();
+    EXPECT_EQ(placed->widget()->pos(), QPoint(40, 30));
+    dlgProgress* box = Window::instance<dlgProgress>();  // a document window: left alone
+    const QPoint before = box->widget()->pos();
+    box->Show();
+    EXPECT_EQ(box->widget()->pos(), before);
+}
+
 TEST_F(WindowTest, ModalDialogLeftOpenIsReportedAndClosed) {
     std::vector<QString> reported;
     setUnansweredHandler([&](const QString& what) { reported.push_back(what); });
