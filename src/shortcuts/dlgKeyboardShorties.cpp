@@ -131,9 +131,8 @@ bool dlgKeyboardShorties::txtShortcut_KeyDown(const QString&)
 
 void dlgKeyboardShorties::txtShortcut_TextChange() { SetNewText(); }
 
-plat::Label* dlgKeyboardShorties::keyLabel(int code) const
+plat::Label* dlgKeyboardShorties::keyLabel(const Tile& t) const
 {
-    const Tile t = tileFromCode(code);
     return t.group == Group::Pitch ? lblPitch(t.index) : lblChord(t.index);
 }
 
@@ -141,7 +140,7 @@ void dlgKeyboardShorties::SetNewText()
 {
     if (!bChangeMe) return;
     const Tile tile = tileFromCode(iChordChange);
-    plat::Label* own = keyLabel(iChordChange);
+    plat::Label* own = keyLabel(tile);
     if (!own) return;
     QString text = txtShortcut->Text();
     if (text.isEmpty()) {
@@ -152,7 +151,7 @@ void dlgKeyboardShorties::SetNewText()
     }
     const QString key = keyFromShown(text);
     for (int j : takeKey(tile.group, keyTable(tile.group), tile.index, key))
-        if (plat::Label* other = tile.group == Group::Pitch ? lblPitch(j) : lblChord(j)) other->Text = QString();
+        if (plat::Label* other = keyLabel({tile.group, j})) other->Text = QString();
     own->Text = shownForm(key);
     closeKeyField();
     bChangeMe = false;

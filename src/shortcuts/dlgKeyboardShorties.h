@@ -8,6 +8,8 @@
 #include "platform/NativeControls.h"
 #include "platform/Window.h"
 
+namespace shortcuts { struct Tile; }
+
 class dlgKeyboardShorties : public plat::Window {
 public:
     static dlgKeyboardShorties* instance() { return plat::Window::instance<dlgKeyboardShorties>(); }
@@ -60,5 +62,5 @@ private:
     void openKeyField();                 // shows the prompt and the field, focused and selected
     void closeKeyField();
     void CloseEditor();
-    plat::Label* keyLabel(int iChordChange) const;
+    plat::Label* keyLabel(const shortcuts::Tile& t) const;   // the tile's key label
 };
