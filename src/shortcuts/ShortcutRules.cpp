@@ -50,8 +50,6 @@ bool keysClash(Group g, const QString& a, const QString& b) {
 
 modVars::StrArray1& keyTable(Group g) { return g == Group::Pitch ? modVars::sPitchKeys : modVars::sChordKeys; }
 
-int tileCount(Group g) { return g == Group::Pitch ? kPitchTiles : kChordTiles; }
-
 std::vector<int> takeKey(Group g, modVars::StrArray1& keys, int index, const QString& key) {
     std::vector<int> emptied;
     if (index < 0 || index > keys.UBound()) return emptied;

@@ -41,7 +41,6 @@ bool keysClash(Group g, const QString& a, const QString& b);
 
 // The group's key table in the shared state.
 modVars::StrArray1& keyTable(Group g);
-int tileCount(Group g);
 
 // Stores `key` as tile `index`'s key and empties every other key of the table that clashes
 // with it, in ascending order over the whole table (tiles not shown included). Returns the
