@@ -39,10 +39,7 @@ protected:
     }
     void press(const char* keyText) { key(win, QString::fromLatin1(keyText)); }
     // Presses and releases the mouse at a control-relative point of a control of this window.
-    void clickAt(plat::Control* c, int x, int y) {
-        win->mousePress(c->Left + x, c->Top + y);
-        win->mouseRelease(c->Left + x, c->Top + y);
-    }
+    void clickAt(plat::Control* c, int x, int y) { testsupport::click(win, c, x, y); }
     void clickMiddle(plat::Control* c) { clickAt(c, c->Width / 2, c->Height / 2); }
 
     // The draws of one item: the key in the kinds that draw one, then the classes.
