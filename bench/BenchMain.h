@@ -79,16 +79,20 @@ struct TickTimes {
         t->Action = [inner, this] {
             const auto t0 = std::chrono::steady_clock::now();
             inner();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            longestMs = std::max(longestMs, ms);
-            totalMs += ms;
-            ++ticks;
+            add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         };
     }
+    // One tick that took `ms`, timed by the caller.
+    void add(double ms) {
+        longestMs = std::max(longestMs, ms);
+        totalMs += ms;
+        ++ticks;
+    }
+    double meanUs() const { return ticks ? 1000.0 * totalMs / double(ticks) : 0; }
     // The counters longest_tick_ms, mean_tick_us and ticks.
     void report(benchmark::State& state) const {
         state.counters["longest_tick_ms"] = longestMs;
-        state.counters["mean_tick_us"] = ticks ? 1000.0 * totalMs / double(ticks) : 0;
+        state.counters["mean_tick_us"] = meanUs();
         state.counters["ticks"] = double(ticks);
     }
 };

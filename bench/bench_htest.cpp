@@ -11,11 +11,11 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
+#include "shared/GameFileIO.h"
 #include "shared/modHTestVars.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include <QFile>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -23,15 +23,7 @@
 
 namespace {
 
-struct Ticks {
-    double longestMs = 0, totalMs = 0;
-    int64_t count = 0;
-    void add(double ms) {
-        longestMs = std::max(longestMs, ms);
-        totalMs += ms;
-        ++count;
-    }
-};
+using Ticks = benchsupport::TickTimes;
 
 int storedBenchmarks() {
     int n = 0;
@@ -82,11 +74,11 @@ void BM_LongestLabelTick(benchmark::State& state) {
     Ticks flights, putBacks, saves;
     for (auto _ : state) playRun(int(state.range(0)), flights, putBacks, saves);
     state.counters["flight_longest_ms"] = flights.longestMs;
-    state.counters["flight_mean_us"] = flights.count ? 1000.0 * flights.totalMs / double(flights.count) : 0;
+    state.counters["flight_mean_us"] = flights.meanUs();
     state.counters["putback_longest_ms"] = putBacks.longestMs;
-    state.counters["putback_mean_us"] = putBacks.count ? 1000.0 * putBacks.totalMs / double(putBacks.count) : 0;
+    state.counters["putback_mean_us"] = putBacks.meanUs();
     state.counters["saving_tick_longest_ms"] = saves.longestMs;
-    state.counters["ticks"] = double(flights.count + putBacks.count + saves.count);
+    state.counters["ticks"] = double(flights.ticks + putBacks.ticks + saves.ticks);
 }
 BENCHMARK(BM_LongestLabelTick)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -98,9 +90,8 @@ void writeHundredEach() {
             for (int j = 0; j < 12; ++j) rec.correct[size_t(j)] = (r + j) % (htest::maxPerClass(kind) + 1);
             recs.push_back(rec);
         }
-        QFile f(modInputOutput::BenchFilePath(kind));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(modInputOutput::BenchFileBytes(QStringLiteral("Somebody"), recs));
+        modInputOutput::gamefiles::writeFile(modInputOutput::BenchFilePath(kind),
+                                             modInputOutput::BenchFileBytes(QStringLiteral("Somebody"), recs));
     }
 }
 
