@@ -29,33 +29,22 @@ const char* const kFont = "Arial Black";
 // Tile 0 stands one pixel right of the row's rule, so tiles 0 and 1 share the column x = 92.
 int pitchLeft(int i) { return i == 0 ? 35 : 34 + 58 * i; }
 
-// One picture store per index, each a function as a row wants it.
-enum Look { Unlit, Lit, Off };
-const char* const kPitchStems[] = {"imgChordPitchBig", "imgChordPitchBigLit", "imgChordPitchBigOff"};
-template <int L, int K> plat::PicturePtr pitchPicture()
+// One picture store per index, each a function as a row wants it: the picture that `Name`
+// names for index K.
+QString unlitName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBig"), k); }
+QString litName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBigLit"), k); }
+QString offName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBigOff"), k); }
+template <QString (*Name)(int), int K> plat::PicturePtr namedPicture() { return pictureByName(Name(K)); }
+template <QString (*Name)(int), size_t... K>
+constexpr std::array<plat::PictureFn, sizeof...(K)> pictures(std::index_sequence<K...>)
 {
-    return pictureByName(pitchPictureName(QString::fromLatin1(kPitchStems[L]), K));
+    return {&namedPicture<Name, int(K)>...};
 }
-template <int K> plat::PicturePtr chordPicture() { return pictureByName(chordPictureName(K)); }
-template <int K> plat::PicturePtr glowPicture() { return pictureByName(glowPictureName(K)); }
-
-template <int L, size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> pitchPictures(std::index_sequence<K...>)
-{
-    return {&pitchPicture<L, int(K)>...};
-}
-template <size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> chordPictures(std::index_sequence<K...>)
-{
-    return {&chordPicture<int(K)>...};
-}
-template <size_t... K> constexpr std::array<plat::PictureFn, sizeof...(K)> glowPictures(std::index_sequence<K...>)
-{
-    return {&glowPicture<int(K)>...};
-}
-constexpr auto kUnlit = pitchPictures<Unlit>(std::make_index_sequence<kPitchTiles>());
-constexpr auto kLit = pitchPictures<Lit>(std::make_index_sequence<kPitchTiles>());
-constexpr auto kOff = pitchPictures<Off>(std::make_index_sequence<kPitchTiles>());
-constexpr auto kChordPictures = chordPictures(std::make_index_sequence<kChordTiles>());
-constexpr auto kGlowPictures = glowPictures(std::make_index_sequence<kPositionCodes>());
+constexpr auto kUnlit = pictures<unlitName>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kLit = pictures<litName>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kOff = pictures<offName>(std::make_index_sequence<kPitchTiles>());
+constexpr auto kChordPictures = pictures<chordPictureName>(std::make_index_sequence<kChordTiles>());
+constexpr auto kGlowPictures = pictures<glowPictureName>(std::make_index_sequence<kPositionCodes>());
 
 Row chordTile(int i)
 {
