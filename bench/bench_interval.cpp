@@ -49,14 +49,12 @@ BENCHMARK(BM_QuestionEngine)->Unit(benchmark::kMillisecond);
 // closing it.
 void BM_OpenIntervalWindow(benchmark::State& state) {
     startUpState();
-    for (auto _ : state) {
-        frmHarmonicGame* w = frmHarmonicGame::instance();
-        benchmark::DoNotOptimize(w);
-        state.PauseTiming();
-        w->Close();
-        plat::Clock::runUntilIdle(0);
-        state.ResumeTiming();
-    }
+    benchsupport::timeOpenings(
+        state, [] { benchmark::DoNotOptimize(frmHarmonicGame::instance()); },
+        [] {
+            frmHarmonicGame::existing()->Close();
+            plat::Clock::runUntilIdle(0);
+        });
 }
 BENCHMARK(BM_OpenIntervalWindow)->Unit(benchmark::kMillisecond);
 
