@@ -3,8 +3,8 @@
 // windows put in the game registry in place of the real games for a test's scope, so those
 // tests do not depend on which games are built. Each has the real game's number, name, title,
 // size and menu item names (its menu bar is its own), reads no files and counts its openings.
+#include "GameStandIn.h"
 #include "shell/GameRegistry.h"
-#include "shell/placeholders/GameStandIn.h"
 #include <vector>
 
 namespace testsupport {

@@ -1,4 +1,4 @@
-#include "shell/placeholders/GameStandIn.h"
+#include "GameStandIn.h"
 #include "shared/modInputOutput.h"
 #include "shared/modVars.h"
 #include "shell/Design.h"

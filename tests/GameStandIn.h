@@ -1,7 +1,8 @@
 #pragma once
-// A small stand-in for a game window that is not built yet: its title and size, the files it
-// reads when it opens and the preferences it writes when it closes, and a menu with the
-// switch items and Quit, so the road from the launcher through every game can be walked.
+// A small stand-in for a game window, for the tests of the shell (StandInGames.h): its title and
+// size, the files it reads when it opens and the preferences it writes when it closes, and a
+// menu with the switch items and Quit, so the road from the launcher through every game can be
+// walked.
 #include "platform/Control.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
