@@ -32,15 +32,12 @@ struct BenchFile {
     bool opened = false;                 // the file exists and could be read
     bool headerWhole = false;            // its name and count were both there
     QString name;
-    int count = 0;                       // the header's count as stored
     std::vector<BenchRecord> records;
 };
 QString BenchFilePath(int kind);         // kind 0..5
 BenchFile ReadBenchFile(int kind);       // kinds outside 0..5 read as a missing file
 // A benchmark file's bytes: the name, the number of records, the records.
 QByteArray BenchFileBytes(const QString& name, const std::vector<BenchRecord>& records);
-constexpr int kBenchPlaceholderBytes = 15;   // "NobodyXXXX", 0
-inline const char* const kBenchPlaceholderName = "NobodyXXXX";
 
 // "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
 // wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;

@@ -14,7 +14,7 @@
 namespace modInputOutput {
 
 namespace {
-const QString kPlaceholder = QString::fromLatin1(kBenchPlaceholderName);
+const QString kPlaceholder = QStringLiteral("NobodyXXXX");
 
 // Two game types of ten entries (score, date, level, name), then the two games-played counts.
 constexpr qint64 kHarmonicLargest = 2 * 10 * (2 * kInt32Bytes + 2 * kStringMaxBytes) + 2 * kInt32Bytes;
@@ -94,14 +94,14 @@ BenchFile ReadBenchFile(int kind) {
     f.opened = true;
     FieldReader in(*s);
     f.name = in.String();
-    f.count = in.Int32();
+    const int stored = in.Int32();
     f.headerWhole = in.whole();
-    if (!f.headerWhole) return {true, false, {}, 0, {}};
+    if (!f.headerWhole) return {true, false, {}, {}};
     // The smallest record (an empty date) takes 53 bytes: a count beyond what the file could
     // hold reserves nothing.
     const qint64 fits = in.remaining() / 53;
-    f.records.reserve(size_t(std::clamp<qint64>(f.count, 0, fits)));
-    for (int r = 0; r < f.count; ++r) {
+    f.records.reserve(size_t(std::clamp<qint64>(stored, 0, fits)));
+    for (int r = 0; r < stored; ++r) {
         BenchRecord rec;
         rec.date = in.String();
         rec.games = in.Int32();
