@@ -218,6 +218,8 @@ public:
     strollway::StreetEdges streetEdges() const;
     // Egg i's number plate, lit or not, purple for a chord progression.
     void lightPlate(int egg, bool lit);
+    // Selects egg i for the brush: its plate lit, the brush raised, the painting hint shown.
+    void selectEgg(int egg);
 
 private:
     static plat::MenuItem* menuItem(const char* name, int index = -1) {

@@ -56,15 +56,19 @@ void frmStrollway::lightPlate(int egg, bool lit) {
     cnvNumBlue(egg)->Backdrop = plate->Image.get();
 }
 
+void frmStrollway::selectEgg(int egg) {
+    lightPlate(egg, true);
+    iNumLit = egg;
+    cnvBrush->Backdrop = imgBrushUp();
+    lblMessages->Text = kColor;
+}
+
 void frmStrollway::EggClick(int egg) {
     if (egg == kTargetEgg) {
         PlayMelody();
     } else if (egg >= 0 && egg < kEggCount) {
         lightPlate(iNumLit < 0 ? 0 : iNumLit, false);
-        cnvBrush->Backdrop = imgBrushUp();
-        lblMessages->Text = kColor;
-        lightPlate(egg, true);
-        iNumLit = egg;
+        selectEgg(egg);
         bOneEgg[size_t(egg)] = true;
         snd.Play(egg, false);
         ++iEggClicker[size_t(egg)];

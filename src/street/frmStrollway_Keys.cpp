@@ -6,7 +6,6 @@
 #include "platform/Format.h"
 #include "platform/Keyboard.h"
 #include "shared/modVars.h"
-#include "shell/Resources.h"
 #include "street/StrollwayRules.h"
 #include "street/frmStrollway.h"
 
@@ -44,12 +43,7 @@ void frmStrollway::SwyPressKey(const QString& key) {
         if (next < 0) next = kEggCount - 1;
         if (next >= kEggCount) next = 0;
         if (sel >= 0) cnvNumBlue(sel)->Backdrop = welNumBlueUnlit(sel)->Image.get();
-        if (VerifyEggBut(next)) {
-            lightPlate(next, true);
-            iNumLit = next;
-            cnvBrush->Backdrop = imgBrushUp();
-            lblMessages->Text = QStringLiteral("Color the eggs that play the target pitch.");
-        }
+        if (VerifyEggBut(next)) selectEgg(next);
     } else if (code == kSpace) {
         if (VerifyEggBut(sel)) EggClick(sel);
         // The melody waits for the egg's sound to end: one sound is never joined half-way.
