@@ -19,6 +19,12 @@
 #include <QString>
 #include <array>
 
+namespace strollway {
+// The instruction line's hints that the crossing and the eggs both show.
+inline const QString kListenHint = QStringLiteral("Click the eggs to hear their sounds.");
+inline const QString kColorHint = QStringLiteral("Color the eggs that play the target pitch.");
+} // namespace strollway
+
 class frmStrollway : public plat::Window {
 public:
     frmStrollway();

@@ -17,8 +17,6 @@ namespace {
 constexpr int kFramesPerStep = 4;
 constexpr int kFrameStep = 14;           // pixels a frame
 constexpr int kFlashToggles = 8;
-const QString kListen = QStringLiteral("Click the eggs to hear their sounds.");
-const QString kColor = QStringLiteral("Color the eggs that play the target pitch.");
 } // namespace
 
 bool frmStrollway::cnvGo_MouseDown(int, int) {
@@ -68,7 +66,7 @@ void frmStrollway::EggSubmit() {
     if (d == 0) {
         HandFlash();
         ScoreShow();
-        lblMessages->Text = kColor;
+        lblMessages->Text = kColorHint;
         if (iTriesLeft == 0) GameEnd(false);
         return;
     }
@@ -116,7 +114,7 @@ void frmStrollway::ChickWalk() {
             cnvWalk(0)->Visible = true;
             cnvWalk(1)->Visible = false;
             ScoreShow();
-            lblMessages->Text = iChickPosition > 0 ? kColor : kListen;
+            lblMessages->Text = iChickPosition > 0 ? kColorHint : kListenHint;
             if (iCurrentChick >= kChicks) GameEnd(true);
             else if (iTriesLeft == 0) GameEnd(false);
         }

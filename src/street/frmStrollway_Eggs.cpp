@@ -11,8 +11,6 @@
 using namespace strollway;
 
 namespace {
-const QString kListen = QStringLiteral("Click the eggs to hear their sounds.");
-const QString kColor = QStringLiteral("Color the eggs that play the target pitch.");
 const QString kPainted = QStringLiteral("Click GO when you're done painting.");
 } // namespace
 
@@ -31,7 +29,7 @@ void frmStrollway::EggPop() {
     lblCheat->Text = cheat;
     bStatShot = false;
     bOneEgg.fill(false);
-    lblMessages->Text = kListen;
+    lblMessages->Text = kListenHint;
 }
 
 void frmStrollway::EggReset() {
@@ -46,7 +44,7 @@ void frmStrollway::EggReset() {
         iEggClicker[size_t(i)] = 0;
     }
     iNumLit = kNoSelection;
-    if (bSwyGameOn) lblMessages->Text = kListen;
+    if (bSwyGameOn) lblMessages->Text = kListenHint;
 }
 
 void frmStrollway::lightPlate(int egg, bool lit) {
@@ -60,7 +58,7 @@ void frmStrollway::selectEgg(int egg) {
     lightPlate(egg, true);
     iNumLit = egg;
     cnvBrush->Backdrop = imgBrushUp();
-    lblMessages->Text = kColor;
+    lblMessages->Text = kColorHint;
 }
 
 void frmStrollway::EggClick(int egg) {
