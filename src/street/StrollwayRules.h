@@ -19,7 +19,6 @@ constexpr int kTries = 10;
 constexpr int kAcross = 5;               // the chick position on the far side
 constexpr int kArrivalGain = 10;         // an arrival scores as a gain of 10
 constexpr int kChicksPerRise = 24;       // chicks at one pitch that raise its level
-constexpr int kRandomTable = 12;         // the high-score table of random-pitch games
 constexpr int kTopRows = 10;
 constexpr int kNoSelection = -1;
 

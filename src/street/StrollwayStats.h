@@ -13,7 +13,7 @@ namespace strollway {
 
 // ---- high scores
 
-constexpr int kRandomPitchTable = 12;    // the table of games played with random target pitches
+constexpr int kRandomPitchTable = 12;    // the high-score table of games played with random target pitches
 // The table the high-score dialog shows: the random-pitch games' in random-pitch mode, else the
 // current pitch's (a pitch outside 0..11 reads as 0).
 int scoreTable(bool randomPitches, int currentPitch);

@@ -10,6 +10,7 @@
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include "street/StrollwayRules.h"
+#include "street/StrollwayStats.h"
 #include "street/frmStrollway.h"
 
 using namespace strollway;
@@ -59,7 +60,7 @@ void frmStrollway::GameEnd(bool won) {
 }
 
 void frmStrollway::ScoreTopCheck() {
-    const int table = randomPitches() ? kRandomTable : modVars::iSwyCurrentPitch;
+    const int table = scoreTable(randomPitches(), modVars::iSwyCurrentPitch);
     enterHighScore(modScores::dSwyTop, table, plat::Date().TotalSeconds(), iGameScore, modVars::iSwyCurrentLevel);
 }
 

@@ -2,6 +2,7 @@
 // scores, start-up values, pitches in play and opened, the sign and the level dialog's entry.
 #include "interval/ScriptedDraws.h"
 #include "street/StrollwayRules.h"
+#include "street/StrollwayStats.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
@@ -117,7 +118,7 @@ TEST(StrollwayRules, HighScoresEnterOnlyAboveTheLastRowAndStaySorted) {
     EXPECT_FALSE(enterHighScore(top, 4, 40.0, 103, 1)) << "equal to rank 9 is not enough";
     EXPECT_TRUE(enterHighScore(top, 4, 41.0, 104, 1));
     EXPECT_EQ(top(4, 9, 1), 104);
-    EXPECT_EQ(top(kRandomTable, 0, 1), 0) << "other tables untouched";
+    EXPECT_EQ(top(kRandomPitchTable, 0, 1), 0) << "other tables untouched";
 }
 
 TEST(StrollwayRules, StartUpLevelAndInstrumentItem) {
