@@ -58,7 +58,7 @@ plat::MenuBar* mnuStrollway() {
     });
 }
 
-// ---- the window's side: one handler per item name, in the order the window registers them
+// ---- the window's side: one handler per item name
 
 #include "street/frmStrollway.h"
 
@@ -69,16 +69,13 @@ void frmStrollway::AddMenuHandlers() {
         {"mnuSwyAbout", &frmStrollway::_mnuSwyAbout_Action},
         {"mnuSwyForum", &frmStrollway::_mnuSwyForum_Action},
         {"mnuSwyAnim", &frmStrollway::_mnuSwyAnim_Action},
-        {"mnuSwyInst", nullptr},
         {"mnuSwyInstrux", &frmStrollway::_mnuSwyInstrux_Action},
         {"mnuSwyScores", &frmStrollway::_mnuSwyScores_Action},
         {"mnuSwyInstRandCx", &frmStrollway::_mnuSwyInstRandCx_Action},
         {"mnuSwyPitchCx", &frmStrollway::_mnuSwyPitchCx_Action},
         {"mnuSwyLvl", &frmStrollway::_mnuSwyLvl_Action},
         {"mnuSwyGameEnd", &frmStrollway::_mnuSwyGameEnd_Action},
-        {"mnuSwyGameSwitch", nullptr},
         {"mnuSwyStats", &frmStrollway::_mnuSwyStats_Action},
-        {"mnuSwySpeed", nullptr},
         {"mnuSwyPitchRand", &frmStrollway::_mnuSwyPitchRand_Action},
         {"mnuPitchStatExport", &frmStrollway::_mnuPitchStatExport_Action},
     };
@@ -90,15 +87,12 @@ void frmStrollway::AddMenuHandlers() {
         {"mnuSwySpeed", &frmStrollway::_mnuSwySpeed_Action},
     };
     for (const Entry& e : entries) {
-        const QString item = QString::fromLatin1(e.item);
-        if (auto fn = e.fn) {
-            AddMenuHandler(item, std::function<bool()>([this, fn] { return (this->*fn)(); }));
-            continue;
-        }
-        for (const ArrayEntry& a : arrays) {
-            if (item != QLatin1String(a.item)) continue;
-            auto fn = a.fn;
-            AddMenuHandler(item, std::function<bool(int)>([this, fn](int index) { return (this->*fn)(index); }));
-        }
+        auto fn = e.fn;
+        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
+    }
+    for (const ArrayEntry& a : arrays) {
+        auto fn = a.fn;
+        AddMenuHandler(QString::fromLatin1(a.item),
+                       std::function<bool(int)>([this, fn](int index) { return (this->*fn)(index); }));
     }
 }
