@@ -3,15 +3,16 @@
 // sounds of the current set, the tick sequencer that plays an egg sound or a built-in melody on
 // the window's note player, and the player's melody files on its movie player.
 //
-// The sequencer. A sound is loaded into the 37-row playback buffer and played one tick at a
-// time: tick 0 at once, every later tick at a firing of the player timer, which repeats while a
-// sound plays and is off otherwise. A tick first ends the notes whose time has run out, then
+// The sequencer. A sound is loaded into the playback buffer (a melody's rows long) and played
+// one tick at a time: tick 0 at once, every later tick at a firing of the player timer, which
+// repeats while a sound plays and is off otherwise. A tick first ends the notes whose time has run out, then
 // starts the rows whose onset has come; the sound ends on the tick that reaches its length.
 // A sound asked for while another plays waits for it to end and then starts from its own
 // tick 0, so no sound is ever joined half-way.
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/modVars.h"
+#include "street/StrollwayMelodies.h"
 #include "street/StrollwayQueries.h"
 #include <QString>
 #include <array>
@@ -21,7 +22,7 @@
 
 class StrollwaySound {
 public:
-    static constexpr int kBufferRows = 37;
+    static constexpr int kBufferRows = strollway::kMelodyRows;   // a melody, the longest sound
     static constexpr int kSlots = 30;
     static constexpr int kEggs = 5;
 
