@@ -299,14 +299,11 @@ std::vector<std::array<int, 3>> chordParse(const QString& text, int intro) {
 
 modVars::IntArray3 buildQrySounds(const std::vector<QString>& names, const Draw& draw) {
     const int last = int(names.size()) - 1;
-    std::vector<bool> trill(names.size());
-    for (int q = 0; q <= last; ++q) trill[q] = isInterval(names[q]) < 0 && has(names[q], "trill");
-
     modVars::IntArray3 table(last, 6, 2);
     for (int q = 0; q <= last; ++q) {
         const QString& name = names[q];
         if (isInterval(name) >= 0) continue;
-        const Rows rows = isProg(name) ? progressionRows(name, draw) : chordRows(name, trill[q], draw);
+        const Rows rows = isProg(name) ? progressionRows(name, draw) : chordRows(name, has(name, "trill"), draw);
         const int endRow = int(rows.size()) - 1;
         if (table.UBound(2) < endRow) table.resize(last, endRow, 2);
         for (int r = 0; r <= endRow; ++r)
