@@ -363,7 +363,9 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
         o = draw(-1, 1);
     }
     const int base = 60 + 12 * o;
-    const int pitchNote = base + p - (p >= 10 ? 12 : 0);
+    // The note of a pitch class near the base: 10 and 11 lie below it.
+    auto noteOf = [base](int pc) { return base + pc - (pc >= 10 ? 12 : 0); };
+    const int pitchNote = noteOf(p);
 
     const int k = isInterval(name);
     if (k >= 0) {
@@ -401,7 +403,7 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
             do p = draw(0, 11);
             while (p == targetPitch);
     }
-    const int note = base + p - (p >= 10 ? 12 : 0);
+    const int note = noteOf(p);
     for (int r = 0; r <= rows.UBound(2); ++r) {
         const int off = rows(q, r, 0);
         if (off < kEndBelow) {
