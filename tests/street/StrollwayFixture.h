@@ -32,11 +32,7 @@ protected:
         return w;
     }
     // Presses and releases the mouse in the middle of a control.
-    void press(plat::Control* c) {
-        const int x = c->Left + c->Width / 2, y = c->Top + c->Height / 2;
-        w->mousePress(x, y);
-        w->mouseRelease(x, y);
-    }
+    void press(plat::Control* c) { click(w, c, c->Width / 2, c->Height / 2); }
     // Runs the clock until none of the window's timers runs.
     void settle(int limitMs = 60000) {
         plat::Clock::runUntilIdle(limitMs);
