@@ -28,19 +28,11 @@ void startUpState() {
     modVars::XX.setSeed(2026);
 }
 
-void buildTables(StrollwaySound& snd) {
-    snd.BuildMIDIMelodies();
-    snd.BuildChords();
-    snd.BuildQryNames();
-    snd.BuildQrySounds();
-    snd.BuildMelodyWords();
-}
-
 void BM_WindowTables(benchmark::State& state) {
     startUpState();
     for (auto _ : state) {
         StrollwaySound snd;
-        buildTables(snd);
+        snd.BuildTables();
         benchmark::DoNotOptimize(snd.iSdQryStructures.data());
     }
 }
@@ -50,7 +42,7 @@ BENCHMARK(BM_WindowTables)->Unit(benchmark::kMillisecond);
 void BM_EggSetAtTheTopLevel(benchmark::State& state) {
     startUpState();
     StrollwaySound snd;
-    buildTables(snd);
+    snd.BuildTables();
     modVars::iSwyCurrentLevel = 536;
     int pitch = 0;
     for (auto _ : state) {
@@ -72,7 +64,7 @@ void BM_SequencerTick(benchmark::State& state) {
     auto* timer = w->make<plat::Timer>("tmrSwyPlayer");
     StrollwaySound snd;
     snd.attach(notes, timer, nullptr);
-    buildTables(snd);
+    snd.BuildTables();
     modVars::iSwyCurrentLevel = 334;
     double longestUs = 0;
     int64_t ticks = 0;

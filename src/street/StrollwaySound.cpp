@@ -24,6 +24,14 @@ void StrollwaySound::attach(plat::NotePlayer* notes, plat::Timer* timer, plat::M
 
 // ---- tables
 
+void StrollwaySound::BuildTables() {
+    BuildMIDIMelodies();
+    BuildChords();
+    BuildQryNames();
+    BuildQrySounds();
+    BuildMelodyWords();
+}
+
 void StrollwaySound::BuildMIDIMelodies() {
     for (int i = 0; i < 12; ++i) {
         QString& path = modVars::sSwyTriggers(i);

@@ -28,7 +28,8 @@ public:
 
     void attach(plat::NotePlayer* notes, plat::Timer* timer, plat::MoviePlayer* movie);
 
-    // ---- tables, built once per window (in this order)
+    // ---- tables, built once per window: BuildTables runs the five builders in this order
+    void BuildTables();
     void BuildMIDIMelodies();            // the melody files named in the preferences
     void BuildChords();
     void BuildQryNames();

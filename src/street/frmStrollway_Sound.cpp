@@ -8,12 +8,8 @@
 
 void frmStrollway::buildSoundTables() {
     iOneBeat = strollway::kBeat;
-    snd.BuildMIDIMelodies();
-    snd.BuildChords();
-    snd.BuildQryNames();
+    snd.BuildTables();
     iSwyLvlRelease = snd.catalogue.release;
-    snd.BuildQrySounds();
-    snd.BuildMelodyWords();
 }
 
 void frmStrollway::tmrSwyPlayer_Action(plat::Timer*) { snd.PlayTones(); }
