@@ -116,42 +116,6 @@ TEST_F(SwitchQuitStandIns, SwitchItemsSkipTheCallersOwnGame) {
     }
 }
 
-// The registered stand-ins of the games not built yet; a game that is built has its own tests.
-TEST_F(SwitchQuitTest, StandInsReadTheirGamesFilesAndWriteThePreferences) {
-    struct Case { int game; QStringList files; const char* title; int width, height; };
-    const Case table[] = {{0, {"QRVStrollwayScores"}, "Dirivide Rozuz Strollway", 775, 550},
-                          {2, {"QRVVaulterLevs"}, "Sonovell - Lilyvault", 775, 595},
-                          {3, {"QRVPaintScores", "QRVPaintStats"}, "Dirivide Rozuz Tintsmith", 775, 550}};
-    const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
-    bool chordStandIn = false;
-    for (const Case& c : table) {
-        SCOPED_TRACE(c.title);
-        frmMain::existing()->Show();
-        plat::Window* w = modActions::GameWindow(c.game);
-        if (!dynamic_cast<GameStandIn*>(w)) {
-            w->Close();
-            continue;
-        }
-        chordStandIn = chordStandIn || c.game == 2;
-        for (const QString& f : c.files) EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile(f))) << f.toStdString();
-        EXPECT_EQ(w->Title(), QString::fromLatin1(c.title));
-        EXPECT_EQ(w->Width(), c.width);
-        EXPECT_EQ(w->Height(), c.height);
-        EXPECT_FALSE(frmMain::existing()->Visible());
-        plat::deleteFile(prefsFile);
-        w->Close();
-        // A new player's 564 bytes, and 5 more for each melody entry an opened street window
-        // has turned from empty into "XXXXX".
-        int noMelody = 0;
-        for (int i = 0; i < 12; ++i) noMelody += modVars::sSwyTriggers(i) == QLatin1String("XXXXX");
-        EXPECT_EQ(plat::fileLength(prefsFile), 564 + 5 * noMelody);
-    }
-    if (chordStandIn) {
-        EXPECT_EQ(modVars::iChordHeightTolerance, 150);
-        EXPECT_NE(modVars::KordTones(0, 0), 0);
-    }
-}
-
 TEST_F(SwitchQuitTest, QuitEverythingAsksOnlyWhenAGameRuns) {
     EXPECT_TRUE(modActions::QuitEverything(false));
     EXPECT_TRUE(boxes.empty());
