@@ -1,6 +1,7 @@
 // The end of a game and the looks back: the statistics record (two for a challenge) in the
 // shared table, the top ten, the save, the board back in its restart state; the High Scores
 // and Chord Statistics commands.
+#include "chord/ChordStatsRules.h"
 #include "chord/frmChordStats.h"
 #include "chord/dlgChordScores.h"
 #include "chord/frmLilyvault.h"
@@ -85,8 +86,7 @@ bool frmLilyvault::_mnuChordStats_Action() {
                      QStringLiteral("Lilyvault")) != 1)
         return false;
     modInputOutput::IOChordScores(false, true);
-    const auto& table = modScores::dChordStats;
-    if (table.UBound(1) <= 0 && (table.UBound(1) < 0 || table(0, 0, 0) == 0)) {
+    if (chordstats::holdsNoGames(modScores::dChordStats)) {
         plat::MsgBox(QStringLiteral("You have not yet played any games."));
         return false;
     }
