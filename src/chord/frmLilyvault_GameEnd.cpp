@@ -37,8 +37,9 @@ void frmLilyvault::ChordStatsAdd() {
     const int halves = bChallengeOn ? 2 : 1;
     for (int k = 0; k < halves; ++k) {
         int target = table.UBound(1);
-        // The empty table's first record is no game yet: the first game takes it.
-        const bool empty = target >= 0 && table(0, 0, 0) == 0;
+        // The empty table's only record is no game yet: the first game takes it. A table with
+        // games keeps a zero-dated first record (a first challenge leaves it) and gains one.
+        const bool empty = target >= 0 && chordstats::holdsNoGames(table);
         if (k > 0 || bChallengeOn || !empty) {
             ++target;
             table.resize(target, 3, 49);

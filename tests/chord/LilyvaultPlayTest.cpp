@@ -619,3 +619,22 @@ TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept)
     EXPECT_EQ(boxes.back().text, "Your game could not be saved to disk.");
     EXPECT_EQ(modScores::dChordStats(modScores::dChordStats.UBound(1), 0, 1), w->iPlayerScore);
 }
+
+TEST_F(LilyvaultPlay, AGameAfterAChallengeFromTheStartingRecordIsAppended)
+{
+    // The starting record and a challenge's two halves, as a first challenge leaves the table.
+    auto& table = modScores::dChordStats;
+    table.resize(2, 3, 49);
+    table.fill(0);
+    for (int r : {1, 2}) {
+        table(r, 0, 0) = 3.8e9;
+        table(r, 0, 2) = 8;
+        table(r, 1, 0) = 10 + r;
+    }
+    w->iPlayerScore = 70;
+    w->iCurrentDistance = 4;
+    w->ChordStatsAdd();
+    ASSERT_EQ(table.UBound(1), 3) << "the game is a record of its own";
+    EXPECT_EQ(table(2, 1, 0), 12) << "the challenge's second half is kept";
+    EXPECT_EQ(table(3, 0, 1), 70);
+}
