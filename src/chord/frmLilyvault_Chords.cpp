@@ -98,8 +98,7 @@ void frmLilyvault::setChordInPlay(int id) {
 
 void frmLilyvault::ChordPlay(bool stop) {
     const int velocity = stop ? 0 : 127;
-    const int last = KordPlaying[3] == 0 ? 2 : 3;
-    for (int i = 0; i <= last; ++i) notChords->PlayNote(KordPlaying[size_t(i)], velocity);
+    for (int i = 0; i <= chord::lastTone(KordPlaying); ++i) notChords->PlayNote(KordPlaying[size_t(i)], velocity);
     tmrChords->Mode = stop ? 0 : 2;
 }
 
