@@ -8,9 +8,9 @@
 void frmLilyvault::TileReset() {
     KordPlaying[4] = -1;
     const int level = ActualLevel();
+    cnvTileGlow->Top = cnvChord(0)->Top;
+    cnvTileGlow->Left = cnvChord(0)->Left;
     for (int i = 0; i <= chord::kLastChord; ++i) {
-        cnvTileGlow->Top = cnvChord(0)->Top;
-        cnvTileGlow->Left = cnvChord(0)->Left;
         plat::Canvas* tile = cnvChord(i);
         tile->Backdrop = i <= level ? welChord(i)->Image.get() : imgTileBlank();
         tile->Visible = i <= level;
