@@ -30,12 +30,8 @@ void closeIt() {
     plat::flushClosedWindows();
 }
 
-// Runs first: the window's pictures are read from their files.
-void BM_FirstBuildOfTheRun(benchmark::State& state) { benchsupport::timeOpenings(state, buildAndShow, closeIt); }
-BENCHMARK(BM_FirstBuildOfTheRun)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_LaterBuild(benchmark::State& state) { benchsupport::timeOpenings(state, buildAndShow, closeIt); }
-BENCHMARK(BM_LaterBuild)->Unit(benchmark::kMillisecond);
+// The first opening reads the window's pictures from their files; later ones find them held.
+const bool openingsRegistered = benchsupport::registerOpenings(buildAndShow, closeIt);
 
 // Plays whole games from `level` under Auto Play, one answer in six wrong, by key, and names
 // the pitch stage's tones; every timer action is timed, the one that ends a game (and saves
