@@ -9,11 +9,11 @@
 #include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "platform/Timer.h"
+#include "shared/GameFileIO.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
 #include "shell/Resources.h"
 #include <QtEndian>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,12 +67,7 @@ protected:
     }
 
     // The i-th big-endian Double of a file's bytes.
-    static double dblAt(const QByteArray& b, int i) {
-        quint64 v = qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(b.constData() + 8 * i));
-        double d;
-        std::memcpy(&d, &v, 8);
-        return d;
-    }
+    static double dblAt(const QByteArray& b, int i) { return modInputOutput::gamefiles::beDouble(b.constData() + 8 * i); }
 
     // Notes started (velocity above 0) on the chord window's note player, as "note@ms".
     std::vector<std::string> notesOn(int64_t since = 0) const {
