@@ -1,4 +1,5 @@
 #include "eggs/PaintExport.h"
+#include "eggs/PaintLvlUpRules.h"
 #include "eggs/PaintRules.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
@@ -7,12 +8,6 @@
 namespace paint {
 
 namespace {
-constexpr int kTrialFields = 8;
-constexpr int kMaxTrials = 720;
-
-// Trials stored per test size at a level: 120 per category pair, at most 720.
-int trialsAt(int level) { return std::min(120 * (level + 2), kMaxTrials); }
-
 QString row(std::initializer_list<int> values) {
     QString s;
     for (int v : values) {
@@ -27,7 +22,7 @@ QStringList exportLines() {
     using namespace modVars;
     const int top = modInputOutput::PaintUnlockedLevel();
     QStringList lines;
-    lines.reserve(kLevels * kSizes * kPitches + kLevels * kSizes * kMaxTrials + 2);
+    lines.reserve(kLevels * kSizes * kPitches + kLevels * kSizes * lvlup::kMaxTrials + 2);
 
     lines << QStringLiteral("Lvl,GmSz,PitchNum,TotPres,TotCorr");
     for (int l = 0; l <= top; ++l)
@@ -40,9 +35,9 @@ QStringList exportLines() {
     const int last = iPaintSnapLvl(top) == 0 ? top - 1 : top;
     for (int l = 0; l <= last; ++l)
         for (int s = 0; s < kSizes; ++s)
-            for (int t = 0; t < trialsAt(l); ++t) {
+            for (int t = 0; t < lvlup::trialCount(l); ++t) {
                 QString line = row({l, s, t});
-                for (int f = 0; f < kTrialFields; ++f) {
+                for (int f = 0; f < lvlup::kFields; ++f) {
                     line += QLatin1Char(',');
                     line += QString::number(iPaintStatsSnap(l, s, t, f));
                 }
