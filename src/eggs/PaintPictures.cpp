@@ -15,6 +15,8 @@ constexpr PictureFn kFront[] = {imgPFEgg01, imgPFEgg02, imgPFEgg03, imgPFEgg04, 
 constexpr PictureFn kBack[] = {imgPBEgg01, imgPBEgg02, imgPBEgg03, imgPBEgg04, imgPBEgg05,
                                imgPBEgg06, imgPBEgg07, imgPBEgg08, imgPBEgg09, imgPBEgg10,
                                imgPBEgg11, imgPBEgg12, imgPBEgg13, imgPBEgg14, imgPBEgg15};
+constexpr PictureFn kSizeButtons[2][4] = {{imgPntScrBk0, imgPntScrBk1, imgPntScrBk2, imgPntScrBk3},
+                                          {imgPntScr0, imgPntScr1, imgPntScr2, imgPntScr3}};
 
 int dye(int n) { return n >= 1 && n <= kDyes ? n : kDyes; }
 } // namespace
@@ -22,6 +24,7 @@ int dye(int n) { return n >= 1 && n <= kDyes ? n : kDyes; }
 plat::PicturePtr eggPicture(int n) { return kEggs[n >= 0 && n <= kDyes ? n : 0](); }
 plat::PicturePtr frontRowPicture(int n) { return kFront[dye(n) - 1](); }
 plat::PicturePtr backRowPicture(int n) { return kBack[dye(n) - 1](); }
+plat::PicturePtr sizeButtonPicture(int size, bool shown) { return kSizeButtons[shown ? 1 : 0][size](); }
 
 void placeEggRow(const plat::ControlArray<plat::Canvas>& eggs, int left, int top, int width, int level) {
     const int step = width / (level + 3);

@@ -35,10 +35,6 @@ Tallies talliesOf(int level, int size) {
         t[k] = {modVars::iPaintStatsPitch(level, size, k, 0), modVars::iPaintStatsPitch(level, size, k, 1)};
     return t;
 }
-
-plat::PicturePtr sizePicture(int size, bool shown) {
-    return pictureByName((shown ? QStringLiteral("imgPntScr%1") : QStringLiteral("imgPntScrBk%1")).arg(size));
-}
 } // namespace
 
 // ---------------------------------------------------------------- opening and closing
@@ -116,7 +112,7 @@ void dlgPaintStats::SwapSnap(int size, bool redraw)
 
 void dlgPaintStats::showSizePictures(int size)
 {
-    for (int s = 0; s < kSizes; ++s) cnvSnap(s)->Backdrop = sizePicture(s, s == size);
+    for (int s = 0; s < kSizes; ++s) cnvSnap(s)->Backdrop = paint::sizeButtonPicture(s, s == size);
 }
 
 void dlgPaintStats::showLevel()

@@ -5,6 +5,7 @@
 #include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/PaintPictures.h"
+#include "eggs/PaintStatsRules.h"
 #include "platform/Keyboard.h"
 #include "platform/MsgBox.h"
 #include "shared/modLookups.h"
@@ -20,10 +21,6 @@ constexpr int kNote = 64;
 constexpr int kArrow = 0, kFinger = 1;
 const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
 const QString kEol = QStringLiteral("\n");
-const char* const kSizeNames[] = {"Small", "Medium", "Large", "Jumbo"};
-
-QString sizeName(int s) { return QString::fromLatin1(kSizeNames[std::clamp(s, 0, lvlup::kTopSize)]); }
-
 using lvlup::progressNow;
 using lvlup::recordsOf;
 
@@ -41,13 +38,6 @@ plat::PicturePtr arrowPicture(int index, int state)
     return pictures[index][state]();
 }
 constexpr int kReleased = 0, kPressed = 1, kInactive = 2;
-
-plat::PicturePtr sizePicture(int size, bool shown)
-{
-    static plat::PicturePtr (*const pictures[2][4])() = {{&imgPntScrBk0, &imgPntScrBk1, &imgPntScrBk2, &imgPntScrBk3},
-                                                        {&imgPntScr0, &imgPntScr1, &imgPntScr2, &imgPntScr3}};
-    return pictures[shown ? 1 : 0][size]();
-}
 } // namespace
 
 // ---- opening and closing
@@ -118,7 +108,7 @@ void dlgPaintStatsSnap::ChangeDSnap(int size)
 {
     if (size < 0 || size > lvlup::kTopSize) return;
     if (!canShow({iDStatLvl, size})) {
-        plat::MsgBox(QStringLiteral("You have not yet completed the") + kEol + sizeName(size) +
+        plat::MsgBox(QStringLiteral("You have not yet completed the") + kEol + pstats::sizeName(size) +
                          QStringLiteral(" level-up session on Level ") + QString::number(iDStatLvl + 1) + QStringLiteral("."),
                      kNote, kTitle);
         return;
@@ -128,9 +118,9 @@ void dlgPaintStatsSnap::ChangeDSnap(int size)
 
 void dlgPaintStatsSnap::showSession(int size)
 {
-    for (int k = 0; k <= lvlup::kTopSize; ++k) cnvSnap(k)->Backdrop = sizePicture(k, k == size);
+    for (int k = 0; k <= lvlup::kTopSize; ++k) cnvSnap(k)->Backdrop = paint::sizeButtonPicture(k, k == size);
     iDStatSnap = size;
-    optCum(0)->Caption = QStringLiteral("Total ") + sizeName(size);
+    optCum(0)->Caption = QStringLiteral("Total ") + pstats::sizeName(size);
     GetDScores();
     PlaceDots();
 }
