@@ -206,6 +206,8 @@ private:
     plat::MenuItem* menuItem(const char* name, int index = -1) const;
     void setInstruction(const QString& text);
     void showMultiplier();               // the sign and the streak cups from the score
+    void restFinger();                   // the START finger back at its place beside the hen
+    plat::Canvas* nextCartonPlace() const;   // the carton place of the next boxed egg
     void endDrag();                      // the pointer back, no egg held
     void loadFiles();
     void applyOptionsToMenus();

@@ -8,7 +8,6 @@
 #include "shell/Resources.h"
 
 namespace {
-constexpr int kFingerFromHen = 126;
 const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
 } // namespace
 
@@ -37,10 +36,9 @@ void frmPaintGame::GameStart() {
     lblScore->Text = QStringLiteral("0");
     showMultiplier();
     bGameOn = true;
-    mnuPaintShortiesShow()->setEnabled(true);
     refreshMenus();
     lblWinner->Visible = false;
-    cnvStart->Left = cnvChicken->Left + kFingerFromHen;
+    restFinger();
     lblStart->Visible = false;
     lblNewEggs->Visible = true;
     FingerMove();

@@ -76,8 +76,7 @@ void frmPaintGame::EggMove() {
     }
     if (bCorrect) {
         egg->Visible = false;
-        plat::Canvas* place = iCartonEggCyc < kFrontPlaces ? cnvEggFront(iCartonEggCyc)
-                                                           : cnvEggBack(iCartonEggCyc - kFrontPlaces);
+        plat::Canvas* place = nextCartonPlace();
         place->Backdrop = GiveCartonPic(egg->Backdrop);
         place->Visible = true;
         if (++iCartonEggCyc == kEggsPerCarton) CartonClose();
@@ -93,6 +92,11 @@ void frmPaintGame::EggMove() {
 }
 
 // ---- cartons
+
+// The front row fills first, then the back row.
+plat::Canvas* frmPaintGame::nextCartonPlace() const {
+    return iCartonEggCyc < kFrontPlaces ? cnvEggFront(iCartonEggCyc) : cnvEggBack(iCartonEggCyc - kFrontPlaces);
+}
 
 plat::PicturePtr frmPaintGame::GiveCartonPic(const plat::PicturePtr& egg) const {
     int k = paint::kDyes;                // no match: the number-15 picture

@@ -13,7 +13,6 @@
 namespace {
 constexpr int kSingleShot = 1;
 constexpr int kFieldLeft = 10;
-constexpr int kFrontPlaces = 6;
 } // namespace
 
 // ---- mouse on the eggs and vats
@@ -157,8 +156,7 @@ void frmPaintGame::EggDrop() {
         x = modVars::XX.InRange(kFieldLeft, iEgBoxRight);
         y = modVars::XX.InRange(iEgBoxTop, iEgBoxBot);
     } else {
-        plat::Canvas* place = iCartonEggCyc < kFrontPlaces ? cnvEggFront(iCartonEggCyc)
-                                                           : cnvEggBack(iCartonEggCyc - kFrontPlaces);
+        const plat::Canvas* place = nextCartonPlace();
         x = place->Left;
         y = place->Top;
         lblNewEggs->Text = QString::number(iEggsInPlay);

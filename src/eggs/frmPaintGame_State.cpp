@@ -96,12 +96,14 @@ void frmPaintGame::cnvStart_MouseUp(int x, int y) {
         GameStart();
         return;
     }
-    cnvStart->Left = cnvChicken->Left + kFingerFromHen;
+    restFinger();
 }
 
 // A press that loses its release (a message box came up, the window lost the focus) takes the
 // finger back to where it rests.
-void frmPaintGame::cnvStart_PressLost() { cnvStart->Left = cnvChicken->Left + kFingerFromHen; }
+void frmPaintGame::cnvStart_PressLost() { restFinger(); }
+
+void frmPaintGame::restFinger() { cnvStart->Left = cnvChicken->Left + kFingerFromHen; }
 
 // ---- the instruction line
 
