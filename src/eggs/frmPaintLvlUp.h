@@ -141,6 +141,8 @@ public:
 
 private:
     plat::Random shuffle_;               // the plan's permutation; seeded by the hooks in tests
+    // Where an egg stops on the belt and waits for its answer (left, top).
+    std::array<int, 2> beltStop() const;
     // The three picture buttons: the pressed picture when the press is taken; the up picture
     // again on release, true when released strictly inside.
     bool buttonDown(plat::Canvas* button, const plat::PicturePtr& pressed);

@@ -17,7 +17,6 @@ namespace {
 constexpr int kRepeating = 2;
 constexpr int kEggGame = 3;
 constexpr int kFlightDivisor = 5;        // a fifth of the distance left at every step
-constexpr int kStopBeforeMid = 18, kRideAbove = 18;
 constexpr int kAbandonQuestion = 289, kNote = 64, kCancel = 2;
 const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
 const QString kEol = QStringLiteral("\n");
@@ -48,7 +47,7 @@ void frmPaintLvlUp::DropTwin(int, int, int nest)
     bool right = !bInstruxTime;          // the test takes every answer
     plat::Canvas* egg = GiveEgg();
     if (nest >= lvlup::kNoNest) nest = DropArea(egg);
-    iNest = {recMid->Left - kStopBeforeMid, cnvSlider->Top - kRideAbove};
+    iNest = beltStop();
     if (nest != lvlup::kNoNest) {
         if (bInstruxTime) right = nest == iDemoTwins[iDemoCyc].kind;
         const plat::Canvas* n = cnvNest(nest);

@@ -89,6 +89,11 @@ void frmPaintLvlUp::ButGo()
 
 // ---- the belt
 
+std::array<int, 2> frmPaintLvlUp::beltStop() const
+{
+    return {recMid->Left - kStopBeforeMid, cnvSlider->Top - kRideAbove};
+}
+
 void frmPaintLvlUp::EggConvey()
 {
     tmrEggConvey->Mode = kRepeating;
@@ -102,13 +107,13 @@ void frmPaintLvlUp::EggConvey()
     }
     egg->Backdrop = imgPEggTwin0();
     if (iConveyCyc == 0) {
-        egg->Top = cnvSlider->Top - kRideAbove;
+        egg->Top = beltStop()[1];
         egg->Left = -egg->Width;
         iConveyRate = kBeltStep;
         egg->Visible = true;
     }
     cnvSlider->Backdrop = iConveyCyc % 2 ? imgConveyor1() : imgConveyor2();
-    const int stop = recMid->Left - kStopBeforeMid;
+    const int stop = beltStop()[0];
     if (stop - egg->Left <= kSlowDownWithin) iConveyRate -= 2;
     if (iConveyRate <= 0) iConveyRate = 1;
     egg->Left = egg->Left + iConveyRate;
