@@ -1,14 +1,12 @@
 #include "LvlUpFixture.h"
+#include "eggs/PaintLvlUpTables.h"
 #include "shared/modLookupsMusic.h"
-#include "shared/modVars.h"
 #include <algorithm>
 
 namespace testsupport {
 lvlup::Boundaries gameBoundaries() {
     modLookups::FillPaintCatBown();
-    lvlup::Boundaries b{};
-    for (int k = 0; k < lvlup::kLevels; ++k) b[k] = modVars::iPaintCatBown(k);
-    return b;
+    return lvlup::boundariesNow();
 }
 
 lvlup::Progress progress(std::initializer_list<int> open) {

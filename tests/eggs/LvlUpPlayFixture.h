@@ -35,10 +35,15 @@ protected:
         lvlup::setShuffleSeed(0);
     }
 
-    // Opens the window with these open sizes per level (the rest not reached).
-    frmPaintLvlUp* open(std::initializer_list<int> open = {0}) {
+    // Stores these open sizes per level (the rest not reached) in the shared table.
+    static lvlup::Progress reach(std::initializer_list<int> open) {
         const lvlup::Progress p = progress(open);
         for (int l = 0; l < lvlup::kLevels; ++l) modVars::iPaintSnapLvl(l) = p[l];
+        return p;
+    }
+    // Opens the window with these open sizes per level (the rest not reached).
+    frmPaintLvlUp* open(std::initializer_list<int> open = {0}) {
+        reach(open);
         w = frmPaintLvlUp::instance();
         return w;
     }

@@ -27,8 +27,7 @@ protected:
     static int right(const lvlup::Twin& t) { return lvlup::isSameType(t.type) ? lvlup::kSameNest : lvlup::kDiffNest; }
     // The progress and current level of a player, every passed session written flawless.
     void player(std::initializer_list<int> open, int current) {
-        const lvlup::Progress p = progress(open);
-        for (int l = 0; l < lvlup::kLevels; ++l) modVars::iPaintSnapLvl(l) = p[l];
+        const lvlup::Progress p = reach(open);
         for (int l = 0; l < lvlup::kLevels; ++l)
             for (int s = 0; s <= lvlup::kTopSize; ++s)
                 if (dstats::isPassed(p, {l, s})) writeSession(l, s, right);
