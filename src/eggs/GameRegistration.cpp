@@ -3,5 +3,5 @@
 #include "shell/GameRegistry.h"
 
 namespace {
-const bool registered = shell::registerGame<frmPaintGame>(3, "Dirivide Rozuz Tintsmith");
+const bool registered = shell::registerGame<frmPaintGame>(paint::kGameNumber, paint::kGameName);
 }

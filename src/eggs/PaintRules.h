@@ -14,6 +14,10 @@ namespace plat { class Random; }
 
 namespace paint {
 
+// The game's name, as its windows and message boxes give it, and its number among the games.
+inline constexpr auto kGameName = "Dirivide Rozuz Tintsmith";
+constexpr int kGameNumber = 3;
+
 constexpr int kLevels = 11;              // level index 0..10, shown as "Level " + (index + 1)
 constexpr int kSizes = 4;                // Small, Medium, Large, Jumbo
 constexpr int kPitches = 180;            // recorded pitches 0..179

@@ -58,7 +58,7 @@ int highestReached() { return modInputOutput::PaintUnlockedLevel(); }
 } // namespace
 
 void dlgPaintLvlChg::Layout() {
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith"));
+    setTitle(QString::fromLatin1(paint::kGameName));
     setSize(458, 197);
     frame = plat::Frame::Document;
     MenuBarVisible = false;

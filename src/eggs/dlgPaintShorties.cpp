@@ -72,7 +72,7 @@ void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
 
 constexpr int kTopLevel = 11;            // level numbers 1..11
 constexpr int kRandomSlot = -1;
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // drawing of the bars and the egg row from the rules' geometry.
 #include "eggs/dlgPaintStats.h"
 #include "eggs/PaintPictures.h"
+#include "eggs/PaintRules.h"
 #include "platform/Keyboard.h"
 #include <algorithm>
 #include "platform/MsgBox.h"
@@ -15,9 +16,8 @@
 using namespace pstats;
 
 namespace {
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 constexpr int kNote = 64;                // OK button, note icon
-constexpr int kPaintGame = 3;            // the egg-dyeing game's number
 
 // The score file's view of the player's progress, as the rules read it.
 Progress progress() {
@@ -64,7 +64,7 @@ void dlgPaintStats::InitPaintStats()
 
 void dlgPaintStats::CloseToGame()
 {
-    if (auto* game = modActions::ExistingGameWindow(kPaintGame)) game->Show();
+    if (auto* game = modActions::ExistingGameWindow(paint::kGameNumber)) game->Show();
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/PaintPictures.h"
+#include "eggs/PaintRules.h"
 #include "eggs/PaintStatsRules.h"
 #include "platform/Keyboard.h"
 #include "platform/MsgBox.h"
@@ -16,10 +17,9 @@
 #include "shell/modActions.h"
 
 namespace {
-constexpr int kEggGame = 3;
 constexpr int kNote = 64;
 constexpr int kArrow = 0, kFinger = 1;
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 const QString kEol = QStringLiteral("\n");
 using lvlup::progressNow;
 using lvlup::recordsOf;
@@ -61,7 +61,7 @@ void dlgPaintStatsSnap::InitPaintDStats()
 
 void dlgPaintStatsSnap::closeToGame()
 {
-    modActions::GameWindow(kEggGame)->Show();
+    modActions::GameWindow(paint::kGameNumber)->Show();
     Close();
 }
 

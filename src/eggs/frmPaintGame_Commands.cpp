@@ -18,8 +18,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
-constexpr int kEggGame = 3;
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 } // namespace
 
 void frmPaintGame::AddMenuHandlers() {
@@ -99,7 +98,7 @@ bool frmPaintGame::_mnuPaintHelpStats_Action() {
 
 bool frmPaintGame::_mnuPntGameSwitch_Action(int index) {
     if (bDragger) return false;
-    modActions::SwitchToGame(kEggGame, index);
+    modActions::SwitchToGame(paint::kGameNumber, index);
     return false;
 }
 

@@ -242,7 +242,7 @@ void frmPaintGame::Layout() {
     installMenuBar(mnuPaintGame());
     setSize(775, 550);
     frame = plat::Frame::Document;
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith"));
+    setTitle(QString::fromLatin1(paint::kGameName));
     designedVisible = true;
     MenuBarVisible = true;
     MinimizeButton = false;

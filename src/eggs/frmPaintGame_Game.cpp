@@ -8,7 +8,7 @@
 #include "shell/Resources.h"
 
 namespace {
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 } // namespace
 
 void frmPaintGame::GameStart() {

@@ -4,6 +4,7 @@
 // trial ends the test: the next size or level opens and the three files are saved. The red
 // button leaves, with a question while the test runs; abandoning saves nothing.
 #include "eggs/PaintLvlUpTables.h"
+#include "eggs/PaintRules.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/MsgBox.h"
 #include "shared/FlightStep.h"
@@ -15,10 +16,9 @@
 
 namespace {
 constexpr int kRepeating = 2;
-constexpr int kEggGame = 3;
 constexpr int kFlightDivisor = 5;        // a fifth of the distance left at every step
 constexpr int kAbandonQuestion = 289, kNote = 64, kCancel = 2;
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 const QString kEol = QStringLiteral("\n");
 
 lvlup::Box boxOf(const plat::Control* c) { return {c->Left, c->Top, c->Width, c->Height}; }
@@ -160,7 +160,7 @@ void frmPaintLvlUp::ButStop()
                      kNote, kTitle);
     }
     // A fresh game window reads both egg files again, which drops an abandoned test's records.
-    modActions::GameWindow(kEggGame)->Show();
+    modActions::GameWindow(paint::kGameNumber)->Show();
     Close();
 }
 

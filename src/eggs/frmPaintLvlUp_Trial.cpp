@@ -3,6 +3,7 @@
 // egg's pictures, the eggs' mouse handlers and the blinking hint above the green button.
 // Nothing starts while an egg moves or sounds (CheqTrial); each animation hands over to the
 // next by a direct call when it ends.
+#include "eggs/PaintRules.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/MsgBox.h"
 #include "shared/modLookups.h"
@@ -19,7 +20,7 @@ constexpr int kSlowDownWithin = 20;      // px before the stop point where each 
 constexpr int kHintHiddenTicks = 19;
 constexpr int kArrow = 0, kFinger = 1;
 const QString kReturn = QStringLiteral("\r");
-const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
+const QString kTitle = QString::fromLatin1(paint::kGameName);
 } // namespace
 
 void frmPaintLvlUp::Event_Open()
