@@ -177,8 +177,7 @@ void frmPaintLvlUp::PushIt()
 void frmPaintLvlUp::KeePress(const QString& key)
 {
     if (bGameOver) return;
-    const QString k = key == QStringLiteral("A") || key == QStringLiteral("L") || key == QStringLiteral("G")
-                          ? key.toLower() : key;
+    const QString k = key.toLower();
     const bool answerOrGo = k == kReturn || k == QStringLiteral("a") || k == QStringLiteral("l");
     const bool replay = k == QStringLiteral("g") && bInstruxTime;
     if (!CheqTrial() || !(answerOrGo || replay)) return;
