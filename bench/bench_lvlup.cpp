@@ -142,7 +142,7 @@ void BM_OpenAndDrawTopLevelSession(benchmark::State& state) {
         d->optCum(2)->setValue(true);
         d->keyDown(QStringLiteral("S"));
         if (state.range(0)) benchmark::DoNotOptimize(d->grab());
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const double ms = msSince(t0);
         state.SetIterationTime(ms / 1000.0);
         longest = std::max(longest, ms);
         benchmark::DoNotOptimize(d->dMaxD);
