@@ -44,9 +44,7 @@ void dlgChordConfusions::Layout() {
 void dlgChordConfusions::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgChordConfusions::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
 
     const frmChordStats* stats = frmChordStats::existing();
     const int c = stats ? stats->CurrentChord : 0;

@@ -29,9 +29,7 @@ void dlgChordStatsLoading::Layout() {
 void dlgChordStatsLoading::CreateControls() { plat::buildDesign(*this, kDesign); }
 
 void dlgChordStatsLoading::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
 }
 
 int dlgChordStatsLoading::fullWidth() const { return Width() - 10 - recProgress->Left; }

@@ -25,9 +25,7 @@ chordstats::Range selectedRange(const frmChordStats& w) {
 // ---------------------------------------------------------------- opening
 
 void frmChordStats::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     for (plat::Control* c : controls())
         if (auto* l = dynamic_cast<plat::Label*>(c); l && !l->Transparent) l->BackColor = modVars::BC;
     NoCalq = true;

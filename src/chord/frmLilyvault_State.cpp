@@ -21,9 +21,7 @@ void frmLilyvault::Layout() {
 }
 
 void frmLilyvault::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     modInputOutput::IOChordScores(false, false);
     FlyChange(0);
     FrogReset();

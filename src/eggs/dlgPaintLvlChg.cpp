@@ -70,9 +70,7 @@ void dlgPaintLvlChg::Layout() {
 void dlgPaintLvlChg::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgPaintLvlChg::Event_Open() {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     InitLevelChanger();
 }
 

@@ -99,9 +99,7 @@ void dlgPaintScores::Layout() {
 void dlgPaintScores::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgPaintScores::Event_Open() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     InitPaintScores();
 }
 

@@ -87,9 +87,7 @@ void dlgPaintShorties::Layout() {
 void dlgPaintShorties::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgPaintShorties::Event_Open() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     bChanger = false;
     iCurLvl = 1;
     SpreadEggs();

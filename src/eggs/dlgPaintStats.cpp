@@ -41,9 +41,7 @@ Tallies talliesOf(int level, int size) {
 
 void dlgPaintStats::Event_Open()
 {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     InitPaintStats();
 }
 

@@ -44,9 +44,7 @@ constexpr int kReleased = 0, kPressed = 1, kInactive = 2;
 
 void dlgPaintStatsSnap::Event_Open()
 {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     InitPaintDStats();
 }
 

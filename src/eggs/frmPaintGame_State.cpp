@@ -45,9 +45,7 @@ void frmPaintGame::applyOptionsToMenus() {
 }
 
 void frmPaintGame::InitPitchGame() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     loadFiles();
     for (int s = 0; s < paint::kSizes; ++s) modVars::iPaintLvlUp(s) = paint::kLevelUpThresholds[s];
     frmMain::instance()->Hide();

@@ -25,9 +25,7 @@ const QString kTitle = QString::fromLatin1(paint::kGameName);
 
 void frmPaintLvlUp::Event_Open()
 {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     InitLevelUp();
 }
 

@@ -58,9 +58,7 @@ void dlgCustomCargo::CreateControls()
 
 void dlgCustomCargo::Event_Open()
 {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     // Each level from the sixth on brings in one more interval of the order.
     const int last = std::min(modVars::HarmonyGameLevel, 11);
     for (int k = 5; k <= last; ++k) {

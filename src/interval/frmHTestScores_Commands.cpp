@@ -10,9 +10,7 @@
 
 void frmHTestScores::Event_Open()
 {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     iReportType = 0;
     for (int kind = htest::kKinds - 1; kind >= 0; --kind)
         if (modLookups::CheckForBenchesH(kind)) iReportType = kind;

@@ -24,9 +24,7 @@ void frmHarmonicGame::Event_Open()
     cnvMikeLabel->Visible = false;
     recMikeLabel->Visible = false;
     txtTestMike->Visible = false;
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
 
     modInputOutput::IOHarmonicScores(false);
     // Only the two game types have score tables.

@@ -15,9 +15,7 @@
 void frmHarmonicTest::Event_Open()
 {
     modHTestVars::iWhichTest = htest::kTwoNotes;
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     ResetHTest(false);
     if (modHTestVars::sUserNameH.isEmpty()) modHTestVars::sUserNameH = QStringLiteral("Somebody");
     // The cadence keeps its designed period until a speed is chosen.

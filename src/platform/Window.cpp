@@ -283,6 +283,11 @@ void Window::setSize(int w, int h) {
     top_->adjustSize();
 }
 void Window::applyBackColor() { surface_->update(); }
+void Window::setBackColor(const QColor& c) {
+    HasBackColor = true;
+    BackColor = c;
+    applyBackColor();
+}
 
 void Window::centerOnScreen() {
     placed_ = true;

@@ -65,6 +65,7 @@ public:
     bool HasBackColor = false;
     QColor BackColor{255, 255, 255};
     void applyBackColor();               // call after changing HasBackColor/BackColor
+    void setBackColor(const QColor& c);  // all three at once: a back colour, shown now
     bool designedVisible = true;         // shown the moment it is built
     bool MinimizeButton = false;
     void centerOnScreen();

@@ -66,9 +66,7 @@ void dlgAbout::CreateControls() {
 
 void dlgAbout::Event_Open() {
     for (int i = 0; i < 3; ++i) cnvInt(i)->Left = cnvShow(i + 3)->Left + 13;
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     if (!modVars::bStarter) tmrClose->Mode = 1;
 }
 

@@ -22,9 +22,7 @@ void dlgGenericOK::CreateControls() {
 }
 
 void dlgGenericOK::Event_Open() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     if (modVars::iGenericOKCancelBug == 1)
         cnvBug->Backdrop = imgChord101();
     else if (modVars::iGenericOKCancelBug == 2)

@@ -94,9 +94,7 @@ void frmMain::AddMenuHandlers() {
 }
 
 void frmMain::Event_Open() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     const int player = modVars::iCurrentPlayer;
     if (player >= 0 && player <= modVars::sPlayerNames.UBound())
         lblPlayerName->Text = modVars::sPlayerNames(player);

@@ -14,9 +14,7 @@ using namespace shortcuts;
 
 void dlgKeyboardShorties::Event_Open()
 {
-    HasBackColor = true;
-    BackColor = modVars::BC;
-    applyBackColor();
+    setBackColor(modVars::BC);
     for (int i = 0; i < kPitchTiles; ++i) lblPitch(i)->Text = shownForm(modVars::sPitchKeys(i));
     if (modVars::iKeyboardShorties != 2) return;
     const int last = lastChordTileShown(modVars::iChordLevel);

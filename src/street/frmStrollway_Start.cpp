@@ -17,9 +17,7 @@ using namespace strollway;
 void frmStrollway::Event_Open() { InitPitchSwy(); }
 
 void frmStrollway::InitPitchSwy() {
-    BackColor = modVars::BC;
-    HasBackColor = true;
-    applyBackColor();
+    setBackColor(modVars::BC);
     modInputOutput::IOPitchScores(false);
     mnuSwyAnim()->setChecked(modVars::bSwyAnimOff);
     int level = modVars::iSwyCurrentLevel;
