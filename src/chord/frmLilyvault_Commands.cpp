@@ -11,8 +11,7 @@
 #include "shortcuts/dlgKeyboardShorties.h"
 
 void frmLilyvault::AddMenuHandlers() {
-    struct Entry { const char* item; bool (frmLilyvault::*fn)(); };
-    static const Entry entries[] = {
+    bindMenuHandlers<frmLilyvault>({
         {"mnuChordQuit", &frmLilyvault::_mnuChordQuit_Action},
         {"mnuChordAuto", &frmLilyvault::_mnuChordAuto_Action},
         {"mnuChordForum", &frmLilyvault::_mnuChordForum_Action},
@@ -23,17 +22,12 @@ void frmLilyvault::AddMenuHandlers() {
         {"mnuChordScores", &frmLilyvault::_mnuChordScores_Action},
         {"mnuChordStats", &frmLilyvault::_mnuChordStats_Action},
         {"mnuChordKeyboard", &frmLilyvault::_mnuChordKeyboard_Action},
-    };
-    for (const Entry& e : entries)
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn = e.fn] { return (this->*fn)(); }));
-    struct ArrayEntry { const char* item; bool (frmLilyvault::*fn)(int); };
-    static const ArrayEntry arrays[] = {
+    });
+    bindMenuHandlers<frmLilyvault>({
         {"mnuWheelClockwise", &frmLilyvault::_mnuWheelClockwise_Action},
         {"mnuWheelTop", &frmLilyvault::_mnuWheelTop_Action},
         {"mnuCGameSwitch", &frmLilyvault::_mnuCGameSwitch_Action},
-    };
-    for (const ArrayEntry& e : arrays)
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool(int)>([this, fn = e.fn](int i) { return (this->*fn)(i); }));
+    });
 }
 
 bool frmLilyvault::_mnuChordQuit_Action() {

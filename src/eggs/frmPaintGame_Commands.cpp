@@ -22,8 +22,7 @@ const QString kTitle = QString::fromLatin1(paint::kGameName);
 } // namespace
 
 void frmPaintGame::AddMenuHandlers() {
-    struct Entry { const char* item; bool (frmPaintGame::*fn)(); };
-    static const Entry entries[] = {
+    bindMenuHandlers<frmPaintGame>({
         {"mnuPntQuit", &frmPaintGame::_mnuPntQuit_Action},
         {"mnuPntAbout", &frmPaintGame::_mnuPntAbout_Action},
         {"mnuPntForum", &frmPaintGame::_mnuPntForum_Action},
@@ -39,15 +38,11 @@ void frmPaintGame::AddMenuHandlers() {
         {"mnuPntLvl", &frmPaintGame::_mnuPntLvl_Action},
         {"mnuPntInstrux", &frmPaintGame::_mnuPntInstrux_Action},
         {"mnuPaintHelpStats", &frmPaintGame::_mnuPaintHelpStats_Action},
-    };
-    AddMenuHandler(QStringLiteral("mnuPntGameSwitch"),
-                   std::function<bool(int)>([this](int i) { return _mnuPntGameSwitch_Action(i); }));
-    AddMenuHandler(QStringLiteral("mnuPntGameSz"),
-                   std::function<bool(int)>([this](int i) { return _mnuPntGameSz_Action(i); }));
-    for (const Entry& e : entries) {
-        auto fn = e.fn;
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
-    }
+    });
+    bindMenuHandlers<frmPaintGame>({
+        {"mnuPntGameSwitch", &frmPaintGame::_mnuPntGameSwitch_Action},
+        {"mnuPntGameSz", &frmPaintGame::_mnuPntGameSz_Action},
+    });
 }
 
 void frmPaintGame::Event_EnableMenuItems() {

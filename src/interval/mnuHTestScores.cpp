@@ -44,8 +44,10 @@ void frmHTestScores::AddMenuHandlers()
     for (int view = 0; view <= htest::kEverything; ++view)
         AddMenuHandler(QString::fromLatin1(kViewItems[view]),
                        std::function<bool()>([this, view] { return _mnuKind_Action(view); }));
-    AddMenuHandler(QStringLiteral("mnuQuit"), std::function<bool()>([this] { return _mnuQuit_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuQuitGame"), std::function<bool()>([this] { return _mnuQuitGame_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuSnap"), std::function<bool()>([this] { return _mnuSnap_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuCume"), std::function<bool()>([this] { return _mnuCume_Action(); }));
+    bindMenuHandlers<frmHTestScores>({
+        {"mnuQuit", &frmHTestScores::_mnuQuit_Action},
+        {"mnuQuitGame", &frmHTestScores::_mnuQuitGame_Action},
+        {"mnuSnap", &frmHTestScores::_mnuSnap_Action},
+        {"mnuCume", &frmHTestScores::_mnuCume_Action},
+    });
 }

@@ -76,8 +76,7 @@ plat::MenuBar* mnuHarmonicGame()
 
 void frmHarmonicGame::AddMenuHandlers()
 {
-    struct Entry { const char* item; bool (frmHarmonicGame::*fn)(); };
-    static const Entry entries[] = {
+    bindMenuHandlers<frmHarmonicGame>({
         {"mnuAbout", &frmHarmonicGame::_mnuAbout_Action},
         {"mnuAutoInterval", &frmHarmonicGame::_mnuAutoInterval_Action},
         {"mnuHelpLaunch", &frmHarmonicGame::_mnuHelpLaunch_Action},
@@ -102,13 +101,8 @@ void frmHarmonicGame::AddMenuHandlers()
         {"mnuHInstRandy", &frmHarmonicGame::_mnuHInstRandy_Action},
         {"mnuHQuit", &frmHarmonicGame::_mnuHQuit_Action},
         {"mnuHKeyboard", &frmHarmonicGame::_mnuHKeyboard_Action},
-    };
-    for (const Entry& e : entries) {
-        auto fn = e.fn;
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
-    }
-    AddMenuHandler(QStringLiteral("mnuHGameSwitch"),
-                   std::function<bool(int)>([this](int index) { return _mnuHGameSwitch_Action(index); }));
+    });
+    bindMenuHandlers<frmHarmonicGame>({{"mnuHGameSwitch", &frmHarmonicGame::_mnuHGameSwitch_Action}});
 }
 
 // The Speed title does not enable itself; every other item does while it has a handler.

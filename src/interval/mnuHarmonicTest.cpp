@@ -56,8 +56,7 @@ void frmHarmonicTest::AddMenuHandlers()
     for (int kind = 0; kind < htest::kKinds; ++kind)
         AddMenuHandler(QString::fromLatin1(kKindItems[kind]),
                        std::function<bool()>([this, kind] { return _mnuKind_Action(kind); }));
-    struct Entry { const char* item; bool (frmHarmonicTest::*fn)(); };
-    static const Entry entries[] = {
+    bindMenuHandlers<frmHarmonicTest>({
         {"mnuScores", &frmHarmonicTest::_mnuScores_Action},
         {"mnuAbout", &frmHarmonicTest::_mnuAbout_Action},
         {"mnuChordsSlow", &frmHarmonicTest::_mnuChordsSlow_Action},
@@ -67,11 +66,7 @@ void frmHarmonicTest::AddMenuHandlers()
         {"mnuAutoPlayH", &frmHarmonicTest::_mnuAutoPlayH_Action},
         {"mnuAutoDrop", &frmHarmonicTest::_mnuAutoDrop_Action},
         {"mnuIBenchHelp", &frmHarmonicTest::_mnuIBenchHelp_Action},
-    };
-    for (const Entry& e : entries) {
-        auto fn = e.fn;
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
-    }
+    });
 }
 
 bool frmHarmonicTest::_mnuAutoPlayH_Action()

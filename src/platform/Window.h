@@ -16,9 +16,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -113,6 +115,24 @@ public:
     MenuBar* menuBar() const { return menu_; }
     void AddMenuHandler(const QString& item, std::function<bool()> fn);
     void AddMenuHandler(const QString& item, std::function<bool(int index)> fn);
+    // A table of items and the handlers of the window's own class that serve them:
+    // bindMenuHandlers<frmX>({{"mnuQuit", &frmX::_mnuQuit_Action}, ...}). The items of an
+    // array take handlers with the item's index.
+    template <class W> void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)()>> rows) {
+        W* w = static_cast<W*>(this);
+        for (const auto& row : rows) {
+            auto fn = row.second;
+            AddMenuHandler(QString::fromLatin1(row.first), std::function<bool()>([w, fn] { return (w->*fn)(); }));
+        }
+    }
+    template <class W> void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)(int)>> rows) {
+        W* w = static_cast<W*>(this);
+        for (const auto& row : rows) {
+            auto fn = row.second;
+            AddMenuHandler(QString::fromLatin1(row.first),
+                           std::function<bool(int)>([w, fn](int index) { return (w->*fn)(index); }));
+        }
+    }
     bool hasMenuHandler(const QString& item) const;
     // Refreshes enabled states (auto-enable, then Event_EnableMenuItems), then runs the item's
     // handler if the item is enabled. Used by the Qt actions and by tests.

@@ -84,13 +84,13 @@ void frmMain::CreateControls() {
 }
 
 void frmMain::AddMenuHandlers() {
-    AddMenuHandler(QStringLiteral("mnuAbout"), std::function<bool()>([this] { return _mnuAbout_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuWeb"), std::function<bool()>([this] { return _mnuWeb_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuMainQuit"), std::function<bool()>([this] { return _mnuMainQuit_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuPlayerSelect"),
-                   std::function<bool()>([this] { return _mnuPlayerSelect_Action(); }));
-    AddMenuHandler(QStringLiteral("mnuGameSelect"),
-                   std::function<bool(int)>([this](int i) { return _mnuGameSelect_Action(i); }));
+    bindMenuHandlers<frmMain>({
+        {"mnuAbout", &frmMain::_mnuAbout_Action},
+        {"mnuWeb", &frmMain::_mnuWeb_Action},
+        {"mnuMainQuit", &frmMain::_mnuMainQuit_Action},
+        {"mnuPlayerSelect", &frmMain::_mnuPlayerSelect_Action},
+    });
+    bindMenuHandlers<frmMain>({{"mnuGameSelect", &frmMain::_mnuGameSelect_Action}});
 }
 
 void frmMain::Event_Open() {

@@ -63,8 +63,7 @@ plat::MenuBar* mnuStrollway() {
 #include "street/frmStrollway.h"
 
 void frmStrollway::AddMenuHandlers() {
-    struct Entry { const char* item; bool (frmStrollway::*fn)(); };
-    static const Entry entries[] = {
+    bindMenuHandlers<frmStrollway>({
         {"mnuSwyQuit", &frmStrollway::_mnuSwyQuit_Action},
         {"mnuSwyAbout", &frmStrollway::_mnuSwyAbout_Action},
         {"mnuSwyForum", &frmStrollway::_mnuSwyForum_Action},
@@ -78,21 +77,11 @@ void frmStrollway::AddMenuHandlers() {
         {"mnuSwyStats", &frmStrollway::_mnuSwyStats_Action},
         {"mnuSwyPitchRand", &frmStrollway::_mnuSwyPitchRand_Action},
         {"mnuPitchStatExport", &frmStrollway::_mnuPitchStatExport_Action},
-    };
+    });
     // The item arrays' handlers take the item's index.
-    struct ArrayEntry { const char* item; bool (frmStrollway::*fn)(int); };
-    static const ArrayEntry arrays[] = {
+    bindMenuHandlers<frmStrollway>({
         {"mnuSwyInst", &frmStrollway::_mnuSwyInst_Action},
         {"mnuSwyGameSwitch", &frmStrollway::_mnuSwyGameSwitch_Action},
         {"mnuSwySpeed", &frmStrollway::_mnuSwySpeed_Action},
-    };
-    for (const Entry& e : entries) {
-        auto fn = e.fn;
-        AddMenuHandler(QString::fromLatin1(e.item), std::function<bool()>([this, fn] { return (this->*fn)(); }));
-    }
-    for (const ArrayEntry& a : arrays) {
-        auto fn = a.fn;
-        AddMenuHandler(QString::fromLatin1(a.item),
-                       std::function<bool(int)>([this, fn](int index) { return (this->*fn)(index); }));
-    }
+    });
 }
