@@ -331,4 +331,11 @@ TEST_F(BenchmarkResults, EveryOpeningStartsAgainWithTheSameMenuBar) {
     EXPECT_NE(frmHarmonicTest::existing(), nullptr) << "a close request goes back to benchmarking";
 }
 
+// The largest count one benchmark of a kind gives an interval class: ten for the two kinds of
+// double notes, five for the others.
+TEST(BenchmarkResultsRules, GuessQuantityIsTheLargestCountPerClass) {
+    const int expected[] = {5, 5, 5, 5, 10, 10};
+    for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(frmHTestScores::GuessQuantity(kind), expected[kind]) << kind;
+}
+
 } // namespace
