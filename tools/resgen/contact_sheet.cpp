@@ -19,17 +19,12 @@ bool writeContactSheet(const QString& dir, const QString& outPng, const QString&
             if (n.startsWith(pre)) return true;
         return false;
     };
-#define RES_PICTURE(name, file, transparent)                                       \
-    {                                                                              \
-        QImage img(dir + "/" + QStringLiteral(file));                              \
-        if (img.isNull()) ++unreadable;                                            \
-        if (wanted(QStringLiteral(#name)))                                         \
-            items.push_back({QStringLiteral(#name), img, transparent});            \
+    for (const kit::CatalogueEntry& e : kit::catalogueEntries()) {
+        const QString name = QString::fromLatin1(e.name);
+        QImage img(dir + "/" + QString::fromLatin1(e.file));
+        if (img.isNull()) ++unreadable;
+        if (wanted(name)) items.push_back({name, img, e.transparent});
     }
-#define RES_TONE(name, number)
-#include "shell/ResourceList.h"
-#undef RES_PICTURE
-#undef RES_TONE
     const int sheetW = scale > 1 ? 640 : 1800, cellPad = 6, labelH = 12;
     // Shelf packing, in catalogue order.
     struct Place { int x, y; };

@@ -7,20 +7,29 @@
 namespace kit {
 
 namespace {
-struct Entry { QString file; bool transparent; };
-const QHash<QString, Entry>& catalogue() {
-    static const QHash<QString, Entry> table = [] {
-        QHash<QString, Entry> t;
-#define RES_PICTURE(name, file, transparent) t.insert(QStringLiteral(#name), Entry{QStringLiteral(file), transparent});
+// A table of plain data, read by loops: expanding the catalogue into code (one block per
+// picture) makes a function the optimiser takes many minutes over.
+constexpr CatalogueEntry kCatalogue[] = {
+#define RES_PICTURE(name, file, transparent) {#name, file, transparent},
 #define RES_TONE(name, number)
 #include "shell/ResourceList.h"
 #undef RES_PICTURE
 #undef RES_TONE
+};
+
+struct Entry { QString file; bool transparent; };
+const QHash<QString, Entry>& catalogue() {
+    static const QHash<QString, Entry> table = [] {
+        QHash<QString, Entry> t;
+        for (const CatalogueEntry& e : kCatalogue)
+            t.insert(QString::fromLatin1(e.name), Entry{QString::fromLatin1(e.file), e.transparent});
         return t;
     }();
     return table;
 }
 } // namespace
+
+std::span<const CatalogueEntry> catalogueEntries() { return kCatalogue; }
 
 bool isTransparentName(const QString& name) { return catalogue().value(name).transparent; }
 QString fileNameOf(const QString& name) { return catalogue().value(name).file; }

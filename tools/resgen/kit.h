@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <span>
 
 namespace kit {
 
@@ -37,6 +38,14 @@ std::map<QString, QImage>& store();
 std::mutex& storeMutex();
 bool isTransparentName(const QString& name);   // from the catalogue
 QString fileNameOf(const QString& name);       // "" when not in the catalogue
+
+// The catalogue's pictures as plain data, in catalogue order.
+struct CatalogueEntry {
+    const char* name;
+    const char* file;
+    bool transparent;
+};
+std::span<const CatalogueEntry> catalogueEntries();
 
 // Colours.
 extern const QColor kInk;                 // outlines

@@ -18,17 +18,14 @@ namespace {
 // Anything the families missed still gets a labelled picture, and a warning.
 int fillMissing() {
     int missing = 0;
-#define RES_PICTURE(name, file, transparent)                                           \
-    if (!kit::store().count(QStringLiteral(#name))) {                                  \
-        ++missing;                                                                     \
-        kit::Canvas c(QStringLiteral(#name), 40, 40);                                  \
-        kit::button(c.p, c.rect(), QColor(200, 120, 200), 0, 4);                        \
-        kit::text(c.p, c.rect().adjusted(2, 2, -2, -2), QStringLiteral(#name).mid(3), 9, kit::kInk); \
+    for (const kit::CatalogueEntry& e : kit::catalogueEntries()) {
+        const QString name = QString::fromLatin1(e.name);
+        if (kit::store().count(name)) continue;
+        ++missing;
+        kit::Canvas c(name, 40, 40);
+        kit::button(c.p, c.rect(), QColor(200, 120, 200), 0, 4);
+        kit::text(c.p, c.rect().adjusted(2, 2, -2, -2), name.mid(3), 9, kit::kInk);
     }
-#define RES_TONE(name, number)
-#include "shell/ResourceList.h"
-#undef RES_PICTURE
-#undef RES_TONE
     if (missing) std::fprintf(stderr, "resgen: %d pictures have no drawing yet (labelled stand-ins)\n", missing);
     return missing;
 }
