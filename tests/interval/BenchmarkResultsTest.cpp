@@ -161,8 +161,9 @@ TEST_F(BenchmarkResults, ViewMarksAndTheEverythingMessage) {
     EXPECT_TRUE(mark("mnuSnap")->Checked());
 }
 
-// The Part's worked cases: bar heights by the ratio in double precision, truncated last; the
-// scale labels max - i * (max div 4); the games number.
+// A snapshot, an earlier record, cumulative, a kind with one record and everything: each bar is
+// 212 x count / the chart's maximum in double precision, truncated last; the scale labels read
+// max - i * (max div 4); the games box shows the games of the records in view.
 TEST_F(BenchmarkResults, BarsScalesAndGamesInEachView) {
     put(0, {{"01/01/26", 3, with(0, 4, 5)}, {"02/01/26", 6, with(1, 4, 2)}, {"03/01/26", 8, with(2, 4, 3)}});
     put(4, {{"04/01/26", 20, with(0, 4, 7)}});
