@@ -14,7 +14,7 @@ const char* const kExportCodeLines[kCodes] = {"0,correct answer", "1,chroma", "2
                                               "3,structure only", "4,height and structure", "5,incorrect answer"};
 
 namespace {
-int records(const modVars::DblArray3& table) { return recordCount(table); }
+bool playedRecord(const modVars::DblArray3& table, int r) { return isPlayedGame(table(r, 0, 0)); }
 ChordProps propsOf(int chord) {
     return {modVars::KordProperties(chord, 0), modVars::KordProperties(chord, 1), modVars::KordProperties(chord, 2)};
 }
@@ -57,19 +57,25 @@ bool dayOf(double totalSeconds, qint64& day) {
 
 // ---- the records
 
+bool isPlayedGame(double date) { return date != 0; }
+
 bool holdsNoGames(const modVars::DblArray3& table) {
-    return table.UBound(1) < 0 || (table.UBound(1) == 0 && table(0, 0, 0) == 0);
+    return table.UBound(1) < 0 || (table.UBound(1) == 0 && !playedRecord(table, 0));
 }
 
-int recordCount(const modVars::DblArray3& table) { return holdsNoGames(table) ? 0 : table.UBound(1) + 1; }
+int recordCount(const modVars::DblArray3& table) {
+    int n = 0;
+    for (int r = 0; r <= table.UBound(1); ++r) n += playedRecord(table, r) ? 1 : 0;
+    return n;
+}
 
 // ---- play days and the range
 
 std::vector<double> playDays(const modVars::DblArray3& table) {
     std::vector<qint64> days;
-    for (int r = 0; r < records(table); ++r) {
+    for (int r = 0; r <= table.UBound(1); ++r) {
         qint64 d = 0;
-        if (dayOf(table(r, 0, 0), d)) days.push_back(d);
+        if (playedRecord(table, r) && dayOf(table(r, 0, 0), d)) days.push_back(d);
     }
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
@@ -108,9 +114,9 @@ Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 to
     Calculation c;
     std::vector<Hop> hops;
     int done = 0;
-    for (int r = 0; r < records(table); ++r) {
+    for (int r = 0; r <= table.UBound(1); ++r) {
         qint64 day = 0;
-        if (!dayOf(table(r, 0, 0), day) || day < fromDay || day > toDay) continue;
+        if (!playedRecord(table, r) || !dayOf(table(r, 0, 0), day) || day < fromDay || day > toDay) continue;
         ++c.selected;
         const int score = wholeNumber(table(r, 0, 1));
         if (score == 0) ++c.zeroScores;
@@ -246,7 +252,9 @@ void exportLines(const modVars::DblArray3& table, const std::function<void(const
     line(QString::fromLatin1(kExportHeader));
     int largest = 0;
     const QString comma = QStringLiteral(",");
-    for (int r = 0; r < records(table); ++r) {
+    int exported = 0;
+    for (int r = 0; r <= table.UBound(1); ++r) {
+        if (!playedRecord(table, r)) continue;
         double secs = table(r, 0, 0);
         qint64 day = 0;
         if (!dayOf(secs, day)) secs = 0;
@@ -263,7 +271,7 @@ void exportLines(const modVars::DblArray3& table, const std::function<void(const
             line(head + QString::number(level) + comma + QString::number(played) + comma
                  + QString::number(answered) + comma + QString::number(code));
         }
-        if (record) record(r + 1);
+        if (record) record(++exported);
     }
     line(QStringLiteral("Response codes"));
     for (const char* codeLine : kExportCodeLines) line(QString::fromLatin1(codeLine));

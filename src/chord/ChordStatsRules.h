@@ -37,11 +37,14 @@ int wholeNumber(double v, int otherwise = 0);
 bool dayOf(double totalSeconds, qint64& day);
 
 // ---- the records
-// The table the chord game loads for a player with no game: one record dated 0. It holds no
-// record to show or export. A table with games keeps its zero-dated first record, which is
-// counted like any other.
+// A record dated 0 was never played: it is the all-zero record a new statistics file begins
+// with, which the file keeps (its layout needs it) and a table with games still holds first.
+// The statistics, their play days, the confusions and the export leave it out; a rank of the
+// high scores dated 0 holds no game either.
+bool isPlayedGame(double date);
+// The table the chord game loads for a player with no game: one record dated 0.
 bool holdsNoGames(const modVars::DblArray3& table);
-// The records to show and export: 0 for a table that holds no games.
+// The records to show and export: those of played games.
 int recordCount(const modVars::DblArray3& table);
 
 // ---- play days and the range

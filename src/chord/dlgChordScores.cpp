@@ -2,6 +2,7 @@
 // and the chord of the player's level twice beneath them. It closes on a release inside OK.
 #include "chord/dlgChordScores.h"
 #include "chord/ChordRules.h"
+#include "chord/ChordStatsRules.h"
 #include "chord/frmLilyvault.h"
 #include "platform/DateTime.h"
 #include "platform/DesignTable.h"
@@ -82,7 +83,7 @@ void dlgChordScores::CreateControls() { plat::buildDesign(*this, kDesign, bindEv
 dlgChordScores::RankTexts dlgChordScores::rankTexts(double date, double score, double distance) {
     RankTexts t;
     const int points = chord::toInt32(score, -1);
-    if (points < 0) return t;
+    if (points < 0 || !chordstats::isPlayedGame(date)) return t;
     if (std::isfinite(date) && std::abs(date) < 1e12) t.date = plat::Date(date).LocaleShortDate();
     t.score = points == 0 ? QStringLiteral("0") : plat::Format(points, QStringLiteral("#,###,###"));
     t.distance = QString::number(chord::toInt32(distance)) + QStringLiteral(" m");

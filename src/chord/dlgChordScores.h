@@ -26,7 +26,8 @@ public:
     bool cnvOK_MouseDown(int x, int y);
     void cnvOK_MouseUp(int x, int y);
 
-    // The three cells of a rank: empty for a rank without a game (score below 0).
+    // The three cells of a rank: empty for a rank without a game (dated 0, or a score below 0),
+    // as a fresh table's ranks are.
     struct RankTexts { QString date, score, distance; };
     static RankTexts rankTexts(double date, double score, double distance);
 };

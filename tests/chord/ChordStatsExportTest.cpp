@@ -150,15 +150,13 @@ TEST_F(ChordStatsExport, ADamagedStatisticsFileNeverCrashes) {
     ASSERT_EQ(modScores::dChordStats.UBound(1), 2);
 
     open();
-    EXPECT_EQ(w->drpDateBound(0)->ListCount(), 3);
+    EXPECT_EQ(w->drpDateBound(0)->ListCount(), 2) << "the zero record is no play day";
     EXPECT_EQ(w->iRecQty, 75) << "levels past the last chord count as chord 74";
     ASSERT_EQ(w->ChordErrors.size(), 75u);
     EXPECT_EQ(w->ChordErrors[4][chordstats::Exact], 50 + 45) << "the five hops naming no chord are left out";
-    range(2, 2);
+    range(1, 1);
     EXPECT_EQ(w->lblHighestScore->Text.get(), "");
-    range(0, 0);
-    EXPECT_EQ(w->ChordErrors[0][chordstats::Exact], 50) << "the zero record: 50 exact answers to chord 0";
-    range(0, 2);
+    range(0, 1);
     answer(1);                            // nothing confused: the message
     clickBar(5);
     EXPECT_EQ(boxes.size(), 1u);
@@ -166,8 +164,8 @@ TEST_F(ChordStatsExport, ADamagedStatisticsFileNeverCrashes) {
     choose(onDesktop("ChordStats.csv"));
     w->EggsPort();
     const QStringList lines = QString::fromUtf8(testsupport::readAll(onDesktop("ChordStats.csv"))).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 50 * 3 + 74 + 10) << "chord lines stop at 74";
-    EXPECT_EQ(lines[101], plat::Date((kPlayDay + 1) * kDay).ShortDate() + " 00:00,0,0,9,-1,4,5");
+    EXPECT_EQ(lines.size(), 50 * 2 + 74 + 10) << "chord lines stop at 74; the zero record writes none";
+    EXPECT_EQ(lines[51], plat::Date((kPlayDay + 1) * kDay).ShortDate() + " 00:00,0,0,9,-1,4,5");
     EXPECT_TRUE(lines.last().startsWith("74,"));
 }
 

@@ -67,12 +67,12 @@ TEST_F(ChordStatsRules, ResponseCodes) {
 }
 
 TEST_F(ChordStatsRules, PlayDaysAndRangeSteps) {
-    // Out of order, two on one day, one at the zero date.
+    // Out of order, two on one day, one at the zero date, which holds no game.
     auto t = table({{44003, 9, 5, 2, 0, 0, 0}, {44001, 23, 5, 2, 0, 0, 0}, {44001, 1, 5, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
     t(1, 0, 0) += 0.5;
-    EXPECT_EQ(playDays(t), (std::vector<double>{0, 44001 * kDay, 44003 * kDay}));
+    EXPECT_EQ(playDays(t), (std::vector<double>{44001 * kDay, 44003 * kDay}));
     t(0, 0, 0) = std::nan("");
-    EXPECT_EQ(playDays(t).size(), 2u) << "a date that is no number is no play day";
+    EXPECT_EQ(playDays(t).size(), 1u) << "a date that is no number is no play day";
 
     struct { int days; Range range; bool backOff, forwardOff; } defaults[] = {
         {1, {0, 0}, true, true}, {6, {0, 5}, true, true}, {7, {1, 6}, true, true}, {11, {5, 10}, false, true},
@@ -205,30 +205,31 @@ TEST_F(ChordStatsRules, ProgressAndExport) {
     EXPECT_EQ(progressWidth(281, 150, 350), 281 * 3 / 7);
     EXPECT_EQ(progressWidth(281, 0, 0), 0);
 
-    auto t = table({{44000, 13.5, 1234, 31, 4, 9, 3}, {0, 0, 0, 0, 0, 0, 0}});
-    t(0, 3, 7) = 2;
+    // A new player's file: the zero record, then two games.
+    auto t = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 13.5, 1234, 31, 4, 9, 3}, {44001, 8, 0, 2, 1, 1, 1}});
+    t(1, 3, 7) = 2;
     QStringList lines;
     std::vector<int> progress;
     exportLines(t, [&](const QString& l) { lines << l; }, [&](int r) { progress.push_back(r); });
     const int L = 3;
-    ASSERT_EQ(lines.size(), 50 * 2 + L + 10);
+    ASSERT_EQ(lines.size(), 50 * 2 + L + 10) << "the zero record writes no line";
     EXPECT_EQ(progress, (std::vector<int>{1, 2}));
     EXPECT_EQ(lines[0], kExportHeader);
     const QString date = plat::Date(44000 * kDay + 13.5 * 3600).ShortDate() + " 13:30";
     EXPECT_EQ(lines[1], date + ",1234,31,3,4,9," + QString::number(giveErrorType(4, 9)));
     EXPECT_EQ(lines[8], date + ",1234,31,2,4,9," + QString::number(giveErrorType(4, 9)));
-    EXPECT_EQ(lines[51], "01/01/1904 00:00,0,0,0,0,0,0") << "the zero record: exact answers to chord 0";
+    EXPECT_EQ(lines[51], plat::Date(44001 * kDay + 8 * 3600).ShortDate() + " 08:00,0,2,1,1,1,0");
     EXPECT_EQ(lines.mid(101), (QStringList{"Response codes", "0,correct answer", "1,chroma", "2,height only",
                                             "3,structure only", "4,height and structure", "5,incorrect answer",
                                             "Chord codes", "0,C E G", "1,C F A", "2,B D G", "3,A C F"}));
     for (const QString& l : lines) EXPECT_FALSE(l.contains(", ")) << l.toStdString();
 
     // A damaged record writes what it holds and codes no chord; chord lines stop at 74.
-    t(1, 1, 0) = std::nan("");
-    t(1, 3, 0) = 200;
+    t(2, 1, 0) = std::nan("");
+    t(2, 3, 0) = 200;
     lines.clear();
     exportLines(t, [&](const QString& l) { lines << l; });
-    EXPECT_EQ(lines[51], "01/01/1904 00:00,0,0,200,-1,0,5");
+    EXPECT_EQ(lines[51], plat::Date(44001 * kDay + 8 * 3600).ShortDate() + " 08:00,0,2,200,-1,1,5");
     EXPECT_EQ(lines.size(), 100 + 74 + 10);
     EXPECT_TRUE(lines.last().startsWith("74,"));
 }
@@ -244,12 +245,20 @@ TEST_F(ChordStatsRules, ATableWithNoGamesHoldsNoRecord) {
     exportLines(none, [&](const QString& l) { lines << l; });
     EXPECT_EQ(lines.size(), 10) << "header, the two code tables, chord 0";
 
-    // With a game after it, the zero-dated first record is a play day like any other.
-    const auto some = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 9, 10, 4, 1, 1, 1}});
+    // A record dated 0 is never a game, wherever it stands and however many there are.
+    const auto zeros = table({{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
+    EXPECT_EQ(recordCount(zeros), 0);
+    EXPECT_TRUE(playDays(zeros).empty());
+    EXPECT_EQ(calculate(zeros, 0, 0).answers, 0);
+    const auto some = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 9, 10, 4, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}});
     EXPECT_FALSE(holdsNoGames(some));
-    EXPECT_EQ(playDays(some).size(), 2u);
-    const Calculation c = calculate(some, 0, 0);
+    EXPECT_EQ(recordCount(some), 1);
+    EXPECT_EQ(playDays(some), (std::vector<double>{44000 * kDay}));
+    EXPECT_EQ(calculate(some, 0, 0).selected, 0) << "day 0 holds no game";
+    const Calculation c = calculate(some, 0, 44000);
     EXPECT_EQ(c.selected, 1);
-    EXPECT_EQ(c.games(), 0) << "half a game";
-    EXPECT_EQ(c.errors[0][Exact], 50);
+    EXPECT_EQ(c.games(), 1);
+    EXPECT_EQ(c.answers, 50);
+    EXPECT_EQ(c.errors[0][Exact], 0) << "no exact answers to chord 0";
+    EXPECT_EQ(c.errors[1][Exact], 50);
 }

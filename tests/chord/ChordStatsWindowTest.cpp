@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/SaveDialog.h"
+#include <QDir>
 
 using namespace chordtest;
 
@@ -13,21 +14,20 @@ namespace {
 using ChordStatsWindow = ChordStatsTest;
 
 TEST_F(ChordStatsWindow, PopupsListEveryPlayDayOnceOldestFirst) {
-    // Stored out of order, two games on one day, the zero-dated record a new file begins with.
+    // Stored out of order, two games on one day.
     setRecords({{kPlayDay + 3, 9, 5, 2, {{50, {0, 0, 0}}}},
                 {kPlayDay + 1, 23.5, 5, 2, {{50, {0, 0, 0}}}},
-                {0, 0, 0, 0, {{50, {0, 0, 0}}}},
+                {kPlayDay, 4, 5, 2, {{50, {0, 0, 0}}}},
                 {kPlayDay + 1, 0.5, 5, 2, {{50, {0, 0, 0}}}}});
     open();
-    const std::vector<double> days{0, (kPlayDay + 1) * kDay, (kPlayDay + 3) * kDay};
+    const std::vector<double> days{kPlayDay * kDay, (kPlayDay + 1) * kDay, (kPlayDay + 3) * kDay};
     EXPECT_EQ(w->dayList, days);
     for (int i : {0, 1}) {
         ASSERT_EQ(w->drpDateBound(i)->ListCount(), 3);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(w->drpDateBound(i)->List(row), plat::Date(days[size_t(row)]).LocaleShortDate());
     }
-    EXPECT_EQ(plat::Date(w->dayList[0]).ShortDate(), "01/01/1904") << "the zero-dated record is a play day";
-    EXPECT_EQ(w->lblNumGames->Text.get(), "3") << "three games and the zero record's half game";
+    EXPECT_EQ(w->lblNumGames->Text.get(), "4");
     EXPECT_TRUE(w->Visible());
     EXPECT_FALSE(game->Visible());
 }
@@ -197,6 +197,66 @@ TEST_F(ChordStatsWindow, TheLegendAndChordDisplayFollowThePointer) {
     EXPECT_EQ(w->lblStat(0)->Text.get(), "28.0% (14)");
     pointAt(p + 1);
     EXPECT_EQ(legend(), (QStringList{"N/A", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", "100.0% (36)"}));
+}
+
+// What a new player's file holds, the all-zero record dated 0 first, is never a game: the
+// window and the export show only the games played after it.
+TEST_F(ChordStatsWindow, TheZeroRecordOfANewPlayersFileIsNoGame) {
+    const int p = 2, height = answerWith(p, chordstats::HeightOnly);
+    const Game zero{0, 0, 0, 0, {{50, {0, 0, 0}}}};
+    // 10 right of 50, the rest height only.
+    const Game played{kPlayDay, 15.5, 320, 12, {{10, {p, p, p}}, {40, {p, height, p}}}};
+    const Game challenge{kPlayDay, 16, 0, 9, {{50, {p, p, p}}}};
+    const QString day = plat::Date(kPlayDay * kDay).LocaleShortDate();
+    struct {
+        const char* what;
+        std::vector<Game> file;
+        QStringList days;
+        const char* games;
+        QStringList total;                   // the legend of the Total bar
+        int exact, confusedAsHeight, exportAnswers;
+    } cases[] = {
+        {"a new player: nothing played", {zero}, {}, "",
+         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 0, 0, 0},
+        {"two zero records", {zero, zero}, {}, "",
+         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 0, 0, 0},
+        {"then one game", {zero, played}, {day}, "1",
+         {"20.0% (10)", ".0% (0)", "80.0% (40)", ".0% (0)", ".0% (0)", ".0% (0)"}, 10, 40, 50},
+        {"then a challenge", {zero, challenge, challenge}, {day}, "1",
+         {"100.0% (100)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 100, 0, 100},
+    };
+    const QString path = QDir(desktop()).filePath("ChordStats.csv");
+    plat::setSaveDialogResponder([&](const plat::SaveDialogCall&) { return path; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setRecords(c.file);
+        open();
+        QStringList days;
+        for (int row = 0; row < w->drpDateBound(0)->ListCount(); ++row) days << w->drpDateBound(0)->List(row);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(w->lblNumGames->Text.get(), c.games);
+        EXPECT_EQ(legend(), c.total);
+        int answers = 0, exact = 0;
+        for (const auto& row : w->ChordErrors) {
+            for (int n : row) answers += n;
+            exact += row[chordstats::Exact];
+        }
+        EXPECT_EQ(answers, c.exportAnswers);
+        EXPECT_EQ(exact, c.exact);
+        EXPECT_EQ(w->ChordErrors[0][chordstats::Exact], 0) << "no exact answers to chord 0";
+        const int confused = int(w->ChordConfusions.size()) > p ? w->ChordConfusions[p][size_t(height)] : 0;
+        EXPECT_EQ(confused, c.confusedAsHeight);
+
+        answer(1);
+        testsupport::click(w, w->cmdExport, 10, 10);
+        const QStringList lines = QString::fromUtf8(testsupport::readAll(path)).split('\n', Qt::SkipEmptyParts);
+        const QStringList answerLines = lines.mid(1, lines.indexOf("Response codes") - 1);
+        EXPECT_EQ(answerLines.size(), c.exportAnswers);
+        for (const QString& l : answerLines) EXPECT_TRUE(l.startsWith(plat::Date(kPlayDay * kDay).ShortDate())) << l.toStdString();
+        EXPECT_EQ(modScores::dChordStats.UBound(1), int(c.file.size()) - 1) << "the table keeps every record";
+        closeAndFlush();
+    }
+    plat::clearSaveDialogResponder();
 }
 
 TEST_F(ChordStatsWindow, ArrowsStepTheRange) {

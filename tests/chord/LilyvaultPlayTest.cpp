@@ -457,9 +457,11 @@ TEST_F(LilyvaultPlay, StartingDistanceMessagesAndArrows)
 
 TEST_F(LilyvaultPlay, HighScoreRows)
 {
+    // A rank dated 0 (a fresh table's) or with a negative score (a table rebuilt from fewer
+    // than ten games) holds no game and shows empty; a game played shows even at 0 points.
     struct { double date, score, distance; const char* s; const char* d; bool dated; } rows[] = {
-        {0, -1, -1, "", "", false}, {100000, 1234567, 31, "1,234,567", "31 m", true}, {0, 0, 0, "0", "0 m", true},
-        {std::nan(""), 5, 2, "5", "2 m", false}};
+        {0, -1, -1, "", "", false}, {100000, 1234567, 31, "1,234,567", "31 m", true}, {0, 0, 0, "", "", false},
+        {100000, 0, 3, "0", "3 m", true}, {std::nan(""), 5, 2, "5", "2 m", false}};
     for (auto& r : rows) {
         const auto t = dlgChordScores::rankTexts(r.date, r.score, r.distance);
         EXPECT_EQ(t.score, r.s);
@@ -512,7 +514,12 @@ TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->lblSkor(0)->Text.get(), plat::Format(w->iPlayerScore, "#,###,###"));
         EXPECT_EQ(d->lblDistance(0)->Text.get(), QString::number(w->iCurrentDistance) + " m");
-        EXPECT_EQ(d->lblSkor(9)->Text.get(), "0") << "the rest of a fresh table";
+        EXPECT_EQ(d->lblDates(0)->Text.get(), plat::Date(modScores::iChordTop(0, 0)).LocaleShortDate());
+        for (int r = 1; r <= 9; ++r) {
+            EXPECT_EQ(d->lblDates(r)->Text.get(), "") << "rank " << r << " of a fresh table was never played";
+            EXPECT_EQ(d->lblSkor(r)->Text.get(), "") << r;
+            EXPECT_EQ(d->lblDistance(r)->Text.get(), "") << r;
+        }
         EXPECT_EQ(d->cnvShowy(0)->Backdrop.get(), w->welChord(2)->Image.get());
         d->mousePress(d->cnvOK->Left + 10, d->cnvOK->Top + 10);
         d->mouseRelease(d->cnvOK->Left + 70, d->cnvOK->Top + 10);
@@ -576,14 +583,17 @@ TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
     frmChordStats* stats = frmChordStats::existing();
     ASSERT_NE(stats, nullptr);
     EXPECT_FALSE(w->Visible());
-    // The starting record (half a game, 50 exact answers to chord 0) and the game just played.
+    // The file holds the starting record and the game just played; only the game is counted.
+    EXPECT_EQ(modScores::dChordStats.UBound(1), 1);
+    EXPECT_EQ(modScores::dChordStats(0, 0, 0), 0);
+    EXPECT_EQ(stats->drpDateBound(0)->ListCount(), 1) << "the game's day alone";
     EXPECT_EQ(stats->lblNumGames->Text.get(), "1");
     EXPECT_EQ(stats->lblHighestScore->Text.get(), plat::Format(score, "###,###,###"));
     EXPECT_EQ(stats->lblDistance->Text.get(), QString::number(distance) + " m");
     int answers = 0;
     for (const auto& row : stats->ChordErrors)
         for (int n : row) answers += n;
-    EXPECT_EQ(answers, 100);
+    EXPECT_EQ(answers, 50);
     const int missed = asked[3], named = (missed + 1) % 3;
     EXPECT_EQ(stats->ChordConfusions[size_t(missed)][size_t(named)], 1) << "the wrong answer of hop 4";
     EXPECT_EQ(stats->iRecQty, w->KordAnswers[0].level + 1) << "a bar for every chord the game reached";
