@@ -106,9 +106,10 @@ public:
 
 private:
     bool NoCalq = false;                 // a pop-up change sets the arrows but does not recalculate
-    bool chordShown_ = false;            // the chord display shows a chord, not "Total"
+    int shownBar_ = 0;                   // the bar the legend and the chord display show
 
     void segmentReleased(const plat::Rectangle* segment, int x, int y);
+    void centreChordLabel();
     void fillDateBounds();
     void showArrows();
     void backToGame();

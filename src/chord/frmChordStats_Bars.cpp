@@ -46,9 +46,10 @@ void frmChordStats::StatCalc(bool bFirst) {
     SizeTangles();
     sizeBars(c);
     progress->Hide();
-    // A chord display left on a chord this range does not reach goes back to "Total", so its
-    // tile can open no confusions of a chord without counts.
-    if (CurrentChord >= int(ChordErrors.size())) ShowChordID(0);
+    // The legend and the chord display show the new counts of the bar they showed; a chord
+    // this range does not reach gives way to "Total", so its tile can open no confusions of a
+    // chord without counts.
+    ShowPercents(shownBar_ <= int(ChordErrors.size()) ? shownBar_ : 0);
     Refresh();
 }
 
@@ -106,6 +107,7 @@ void frmChordStats::SizeTangles() {
     }
     for (int b = 0; b <= iRecQty; ++b)
         for (int k = 0; k < chordstats::kCodes; ++k) segments(k)(b)->Visible = b <= n + 1;
+    centreChordLabel();
 }
 
 void frmChordStats::optBarWidth_Action(int index) {

@@ -1,7 +1,7 @@
 // The legend line and the chord display for the bar under the pointer, and the way into the
-// confusions. They change only when the pointer enters a segment (and when the window opens);
-// a new calculation leaves them as they were. Whether a chord was confused is read from the
-// latest counts, never from the legend's text.
+// confusions. The pointer entering a segment chooses the bar they show; every calculation
+// shows that bar's new counts again, and every bar layout puts the chord label back under it.
+// Whether a chord was confused is read from the latest counts, never from the legend's text.
 #include "chord/dlgChordConfusions.h"
 #include "chord/frmChordStats.h"
 #include "chord/frmLilyvault.h"
@@ -32,8 +32,13 @@ void frmChordStats::ShowChordID(int bar) {
         cnvSample->Backdrop = ChordTile(CurrentChord);
         lblChord->Text = chordstats::displayName(CurrentChord);
     }
-    chordShown_ = bar > 0;
-    if (const plat::Rectangle* s = recCorrect(bar)) lblChord->Left = chordstats::centredLeft(s->Left, s->Width, lblChord->Width);
+    shownBar_ = bar;
+    centreChordLabel();
+}
+
+void frmChordStats::centreChordLabel() {
+    if (const plat::Rectangle* s = recCorrect(shownBar_))
+        lblChord->Left = chordstats::centredLeft(s->Left, s->Width, lblChord->Width);
 }
 
 plat::PicturePtr frmChordStats::ChordTile(int chord) {
@@ -69,7 +74,7 @@ void frmChordStats::segmentReleased(const plat::Rectangle* segment, int x, int y
     if (segment && modLookups::CheckMouseUp(segment->Height, segment->Width, x, y)) ShowConfusions();
 }
 
-bool frmChordStats::cnvSample_MouseDown(int, int) { return chordShown_; }
+bool frmChordStats::cnvSample_MouseDown(int, int) { return shownBar_ > 0; }
 
 void frmChordStats::cnvSample_MouseUp(int x, int y) {
     if (modLookups::CheckMouseUp(cnvSample->Height, cnvSample->Width, x, y)) ShowConfusions();

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/SaveDialog.h"
 #include <QDir>
+#include <functional>
 
 using namespace chordtest;
 
@@ -156,13 +157,14 @@ TEST_F(ChordStatsWindow, ARangeReachingHigherChordsMakesItsBars) {
     EXPECT_EQ(w->lblChord->Text.get(), chordstats::displayName(40));
     const QStringList chordLegend = legend();
 
-    // Back to a range without chord 40: the display goes back to "Total" and the tile takes no
-    // press; the legend keeps what it showed until the pointer enters a bar.
+    // Back to a range without chord 40: the display and the legend go back to "Total" and the
+    // tile takes no press.
     w->mouseMove(700, 30);
     range(1, 6);
     EXPECT_EQ(w->lblChord->Text.get(), "Total");
     EXPECT_EQ(w->cnvSample->Backdrop.get(), imgTileBlank());
-    EXPECT_EQ(legend(), chordLegend);
+    EXPECT_NE(legend(), chordLegend);
+    EXPECT_EQ(legend(), (QStringList{"100.0% (300)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}));
     testsupport::click(w, w->cnvSample, 20, 20);   // no box, no dialog
     EXPECT_EQ(dlgChordConfusions::existing(), nullptr);
     EXPECT_FALSE(segment(0, 41)->Visible.get());
@@ -191,12 +193,46 @@ TEST_F(ChordStatsWindow, TheLegendAndChordDisplayFollowThePointer) {
     EXPECT_EQ(w->lblChord->Text.get(), "Total");
     EXPECT_EQ(w->CurrentChord, p);
 
-    // Without exact answers: N/A first, the others shared among the wrong answers only; the
-    // legend waits for the pointer.
+    // Without exact answers: N/A first, the others shared among the wrong answers only.
     w->chkShowCorrect->setValue(false);
-    EXPECT_EQ(w->lblStat(0)->Text.get(), "28.0% (14)");
+    EXPECT_EQ(legend(), (QStringList{"N/A", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", "100.0% (36)"}));
     pointAt(p + 1);
     EXPECT_EQ(legend(), (QStringList{"N/A", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", "100.0% (36)"}));
+}
+
+TEST_F(ChordStatsWindow, TheLegendAndChordLabelFollowEveryRecalculationAndLayout) {
+    // Chord 4 on two days: 12 exact and 38 no match at level 9, then 30 exact and 20 chroma at
+    // level 4, so the newer day alone has fewer bars, spaced wider.
+    const int p = 4;
+    setRecords({{kPlayDay, 12, 10, 4, {{12, {p, p, 9}}, {38, {p, answerWith(p, chordstats::NoMatch), 9}}}},
+                {kPlayDay + 1, 12, 10, 4, {{30, {p, p, 4}}, {20, {p, answerWith(p, chordstats::ChromaOnly), 4}}}}});
+    struct {
+        const char* what;
+        std::function<void()> act;
+        QStringList legend;
+        int labelLeft;                       // bar 5 centred under the 60-pixel label
+    } cases[] = {
+        {"the newer day alone", [this] { range(1, 1); },
+         {"60.0% (30)", "40.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 20 + 5 * 122 + 48 - 30},
+        {"Show exact unticked", [this] { testsupport::click(w, w->chkShowCorrect, 10, 10); },
+         {"N/A", "34.5% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "65.5% (38)"}, 20 + 5 * 66 + 26 - 30},
+        {"Fixed ticked", [this] { testsupport::click(w, w->optBarWidth(1), 10, 10); },
+         {"42.0% (42)", "20.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "38.0% (38)"}, 20 + 5 * 66 + 32 - 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        pointAt(p + 1);
+        ASSERT_EQ(legend(), (QStringList{"42.0% (42)", "20.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "38.0% (38)"}));
+        ASSERT_EQ(w->lblChord->Left.get(), 20 + 5 * 66 + 26 - 30);
+        w->mouseMove(700, 30);               // off the bars: nothing but the window shows them again
+        c.act();
+        EXPECT_EQ(legend(), c.legend);
+        EXPECT_EQ(w->lblChord->Text.get(), chordstats::displayName(p));
+        EXPECT_EQ(w->lblChord->Left.get(), c.labelLeft);
+        EXPECT_EQ(w->lblChord->Left.get(), segment(chordstats::Exact, p + 1)->Left + segment(chordstats::Exact, p + 1)->Width / 2 - 30);
+        closeAndFlush();
+    }
 }
 
 // What a new player's file holds, the all-zero record dated 0 first, is never a game: the
