@@ -288,6 +288,9 @@ TEST_F(StreetPlay, APerfectGameScores360TimesTheLevelAndRaisesIt) {
         EXPECT_EQ(modScores::dSwyTop(0, 0, 0), plat::Date(2026, 6, 1, 18, 30).TotalSeconds());
         EXPECT_EQ(w->lblMessages->Text.get(), QStringLiteral("Click GO\rto start!"));
         EXPECT_EQ(w->cnvChik(5)->Left.get(), 415) << "the chicks stay where they are";
+        EXPECT_EQ(w->lblSkor(0)->Text.get(), QString::number(360 * level)) << "the final score stays";
+        EXPECT_EQ(w->lblSkor(1)->Text.get(), QStringLiteral("4")) << "and the tries left";
+        EXPECT_EQ(w->lblSkor(2)->Text.get(), QStringLiteral("0")) << "the chicks shown are the count cleared";
         // The score file, then the preferences, hold the end of the game.
         const QByteArray scores = testsupport::readAll(plat::Folders::prefFile(QStringLiteral("QRVStrollwayScores")));
         ASSERT_EQ(scores.size(), 3216);
