@@ -67,6 +67,7 @@ void frmPaintGame::GameEndPre() {
         bScoreNew = true;
         paint::ShowHighScores();
     }
+    tmrInstrux->Mode = 0;                // the last verdict's hint would come back over the invitation
     setInstruction(QStringLiteral("Click START to begin a new game."));
 }
 

@@ -366,7 +366,18 @@ TEST_F(PaintPlay, RestartAsksAndBooksTheJudgedDrops) {
     EXPECT_EQ(right, 6);
     EXPECT_EQ(modVars::iPaintGamesPlayed(0, 0), 1);
     EXPECT_EQ(handovers[paint::Handover::HighScores], 1) << "an empty table takes the score";
-    runUntil([&] { return w->bGameOn && w->CheckAnim(); });
+    // The instruction line through the restart and the new laying: the verdict of the last drop
+    // does not come back in between.
+    std::vector<QString> said{w->lblInstruxP->Text.get()};
+    runUntil([&] {
+        QString now = w->lblInstruxP->Text.get();
+        if (w->bNewEggs) now += QStringLiteral(" (laying)");
+        if (now != said.back()) said.push_back(now);
+        return w->bGameOn && w->CheckAnim();
+    });
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral("Click START to begin a new game."),
+                                          QStringLiteral("Each of these eggs will need to be colored. (laying)"),
+                                          QStringLiteral("Click an egg to hear its tone.")}));
     EXPECT_EQ(score(), 0) << "a new game at the same level and size";
     EXPECT_EQ(int(w->iEggs.size()), 72);
 }
@@ -393,6 +404,9 @@ TEST_F(PaintPlay, AWholeSmallGameByKeysAlone) {
     EXPECT_FALSE(w->lblWinner->Visible);
     EXPECT_TRUE(w->lblStart->Visible);
     EXPECT_EQ(w->lblInstruxP->Text.get(), QStringLiteral("Click START to begin a new game."));
+    plat::Clock::advance(6000);
+    EXPECT_EQ(w->lblInstruxP->Text.get(), QStringLiteral("Click START to begin a new game."))
+        << "the last verdict's timer does not bring back the hint of a game";
     EXPECT_EQ(handovers[paint::Handover::HighScores], 1);
     EXPECT_TRUE(w->bScoreNew);
     int judged = 0, right = 0;
