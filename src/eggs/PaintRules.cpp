@@ -178,6 +178,8 @@ QString vatLabelText(const QString& key) { return isSpaceBar(key) ? QStringLiter
 
 QString dialogKeyText(const QString& key) { return isSpaceBar(key) ? QString::fromLatin1(kSpaceBarText) : key; }
 
+QString dyeFieldText(const QString& key) { return isSpaceBar(key) ? QStringLiteral("SP") : key; }
+
 LevelSize playableLevelAndSize(int level, int size, const modVars::IntArray1& snap) {
     LevelSize ls{std::clamp(level, 0, kLevels - 1), size};
     if (snap(ls.level) < 0) ls.level = highestLevelReached(snap);

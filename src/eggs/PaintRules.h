@@ -102,6 +102,9 @@ bool isSpaceBar(const QString& key);
 bool sameKey(const QString& a, const QString& b);
 QString vatLabelText(const QString& key);     // "_" for the space bar
 QString dialogKeyText(const QString& key);    // "(spacebar)" for the space bar
+// "SP" for the space bar, as the shortcut editor shows it: a dye key's field in the shortcut
+// dialog is one character wide, and two letters are no key one keystroke gives.
+QString dyeFieldText(const QString& key);
 
 // ---- the stored files
 // The level and size a game can start at: a level not reached becomes the highest reached,

@@ -1,7 +1,8 @@
 // The egg game's shortcut dialog: its rows in creation order, the layout of a level, the level
 // arrows, the one-keystroke edit and the key check. Keys are compared through the game's one
 // key form (letter case ignored, " " and "(spacebar)" the space bar); a typed space is stored
-// as "(spacebar)", letter case as typed.
+// as "(spacebar)", letter case as typed. The random egg's wide field shows the space bar as
+// "(spacebar)", a dye key's narrow one as "SP".
 #include "eggs/dlgPaintShorties.h"
 #include "eggs/PaintPictures.h"
 #include "eggs/PaintRules.h"
@@ -114,7 +115,7 @@ void dlgPaintShorties::SpreadEggs() {
         field->Left = x;
         field->Visible = true;
     }
-    for (int i = 0; i <= level; ++i) txtEg(i)->setText(paint::dialogKeyText(modVars::sPaintKeys(level, i)));
+    for (int i = 0; i <= level; ++i) txtEg(i)->setText(paint::dyeFieldText(modVars::sPaintKeys(level, i)));
 }
 
 void dlgPaintShorties::LevelChange(int direction) {
@@ -201,8 +202,9 @@ QString dlgPaintShorties::AssignKey(const QString& typed, int slot) {
         return result;
     }
     if (slot >= 0 && paint::sameKey(text, txtEgRnd->Text())) accepted = false;
+    // The visible fields are the level shown; each shows its stored key, the space bar shortened.
     for (int i = 0; i <= 14; ++i)
-        if (txtEg(i)->Visible && i != slot && paint::sameKey(text, txtEg(i)->Text())) accepted = false;
+        if (txtEg(i)->Visible && i != slot && paint::sameKey(text, modVars::sPaintKeys(iCurLvl, i))) accepted = false;
     if (slot == kRandomSlot) {
         bool found = false;
         for (int r = 1; r <= kTopLevel && !found; ++r) {
@@ -220,7 +222,7 @@ QString dlgPaintShorties::AssignKey(const QString& typed, int slot) {
     if (accepted) {
         if (slot == kRandomSlot) modVars::sPaintKeys(0, 0) = text;
         else modVars::sPaintKeys(iCurLvl, slot) = text;
-        result = text;
+        result = slot == kRandomSlot ? text : paint::dyeFieldText(text);
     }
     bChanger = false;
     return result;

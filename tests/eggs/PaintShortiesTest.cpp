@@ -4,6 +4,8 @@
 #include "eggs/dlgPaintShorties.h"
 #include "shared/modInputOutput.h"
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using testsupport::PaintTest;
 
@@ -150,7 +152,42 @@ TEST_F(PaintShorties, ANewRandomKeyIsRefusedAsADyeKeyEverywhere) {
     toLevel(1);
     edit(2, QStringLiteral(" "));
     EXPECT_EQ(modVars::sPaintKeys(1, 1), QStringLiteral("(spacebar)"));
-    EXPECT_EQ(d->txtEg(1)->Text(), QStringLiteral("(spacebar)"));
+    EXPECT_EQ(d->txtEg(1)->Text(), QStringLiteral("SP"));
+}
+
+TEST_F(PaintShorties, ADyeKeyOnTheSpaceBarShowsWholeInItsField) {
+    modVars::sPaintKeys(0, 0) = QStringLiteral("x");
+    modVars::sPaintKeys(1, 1) = QStringLiteral("(spacebar)");
+    d->Close();
+    plat::Clock::advance(1);
+    d = dlgPaintShorties::instance();
+    auto shownWhole = [](plat::TextField* field) {
+        auto* e = static_cast<QLineEdit*>(field->widget());
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 4;
+        return e->fontMetrics().horizontalAdvance(e->text()) <= room;
+    };
+    EXPECT_EQ(d->txtEg(1)->Text(), QStringLiteral("SP"));
+    EXPECT_TRUE(shownWhole(d->txtEg(1)));
+    EXPECT_TRUE(shownWhole(d->txtEgRnd)) << "the random egg's wide field keeps the word";
+    // The key shown so is still the space bar to the key check, and only the space bar.
+    edit(1, QStringLiteral(" "));
+    EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("s")) << "refused: the other egg has it";
+    edit(1, QStringLiteral("_"));
+    EXPECT_EQ(modVars::sPaintKeys(1, 0), QStringLiteral("_"));
+    edit(2, QStringLiteral("k"));
+    EXPECT_EQ(d->txtEg(1)->Text(), QStringLiteral("k"));
+    edit(1, QStringLiteral(" "));
+    EXPECT_EQ(modVars::sPaintKeys(1, 0), QStringLiteral("(spacebar)"));
+    EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("SP"));
+    EXPECT_TRUE(shownWhole(d->txtEg(0)));
+    edit(2, QStringLiteral(" "));
+    EXPECT_EQ(d->txtEg(1)->Text(), QStringLiteral("k")) << "the space bar is the other egg's";
+    edit(1, QStringLiteral("k"));
+    EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("SP")) << "a refused key puts the shown form back";
+    EXPECT_EQ(modVars::sPaintKeys(1, 0), QStringLiteral("(spacebar)"));
 }
 
 TEST_F(PaintShorties, ALevelChangeEndsAnOpenEditUnstored) {
@@ -177,7 +214,7 @@ TEST_F(PaintShorties, ATypedSpaceThroughTheKeyboard) {
     clickOn(d->cnvEgg(1));
     testsupport::typeKey(d, Qt::Key_Space);
     EXPECT_EQ(modVars::sPaintKeys(1, 0), QStringLiteral("(spacebar)"));
-    EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("(spacebar)"));
+    EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("SP"));
     EXPECT_FALSE(d->txtEg(0)->Enabled);
 }
 
