@@ -76,8 +76,11 @@ void dlgKeyboardShorties::cnvPitch_MouseExit(int index)
 
 bool dlgKeyboardShorties::cnvPitch_MouseDown(int index, int, int)
 {
+    // While a key is being entered a pitch tile refuses the press and keeps its picture, so
+    // that it does not look chosen.
+    if (txtShortcut->Visible) return false;
     cnvPitch(index)->Backdrop = welPitchUnlit(index)->Image.get();
-    return !txtShortcut->Visible;
+    return true;
 }
 
 void dlgKeyboardShorties::cnvPitch_MouseUp(int index, int x, int y)

@@ -118,15 +118,19 @@ TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit)
     release(t, 10, 10);
     EXPECT_TRUE(is(d->welPitchUnlit)) << "a tile just chosen looks pressed until left";
     {
-        SCOPED_TRACE("a press while the field is open changes the picture only");
+        SCOPED_TRACE("a press while the field is open is refused and leaves the tile as it was");
         pointAt(d->cnvPitch(8));
         press(d->cnvPitch(8), 10, 10);
         EXPECT_EQ(d->pressed(), nullptr);
         d->mouseRelease(d->cnvPitch(8)->Left + 10, d->cnvPitch(8)->Top + 10);
-        EXPECT_EQ(d->cnvPitch(8)->Backdrop, d->welPitchUnlit(8)->Image);
+        EXPECT_EQ(d->cnvPitch(8)->Backdrop, d->welPitchLit(8)->Image) << "not shown as chosen";
         EXPECT_EQ(d->iChordChange, -8);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral(";")) << "keeps its text";
         EXPECT_EQ(d->widget()->focusWidget(), d->txtShortcut->widget());
+        typeChar('q');
+        EXPECT_EQ(modVars::sPitchKeys(7), QStringLiteral("q")) << "the key goes to the tile being edited";
+        EXPECT_EQ(d->lblPitch(8)->Text.get(), QStringLiteral("E"));
+        EXPECT_EQ(d->cnvPitch(8)->Backdrop, d->welPitchLit(8)->Image);
     }
     pointAway();
     EXPECT_TRUE(is(d->welPitchOff));
