@@ -10,6 +10,7 @@ namespace Keyboard {
 namespace {
 std::set<int> held_;
 bool shift_ = false, control_ = false, option_ = false;
+bool repeat_ = false;
 
 // The held-key code of a Qt key, or -1 for keys nobody asks about.
 int codeOf(const QKeyEvent* e) {
@@ -55,6 +56,9 @@ public:
             // Seen again for each widget up the parent chain; taking it twice changes nothing.
             auto* e = static_cast<QKeyEvent*>(ev);
             takeModifiers(e);
+            // A press tells its own; the last release of a held key ends the repeats.
+            if (e->type() == QEvent::KeyPress) repeat_ = e->isAutoRepeat();
+            else if (!e->isAutoRepeat()) repeat_ = false;
             const int code = codeOf(e);
             if (code >= 0) {
                 if (e->type() == QEvent::KeyPress) held_.insert(code);
@@ -73,6 +77,7 @@ bool ShiftKey() { return shift_; }
 bool ControlKey() { return control_; }
 bool OptionKey() { return option_; }
 bool AsyncShiftKey() { return shift_; }
+bool AutoRepeat() { return repeat_; }
 
 QString keyText(const QKeyEvent* e) {
     switch (e->key()) {
@@ -121,6 +126,7 @@ void install() {
 void clear() {
     held_.clear();
     shift_ = control_ = option_ = false;
+    repeat_ = false;
 }
 
 void setHeld(int code, bool down) {

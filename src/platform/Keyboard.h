@@ -1,6 +1,7 @@
 #pragma once
 // The live keyboard: a held-key set fed by an application event filter (pressed before the
-// window's KeyDown runs, cleared when a window deactivates), plus the key texts we hand to
+// window's KeyDown runs, cleared when a window deactivates), whether the key press being
+// handled is the window system's auto-repeat of a held key, plus the key texts we hand to
 // KeyDown: Return chr(13), keypad Enter chr(3), Escape 27, Tab 9, Backspace 8, Delete 127,
 // Space 32, arrows chr(28) left, 29 right, 30 up, 31 down. Dead keys give their spacing character.
 #include <QString>
@@ -16,6 +17,7 @@ namespace Keyboard {
     bool ControlKey();                   // Ctrl (and Command on a Mac)
     bool OptionKey();                    // Alt (AltGr is not Alt)
     bool AsyncShiftKey();
+    bool AutoRepeat();                   // the key being handled repeats a key held down
     QString keyText(const QKeyEvent* e); // "" for a lone modifier
     void install();                      // once, after QApplication exists
     void clear();

@@ -1,8 +1,8 @@
 // Keyboard play: every key reaches SwyPressKey through the window's KeyDown, which answers
 // False. Escape cuts the hand flash short, Return is GO, W the melody, 1 to 5 click the eggs,
 // Tab and Shift-Tab move the selection without playing, Space replays the selected egg (and
-// the melody until it has been heard), and any other key with an arrow held paints. Each key
-// is refused by the same test as its picture button.
+// the melody until it has been heard), and any other key with an arrow held paints, once per
+// press. Each key is refused by the same test as its picture button.
 #include "platform/Format.h"
 #include "platform/Keyboard.h"
 #include "shared/modVars.h"
@@ -48,7 +48,7 @@ void frmStrollway::SwyPressKey(const QString& key) {
         if (VerifyEggBut(sel)) EggClick(sel);
         // The melody waits for the egg's sound to end: one sound is never joined half-way.
         if (bSwyGameOn && !bTargPlayed) PlayMelody();
-    } else if (anArrowHeld() && VerifyEggBut(sel)) {
-        EggPaint();
+    } else if (anArrowHeld() && !plat::Keyboard::AutoRepeat() && VerifyEggBut(sel)) {
+        EggPaint();                      // once per press: a held key's repeats paint nothing
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Menu.h"
 #include "platform/NativeControls.h"
+#include "platform/Surface.h"
 #include "platform/Window.h"
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -297,9 +298,11 @@ struct frmKeys : Window {
         txtName->Left = 10; txtName->Top = 40; txtName->Width = 100; txtName->Height = 22;
         txtName->LimitText = 3;
     }
+    std::vector<bool> repeats;
     bool Event_KeyDown(const QString& key) override {
         keys.push_back(key);
         arrowHeld = Keyboard::AsyncKeyDown(Keyboard::Up);
+        repeats.push_back(Keyboard::AutoRepeat());
         return eat;
     }
 };
@@ -316,6 +319,25 @@ TEST_F(WindowTest, TabArrowsAndReturnReachTheWindowAndReturnPressesTheDefaultBut
     w->eat = true;                          // KeyDown answering true keeps the button up
     typeKey(w, Qt::Key_Return);
     EXPECT_EQ(w->pushes, 1);
+}
+
+TEST_F(WindowTest, AKeyHeldDownTellsItsAutoRepeatsFromAFreshPress) {
+    frmKeys* w = Window::instance<frmKeys>();
+    w->Show();
+    auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent e(type, Qt::Key_Up, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(static_cast<QWidget*>(w->surface()), &e);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {        // a window system's repeats: a release and a press each
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_FALSE(Keyboard::AutoRepeat());
+    send(QEvent::KeyPress, false);
+    EXPECT_EQ(w->repeats, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(w->keys.size(), 4u);
 }
 
 TEST_F(WindowTest, TextFieldTakesTypingUpToItsLimitButCodeWritesPastIt) {

@@ -2,7 +2,10 @@
 // held, Space with and without the melody heard and a selection.
 #include "StrollwayFixture.h"
 #include "platform/Keyboard.h"
+#include "platform/Surface.h"
 #include "shell/Resources.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 using plat::SoundEvent;
 using testsupport::StreetTest;
@@ -144,6 +147,32 @@ TEST_F(StreetKeys, AKeyWithAnArrowHeldPaintsTheSelectedEgg) {
     keyIn(QStringLiteral("\r"));
     plat::Keyboard::setHeld(plat::Keyboard::Up, false);
     EXPECT_EQ(w->iEggColor[1], p);
+}
+
+TEST_F(StreetKeys, AHeldArrowPaintsOncePerPressNotOnEveryRepeat) {
+    gameWithMelodyHeard();
+    keyIn(QStringLiteral("1"));
+    settle();
+    const int p = modVars::iSwyCurrentPitch;
+    // The arrow as the window system gives it, through the window's surface.
+    auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent e(type, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(static_cast<QWidget*>(w->surface()), &e);
+    };
+    auto hold = [&](int repeats) {
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    };
+    hold(3);
+    EXPECT_EQ(w->iEggColor[0], p) << "one press paints";
+    hold(4);
+    EXPECT_EQ(w->iEggColor[0], 12) << "the next press clears";
+    hold(0);
+    EXPECT_EQ(w->iEggColor[0], p);
 }
 
 TEST_F(StreetKeys, SpaceReplaysTheSelectionAndThenTheMelodyOnceAfterIt) {
