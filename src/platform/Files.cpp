@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "MsgBox.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,7 +19,7 @@ namespace plat {
 
 namespace {
 QString g_prefs, g_desktop, g_resources;
-std::function<void(const QString&)> g_urlOpener;
+std::function<bool(const QUrl&)> g_urlOpener;
 
 // The one temporary name a rewrite of `path` uses: a dot file beside it, so a write cut short
 // by a kill leaves at most one leftover per file, which the next write of that file reuses and
@@ -305,11 +306,36 @@ bool TextOutputStream::Close() {
     return ok_;
 }
 
-void ShowURL(const QString& url) {
-    if (g_urlOpener) { g_urlOpener(url); return; }
-    QDesktopServices::openUrl(QUrl(url));
+// ---- Pages ----
+
+bool isWebAddress(const QString& page) {
+    return !QUrl(page, QUrl::StrictMode).scheme().isEmpty();
 }
 
-void setUrlOpener(std::function<void(const QString&)> fn) { g_urlOpener = std::move(fn); }
+QString pagePath(const QString& page) {
+    return QDir::cleanPath(Folders::resources() + QStringLiteral("/") + page);
+}
+
+QUrl pageUrl(const QString& page) {
+    return isWebAddress(page) ? QUrl(page) : QUrl::fromLocalFile(pagePath(page));
+}
+
+void ShowURL(const QString& page) {
+    const bool web = isWebAddress(page);
+    const QString where = web ? page : pagePath(page);
+    // A page of our own that is not there is not handed to the desktop: a browser would show
+    // its own error, or nothing at all.
+    bool opened = false;
+    if (web || QFileInfo(where).isFile()) {
+        const QUrl url = pageUrl(page);
+        opened = g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
+    }
+    if (opened) return;
+    MsgBox(QStringLiteral("The page could not be opened.\n\n")
+               + (web ? QStringLiteral("Its address is:\n") : QStringLiteral("It is the file:\n")) + where,
+           48, QStringLiteral("Sonovell"));
+}
+
+void setUrlOpener(std::function<bool(const QUrl&)> fn) { g_urlOpener = std::move(fn); }
 
 } // namespace plat

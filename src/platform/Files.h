@@ -9,6 +9,7 @@
 // next write reuses.
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,8 +94,16 @@ private:
     bool closed_ = false, ok_ = true;
 };
 
-// Opens a page in the desktop's browser; failures are silent. Tests can intercept.
-void ShowURL(const QString& url);
-void setUrlOpener(std::function<void(const QString&)> fn);
+// The pages the menus open. A name with a scheme ("https://...") is an address on the web; any
+// other name is one of the program's own pages, a file in the Resources folder ("help/x.html").
+bool isWebAddress(const QString& page);
+QString pagePath(const QString& page);   // the file of one of our own pages
+QUrl pageUrl(const QString& page);       // what the desktop is asked to open
+// Opens a page with the desktop's handler (normally the browser). When the desktop cannot open
+// it, or one of our own pages is missing, a message box says so and gives the path or address.
+void ShowURL(const QString& page);
+// Tests stand in for the desktop's handler, which answers whether the page opened; nullptr
+// gives the desktop back.
+void setUrlOpener(std::function<bool(const QUrl&)> fn);
 
 } // namespace plat

@@ -358,11 +358,11 @@ TEST_F(LilyvaultWindow, AutoPlayMarkOutlivesTheWindowAndReachesThePreferences)
 
 TEST_F(LilyvaultWindow, HelpOptionsAndAbout)
 {
-    std::vector<QString> pages;
-    plat::setUrlOpener([&](const QString& url) { pages.push_back(url); });
+    std::vector<QUrl> pages;
+    plat::setUrlOpener([&](const QUrl& url) { pages.push_back(url); return true; });
     menu("mnuChordInstructions");
     menu("mnuChordForum");
-    EXPECT_EQ(pages, (std::vector<QString>{settings::kChordHelpPage, settings::kForumPage}));
+    EXPECT_EQ(pages, (std::vector<QUrl>{plat::pageUrl(settings::kChordHelpPage), plat::pageUrl(settings::kForumPage)}));
 
     modVars::iKeyboardShorties = 1;
     menu("mnuChordKeyboard");

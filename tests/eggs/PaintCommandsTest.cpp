@@ -213,11 +213,11 @@ TEST_F(PaintCommands, DisplayKeyboardShortcutsTogglesTheLabelsInPlay) {
 
 TEST_F(PaintCommands, HelpAndForumOpenTheirPages) {
     open();
-    QStringList opened;
-    plat::setUrlOpener([&](const QString& url) { opened << url; });
+    QList<QUrl> opened;
+    plat::setUrlOpener([&](const QUrl& url) { opened << url; return true; });
     EXPECT_TRUE(menu("mnuPaintHelpStats"));
     EXPECT_TRUE(menu("mnuPntForum"));
-    EXPECT_EQ(opened, (QStringList{settings::kPaintStatsHelpPage, settings::kForumPage}));
+    EXPECT_EQ(opened, (QList<QUrl>{plat::pageUrl(settings::kPaintStatsHelpPage), plat::pageUrl(settings::kForumPage)}));
 }
 
 TEST_F(PaintCommands, CommandsThatOpenAWindowWaitWhileAnEggIsHeld) {

@@ -135,11 +135,11 @@ TEST_F(BenchmarkCommands, QuitAndACloseRequestGoBackToTheIntervalGame) {
 }
 
 TEST_F(BenchmarkCommands, HelpAndAbout) {
-    QString opened;
-    plat::setUrlOpener([&](const QString& url) { opened = url; });
+    QUrl opened;
+    plat::setUrlOpener([&](const QUrl& url) { opened = url; return true; });
     openBench();
     menu("mnuIBenchHelp");
-    EXPECT_EQ(opened, settings::kBenchmarkHelpPage);
+    EXPECT_EQ(opened, plat::pageUrl(settings::kBenchmarkHelpPage));
     plat::setUrlOpener(nullptr);
     menu("mnuAbout");
     ASSERT_NE(dlgAbout::existing(), nullptr);

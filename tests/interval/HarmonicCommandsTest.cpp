@@ -293,11 +293,11 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
     }
     {
         SCOPED_TRACE("the web pages and the About box");
-        QStringList opened;
-        plat::setUrlOpener([&](const QString& url) { opened << url; });
+        QList<QUrl> opened;
+        plat::setUrlOpener([&](const QUrl& url) { opened << url; return true; });
         menu("mnuHelpLaunch");
         menu("mnuHForum");
-        EXPECT_EQ(opened, QStringList({settings::kIntervalHelpPage, settings::kForumPage}));
+        EXPECT_EQ(opened, QList<QUrl>({plat::pageUrl(settings::kIntervalHelpPage), plat::pageUrl(settings::kForumPage)}));
         menu("mnuAbout");
         ASSERT_NE(dlgAbout::existing(), nullptr);
         EXPECT_TRUE(dlgAbout::existing()->Visible());

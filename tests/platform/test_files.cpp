@@ -212,14 +212,6 @@ TEST(FilesTest, PreferencesFolderFromTheEnvironment) {
     Folders::setPreferences(was);
 }
 
-TEST(FilesTest, ShowUrlGoesToTheOpener) {
-    QString opened;
-    setUrlOpener([&](const QString& u) { opened = u; });
-    ShowURL("https://example.org/help");
-    setUrlOpener(nullptr);
-    EXPECT_EQ(opened, "https://example.org/help");
-}
-
 TEST(BinaryStreamTest, ARewriteWithTheSameBytesLeavesTheFileAlone) {
     QTemporaryDir dir;
     QString path = dir.path() + "/f";

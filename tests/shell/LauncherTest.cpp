@@ -179,7 +179,7 @@ TEST(LauncherMenu, ItemsCaptionsAndShortcuts) {
 
 TEST_F(LauncherTest, MenuHandlersAndWhatTheyAnswer) {
     QString opened;
-    plat::setUrlOpener([&](const QString& url) { opened = url; });
+    plat::setUrlOpener([&](const QUrl& url) { opened = url.toString(); return true; });
     EXPECT_FALSE(m->_mnuWeb_Action());
     EXPECT_TRUE(opened.startsWith(QLatin1String("https://")));
     plat::setUrlOpener(nullptr);

@@ -220,11 +220,11 @@ TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
     settle();
     menu("mnuSwyStats");
     EXPECT_EQ(modalSeen, QStringLiteral("Dirivide Rozuz Strollway Statistics"));
-    std::vector<QString> urls;
-    plat::setUrlOpener([&](const QString& u) { urls.push_back(u); });
+    std::vector<QUrl> urls;
+    plat::setUrlOpener([&](const QUrl& u) { urls.push_back(u); return true; });
     menu("mnuSwyInstrux");
     menu("mnuSwyForum");
-    EXPECT_EQ(urls, (std::vector<QString>{settings::kStreetHelpPage, settings::kForumPage}));
+    EXPECT_EQ(urls, (std::vector<QUrl>{plat::pageUrl(settings::kStreetHelpPage), plat::pageUrl(settings::kForumPage)}));
     EXPECT_FALSE(prefsWritten());
 }
 
