@@ -1,0 +1,101 @@
+// The How to play pages: every help item opens a page of our own that the build has put in
+// the Resources folder, and every page, stylesheet and picture a page names is there too.
+#include "TestSupport.h"
+#include "platform/Files.h"
+#include "shared/Settings.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
+#include <iterator>
+
+namespace {
+
+const QString kHelpItems[] = {settings::kIntervalHelpPage, settings::kBenchmarkHelpPage, settings::kChordHelpPage,
+                              settings::kStreetHelpPage, settings::kPaintStatsHelpPage};
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+struct Target {
+    QString address;
+    bool picture;   // named by src= (a picture), not by href= or url()
+};
+
+// Every address a page names in href="..." and src="..." (either quote), and a stylesheet in
+// url(...).
+std::vector<Target> namedTargets(const QString& text) {
+    std::vector<Target> out;
+    static const QRegularExpression attr(QStringLiteral(R"re(\b(href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cssUrl(QStringLiteral(R"re(url\(\s*['"]?([^'")]+)['"]?\s*\))re"));
+    for (auto it = attr.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString value = m.captured(2).isNull() ? m.captured(3) : m.captured(2);
+        out.push_back({value, m.captured(1).compare(QLatin1String("src"), Qt::CaseInsensitive) == 0});
+    }
+    for (auto it = cssUrl.globalMatch(text); it.hasNext();) out.push_back({it.next().captured(1).trimmed(), true});
+    return out;
+}
+
+TEST(HelpPagesTest, EveryHelpItemOpensAPageOfOurOwnThatIsBuilt) {
+    for (const QString& item : kHelpItems) {
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_FALSE(plat::isWebAddress(item));
+        const QString path = plat::pagePath(item);
+        ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+        const QString text = readText(path);
+        EXPECT_TRUE(text.contains(QLatin1String("<title>"))) << "not a page";
+        EXPECT_EQ(plat::pageUrl(item), QUrl::fromLocalFile(path));
+    }
+}
+
+TEST(HelpPagesTest, EveryLinkAndPictureOfThePagesIsThere) {
+    const QDir help(plat::Folders::resources() + QStringLiteral("/help"));
+    const QStringList files = help.entryList({QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files);
+    ASSERT_GE(files.size(), int(std::size(kHelpItems))) << help.path().toStdString();
+    int pictures = 0;
+    for (const QString& name : files) {
+        const QString text = readText(help.filePath(name));
+        ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+        for (const Target& t : namedTargets(text)) {
+            SCOPED_TRACE((name + QStringLiteral(": ") + t.address).toStdString());
+            ASSERT_FALSE(t.address.isEmpty());
+            const QUrl url(t.address);
+            // The suite has no web site: the pages name only files of their own.
+            ASSERT_TRUE(url.scheme().isEmpty());
+            if (t.address.startsWith(QLatin1Char('#'))) {
+                EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(url.fragment())));
+                continue;
+            }
+            const QString target = QDir::cleanPath(help.filePath(url.path()));
+            EXPECT_TRUE(QFileInfo(target).isFile()) << target.toStdString();
+            if (t.picture && !target.endsWith(QLatin1String(".css"))) {
+                ++pictures;
+                EXPECT_FALSE(QImage(target).isNull()) << "not a picture: " << target.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+TEST(HelpPagesTest, TheLinkFinderSeesEveryKindOfAddress) {
+    const auto found = namedTargets(QStringLiteral(
+        "<a href=\"a.html\">x</a><IMG SRC='../p.bmp'><link rel=stylesheet href=\"s.css\">"
+        "body { background: url( ../q.png ) }"));
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].address, QStringLiteral("a.html"));
+    EXPECT_FALSE(found[0].picture);
+    EXPECT_EQ(found[1].address, QStringLiteral("../p.bmp"));
+    EXPECT_TRUE(found[1].picture);
+    EXPECT_EQ(found[2].address, QStringLiteral("s.css"));
+    EXPECT_EQ(found[3].address, QStringLiteral("../q.png"));
+    EXPECT_TRUE(found[3].picture);
+}
+
+} // namespace
