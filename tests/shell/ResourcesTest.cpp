@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
+#include <vector>
 
 namespace {
 
@@ -244,6 +246,38 @@ TEST_F(ResourcesTest, EachPositionCodeHasAGlowAndASlotOfItsOwn) {
             seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
         }
         EXPECT_EQ(seen.size(), 11) << family;
+    }
+}
+
+// The 75 chord tiles, imgChord101 to imgChord706, in catalogue order.
+std::vector<QImage> chordTiles() {
+    std::vector<QImage> tiles;
+    const QRegularExpression tile("^imgChord[1-7][0-9][0-9]$");
+    for (int i = 0; i < catalogue::pictureCount(); ++i) {
+        const auto& e = catalogue::pictureEntry(i);
+        if (tile.match(QString::fromLatin1(e.name)).hasMatch())
+            tiles.push_back(QImage(builtFile(QString::fromLatin1(e.file))).convertToFormat(QImage::Format_RGB32));
+    }
+    return tiles;
+}
+
+TEST_F(ResourcesTest, EveryChordTileDiffersFromTheOther74) {
+    const std::vector<QImage> tiles = chordTiles();
+    ASSERT_EQ(tiles.size(), 75u);
+    for (size_t a = 0; a < tiles.size(); ++a)
+        for (size_t b = a + 1; b < tiles.size(); ++b) EXPECT_NE(tiles[a], tiles[b]) << a << " and " << b;
+}
+
+TEST_F(ResourcesTest, ChordTilesLeavePlainFaceWhereTheShortcutEditorWritesTheKey) {
+    // The key letter stands over the tile's middle, its capitals from about pixel 12 and a
+    // descender down to at most 38; there each row of the face is one colour, so nothing drawn
+    // competes with the letter.
+    const std::vector<QImage> tiles = chordTiles();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        ASSERT_EQ(tiles[i].size(), QSize(46, 46));
+        for (int y = 12; y <= 38; ++y)
+            for (int x = 6; x <= 39; ++x)
+                ASSERT_EQ(tiles[i].pixel(x, y), tiles[i].pixel(6, y)) << "tile " << i << " at " << x << ", " << y;
     }
 }
 

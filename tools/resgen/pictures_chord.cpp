@@ -1,6 +1,7 @@
 // The chord game's pond: chord and pitch tiles, glows, buttons, flies, lily pads and the frog.
 #include "families.h"
 #include "kit.h"
+#include <QFontMetricsF>
 #include <cmath>
 
 using namespace kit;
@@ -9,84 +10,18 @@ namespace {
 
 const QColor kWater(60, 130, 190), kPadGreen(90, 176, 70), kFrog(100, 196, 64), kFrogBelly(210, 236, 150);
 
-struct Chord { const char* name; const char* voicing; };
-// Chord 0..74: the name, then its notes from the bottom up.
-const Chord kChords[75] = {
-    {"C", "C E G"},
-    {"F", "C F A"},
-    {"G", "B D G"},
-    {"F", "A C F"},
-    {"G", "D G B"},
-    {"C", "E G C"},
-    {"F", "F A C"},
-    {"G", "G B D"},
-    {"C", "G C E"},
-    {"G7", "G B D F"},
-    {"G7", "B D F G"},
-    {"G7", "D F G B"},
-    {"G7", "F G B D"},
-    {"Am", "A C E"},
-    {"Am", "C E A"},
-    {"Am", "E A C"},
-    {"Bdim", "B D F"},
-    {"Bdim", "D F B"},
-    {"Bdim", "F B D"},
-    {"Dm", "D F A"},
-    {"Dm", "F A D"},
-    {"Dm", "A D F"},
-    {"Em", "E G B"},
-    {"Em", "G B E"},
-    {"Em", "B E G"},
-    {"Cmaj7", "C E G B"},
-    {"Cmaj7", "E G B C"},
-    {"Cmaj7", "G B C E"},
-    {"Cmaj7", "B C E G"},
-    {"Dm7", "D F A C"},
-    {"Dm7", "F A C D"},
-    {"Dm7", "A C D F"},
-    {"Dm7", "C D F A"},
-    {"Em7", "E G B D"},
-    {"Em7", "G B D E"},
-    {"Em7", "B D E G"},
-    {"Em7", "D E G B"},
-    {"Fmaj7", "F A C E"},
-    {"Fmaj7", "A C E F"},
-    {"Fmaj7", "C E F A"},
-    {"Fmaj7", "E F A C"},
-    {"Bm7b5", "B D F A"},
-    {"Bm7b5", "D F A B"},
-    {"Bm7b5", "F A B D"},
-    {"Bm7b5", "A B D F"},
-    {"A", "A C# E"},
-    {"A", "C# E A"},
-    {"A", "E A C#"},
-    {"D", "D F# A"},
-    {"D", "F# A D"},
-    {"D", "A D F#"},
-    {"E", "E G# B"},
-    {"E", "G# B E"},
-    {"E", "B E G#"},
-    {"Bb", "Bb D F"},
-    {"Bb", "D F Bb"},
-    {"Bb", "F Bb D"},
-    {"Ab", "Ab C Eb"},
-    {"Ab", "C Eb Ab"},
-    {"Ab", "Eb Ab C"},
-    {"Db", "Db F Ab"},
-    {"Db", "F Ab Db"},
-    {"Db", "Ab Db F"},
-    {"Eb", "Eb G Bb"},
-    {"Eb", "G Bb Eb"},
-    {"Eb", "Bb Eb G"},
-    {"B", "B D# F#"},
-    {"B", "D# F# B"},
-    {"B", "F# B D#"},
-    {"F#", "F# A# C#"},
-    {"F#", "A# C# F#"},
-    {"F#", "C# F# A#"},
-    {"Gb", "Gb Bb Db"},
-    {"Gb", "Bb Db Gb"},
-    {"Gb", "Db Gb Bb"}
+// Chord 0..74 as the tiles name them, each group from a new line: the chord, and for an
+// inversion the bass note after a slash ("C/E" is C major over its third).
+const char* const kChordNames[75] = {
+    "C", "F/C", "G/B", "F/A", "G/D", "C/E", "F", "G", "C/G",
+    "G7", "G7/B", "G7/D", "G7/F",
+    "Am", "Am/C", "Am/E", "Bdim", "Bdim/D", "Bdim/F", "Dm", "Dm/F", "Dm/A", "Em", "Em/G", "Em/B",
+    "Cmaj7", "Cmaj7/E", "Cmaj7/G", "Cmaj7/B", "Dm7", "Dm7/F", "Dm7/A", "Dm7/C",
+    "Em7", "Em7/G", "Em7/B", "Em7/D", "Fmaj7", "Fmaj7/A", "Fmaj7/C", "Fmaj7/E",
+    "Bm7b5", "Bm7b5/D", "Bm7b5/F", "Bm7b5/A",
+    "A", "A/C#", "A/E", "D", "D/F#", "D/A", "E", "E/G#", "E/B", "Bb", "Bb/D", "Bb/F",
+    "Ab", "Ab/C", "Ab/Eb", "Db", "Db/F", "Db/Ab", "Eb", "Eb/G", "Eb/Bb", "B", "B/D#", "B/F#",
+    "F#", "F#/A#", "F#/C#", "Gb", "Gb/Bb", "Gb/Db"
 };
 const int kGroupStart[8] = {0, 9, 13, 25, 45, 57, 69, 75};
 const QColor kGroupColour[7] = {QColor(250, 214, 90), QColor(246, 150, 80), QColor(150, 200, 250),
@@ -99,20 +34,62 @@ void tileFace(QPainter& p, const QRectF& r, const QColor& c, int state = 0) {
     button(p, r, c, state, 6);
 }
 
+// A chord symbol as a lead sheet writes it, its baseline at y = 0 and its capitals `cap` pixels
+// high: the root and a minor "m" on the line, the rest of the quality smaller and raised to
+// the top of the capitals, then for an inversion a slash and the bass. "b" and "#" after a
+// letter are written as flat and sharp signs.
+QPainterPath chordSymbol(const QString& symbol, double cap) {
+    // Small enough that the tail of the "j" in "maj7" ends above the capitals' line, where the
+    // tallest key letters (brackets) begin.
+    constexpr double kRaised = 0.75;
+    auto accidentals = [](QString s) { return s.replace("b", "\u266D").replace("#", "\u266F"); };
+    const int slash = symbol.indexOf('/');
+    const int rootLength = symbol.size() > 1 && (symbol[1] == 'b' || symbol[1] == '#') ? 2 : 1;
+    const QString quality = symbol.mid(rootLength, slash < 0 ? -1 : slash - rootLength);
+    const int minor = quality.startsWith('m') && !quality.startsWith(QLatin1String("maj")) ? 1 : 0;
+    // Laid out at 100 pixels and scaled, so the height is exact whatever the size.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(100);
+    const QFontMetricsF fm(f);
+    QPainterPath path;
+    double x = 0;
+    auto add = [&](const QString& s, bool raised) {
+        const double scale = raised ? kRaised : 1, rise = raised ? (1 - kRaised) * fm.capHeight() : 0;
+        const QString shown = accidentals(s);
+        QPainterPath piece;
+        piece.addText(0, 0, f, shown);
+        path.addPath(QTransform(scale, 0, 0, scale, x, -rise).map(piece));
+        x += fm.horizontalAdvance(shown) * scale;
+    };
+    add(symbol.left(rootLength) + quality.left(minor), false);
+    add(quality.mid(minor), true);
+    if (slash >= 0) add(symbol.mid(slash), false);
+    const double k = cap / fm.capHeight();
+    return QTransform::fromScale(k, k).map(path);
+}
+
+// The tile of a chord: its symbol along the top, the rest of the face left plain, because the
+// shortcut editor writes each chord's key large across the middle.
 void chordTile(int id) {
     int g = 0;
     while (id >= kGroupStart[g + 1]) ++g;
     const QString name = QString("imgChord%1%2").arg(g + 1).arg(id - kGroupStart[g] + 1, 2, 10, QChar('0'));
     Canvas c(name, 46, 46);
     tileFace(c.p, c.rect(), kGroupColour[g]);
-    QString n = kChords[id].name;
-    n.replace("m7b5", "m7\u266D5").replace("b", "\u266D").replace("#", "\u266F");
-    // The name across the top and the notes along the bottom leave the middle free: the
-    // shortcut editor writes each chord's key there.
-    text(c.p, QRectF(3, 2, 40, 13), n, 13, kInk);
-    QString v = kChords[id].voicing;
-    v.replace("b", "\u266D").replace("#", "\u266F");
-    text(c.p, QRectF(3, 34, 40, 9), v, 8, QColor(80, 60, 50), false);
+    // One height for every symbol, on the line of pixel 10 with its capitals from pixel 2 (the
+    // keys' brackets and braces reach up to pixel 10); a long one is narrowed to the face's
+    // width inside its rounded corners.
+    constexpr double kBaseline = 10, kCap = 8, kWidth = 37;
+    const QPainterPath symbol = chordSymbol(kChordNames[id], kCap);
+    const QRectF ink = symbol.boundingRect();
+    const double squeeze = std::min(1.0, kWidth / ink.width());
+    QTransform t;
+    t.translate(23 - (ink.left() + ink.width() / 2) * squeeze, kBaseline);
+    t.scale(squeeze, 1);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(kInk);
+    c.p.drawPath(t.map(symbol));
 }
 
 // Position codes: 0..2 the triads, 3..6 the chords with a minor seventh, 7..10 the major
