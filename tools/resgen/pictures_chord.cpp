@@ -54,13 +54,18 @@ QPainterPath chordSymbol(const QString& symbol, double cap) {
     const QFontMetricsF fm(f);
     QPainterPath path;
     double x = 0;
+    // The font's flat and sharp are drawn finer than its letters: they are thickened to match.
+    QPainterPathStroker thicken;
+    thicken.setWidth(9);
     auto add = [&](const QString& s, bool raised) {
         const double scale = raised ? kRaised : 1, rise = raised ? (1 - kRaised) * fm.capHeight() : 0;
-        const QString shown = accidentals(s);
-        QPainterPath piece;
-        piece.addText(0, 0, f, shown);
-        path.addPath(QTransform(scale, 0, 0, scale, x, -rise).map(piece));
-        x += fm.horizontalAdvance(shown) * scale;
+        for (const QChar ch : accidentals(s)) {
+            QPainterPath glyph;
+            glyph.addText(0, 0, f, QString(ch));
+            if (ch == QChar(0x266D) || ch == QChar(0x266F)) glyph = glyph.united(thicken.createStroke(glyph));
+            path.addPath(QTransform(scale, 0, 0, scale, x, -rise).map(glyph));
+            x += fm.horizontalAdvance(ch) * scale;
+        }
     };
     add(symbol.left(rootLength) + quality.left(minor), false);
     add(quality.mid(minor), true);
