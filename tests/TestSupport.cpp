@@ -48,9 +48,10 @@ void AppTest::TearDown() {
     for (auto* w : plat::Window::openWindows()) w->Close();
     plat::Clock::runUntilIdle(0);
     plat::flushClosedWindows();
-    // Nothing of this test reaches the next: no pending callbacks, held keys, menu models
-    // or modal responder.
+    // Nothing of this test reaches the next: no pending callbacks, held keys, menu models,
+    // window places or modal responder.
     plat::Clock::useManual(true);
+    plat::Window::forgetPlaces();
     plat::Keyboard::clear();
     plat::MenuBar::resetAll();
     plat::Window::setModalResponder(nullptr);

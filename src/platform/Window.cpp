@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <typeindex>
 #include <unordered_map>
 
 namespace plat {
@@ -39,6 +41,10 @@ std::function<void(Window*)>& modalResponder() { static std::function<void(Windo
 // events follow once the handler has returned, never in the middle of it.
 std::vector<Window*>& pendingHover() { static std::vector<Window*> p; return p; }
 bool hoverRunning_ = false;
+// Where the player left the last window of each class this run: the top-left of its frame, and
+// where its content lay inside the frame.
+struct Place { QPoint frame, inset; };
+std::map<std::type_index, Place>& lastPlaces() { static std::map<std::type_index, Place> m; return m; }
 
 void postFlush() {
     if (flushPosted_ || doomed().empty() || !QCoreApplication::instance()) return;
@@ -227,6 +233,8 @@ Window* Window::find(std::type_index t) {
 
 std::vector<Window*> Window::openWindows() { return registry(); }
 
+void Window::forgetPlaces() { lastPlaces().clear(); }
+
 void Window::registerAs(std::type_index t) {
     type_ = t;
     registry().push_back(this);
@@ -271,11 +279,11 @@ int Window::Top() const { return top_->y(); }
 int Window::Width() const { return surface_->width(); }
 int Window::Height() const { return surface_->height(); }
 void Window::setLeft(int x) {
-    placed_ = true;
+    placedByCode_ = true;
     top_->move(x, top_->y());
 }
 void Window::setTop(int y) {
-    placed_ = true;
+    placedByCode_ = true;
     top_->move(top_->x(), y);
 }
 void Window::setSize(int w, int h) {
@@ -290,7 +298,7 @@ void Window::setBackColor(const QColor& c) {
 }
 
 void Window::centerOnScreen() {
-    placed_ = true;
+    placedByCode_ = true;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
     top_->adjustSize();
@@ -300,8 +308,7 @@ void Window::centerOnScreen() {
 }
 
 // A dialog that its code did not place opens centred over the window in front (the one it
-// was opened from), kept on that window's screen. Document windows are left to the window
-// manager.
+// was opened from), kept on that window's screen.
 void Window::placeOverOwner() {
     Window* owner = nullptr;
     const QWidget* active = QApplication::activeWindow();
@@ -323,12 +330,39 @@ void Window::placeOverOwner() {
     top_->move(x, y);
 }
 
+bool Window::placedAsDialog() const { return frame != Frame::Document || inModal_; }
+
+void Window::rememberPlace() {
+    if (top_->isVisible() && !placedAsDialog() && type_ != std::type_index(typeid(void)))
+        lastPlaces()[type_] = {top_->pos(), top_->geometry().topLeft() - top_->pos()};
+}
+
 void Window::Show() {
     if (closed_) return;
-    if (!placed_) {
-        placed_ = true;
-        if (frame != Frame::Document) placeOverOwner();
+    if (!top_->isVisible() && !placedByCode_) {
+        const auto last = lastPlaces().find(type_);
+        if (placedAsDialog()) {
+            if (!shownOnce_) placeOverOwner();
+        } else if (last != lastPlaces().end()) {
+            // Placed by the program, the window is mapped there, not where the window manager
+            // would put a new window.
+            const Place& to = last->second;
+            top_->winId();               // the native window knows what it knows of its frame
+            const QPoint inset = top_->geometry().topLeft() - top_->pos();
+            if (inset == to.inset) {
+                // Qt skips a move to where it thinks the window still is, which would leave the
+                // place to the window manager: the window is told as well.
+                top_->move(to.frame);
+                if (QWindow* h = top_->windowHandle()) h->setFramePosition(to.frame);
+            } else {
+                // Not framed yet (built again): its content goes where the last one's was.
+                top_->move(to.frame + to.inset - inset);
+            }
+        } else if (!shownOnce_ && opening_) {
+            builtPlace_ = top_->pos();
+        }
     }
+    shownOnce_ = true;
     // A modal frame takes the mouse from every other window.
     if (top_->windowModality() == Qt::ApplicationModal) dropPresses(this);
     // Shown while a modal window is up (a progress box over a modal statistics window), a
@@ -351,10 +385,15 @@ void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder
 void Window::ShowModal() {
     if (closed_) return;
     Dispatch d;                      // the window outlives the wait
+    // Shown by its build where the window manager puts windows and not moved since, the window
+    // opens as a dialog does.
+    const bool placeAsDialog = builtPlace_ && !placedByCode_ && top_->pos() == *builtPlace_;
+    builtPlace_.reset();
     inModal_ = true;
     applyKeyRule();                  // a modal window now: its controls take the focus
     dropPresses(this);
     if (testMode()) {
+        if (placeAsDialog) placeOverOwner();
         Show();
         if (auto fn = modalResponder()) fn(this);
         else reportUnanswered(QStringLiteral("modal window \"%1\" with no responder").arg(Title()));
@@ -370,6 +409,10 @@ void Window::ShowModal() {
         if (shown) top_->hide();         // modality changes only while hidden
         top_->setWindowModality(Qt::ApplicationModal);
     }
+    if (placeAsDialog) {
+        if (top_->isVisible()) top_->hide();   // moved while hidden: it shows only in its place
+        placeOverOwner();
+    }
     Show();
     QEventLoop loop;
     d_->loop = &loop;
@@ -381,6 +424,7 @@ void Window::ShowModal() {
 void Window::Hide() {
     if (closed_) return;
     dropPress();
+    rememberPlace();
     top_->hide();
     pointerLeft();
 }
@@ -397,6 +441,7 @@ void Window::Close() {
     menuObserver_ = 0;
     setPointerHidden(false);
     pressed_ = hovered_ = nullptr;
+    rememberPlace();
     top_->hide();
     std::erase(registry(), this);
     doomed().push_back(this);

@@ -12,6 +12,7 @@
 #include "ControlArray.h"
 #include "Menu.h"
 #include <QColor>
+#include <QPoint>
 #include <type_traits>
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -55,6 +57,7 @@ public:
     template <class W> static W* existing() { return static_cast<W*>(find(typeid(W))); }
     static Window* find(std::type_index t);
     static std::vector<Window*> openWindows();   // in opening order, hidden ones too
+    static void forgetPlaces();          // tests: no window comes back where another test left it
 
     // ---- designed attributes (apply in Layout)
     QString Title() const;
@@ -73,6 +76,11 @@ public:
     void centerOnScreen();
 
     // ---- operations
+    // Where a window opens, unless its code placed it: a dialog (a modal or movable-modal
+    // frame, or a window shown with ShowModal) opens centred over the window it came from; any
+    // other window comes back where the player left the last window of its class this run
+    // (remembered when it hides or closes, so also once it is built again), else where the
+    // window manager puts new windows.
     void Show();
     void ShowModal();                    // the caller waits until the window closes
     // Tests: runs when a window starts a modal wait, so the test can act on it (and Close it)
@@ -208,7 +216,9 @@ private:
     bool readsKeys_ = false;             // the class has its own Event_KeyDown
     bool opening_ = false;               // construct() runs: the focus settles after Event_Open
     bool focusSettled_ = false;          // the focus was placed once, when the window first showed
-    bool placed_ = false;                // code or the first showing chose the window's place
+    bool placedByCode_ = false;          // setLeft, setTop or centerOnScreen chose its place
+    bool shownOnce_ = false;
+    std::optional<QPoint> builtPlace_;   // shown by its build where the window manager puts it
     NativeControl* openFocus_ = nullptr; // the control the open event focused
     int nextOrder_ = 0;
     // The keyboard rule's parts (see keysToControls).
@@ -216,6 +226,8 @@ private:
     bool focusNext(bool forward);
     void settleFocus();
     void placeOverOwner();
+    bool placedAsDialog() const;
+    void rememberPlace();
     void applyKeyRule();
     bool ordinaryKey(const QString& key);
     bool controlKeyPress(NativeControl* c, QKeyEvent* e);   // a key typed into a focused control

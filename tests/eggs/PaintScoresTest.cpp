@@ -1,6 +1,7 @@
 // The high-score dialog and the level chooser: entering a new score (where it goes, its mark,
 // the file), the level-up hint, paging through levels by arrows and keys, the egg rows, every
-// way out, a score that arrives while the dialog is open, and the game window closing first.
+// way out, where the chooser opens, a score that arrives while the dialog is open, and the game
+// window closing first.
 #include "PaintFixture.h"
 #include "eggs/dlgPaintLvlChg.h"
 #include "eggs/dlgPaintScores.h"
@@ -392,6 +393,24 @@ TEST_F(PaintLevelChooser, ArrowsAndEggRow) {
     });
     paint::ChooseLevel();
     EXPECT_EQ(dlgPaintLvlChg::existing(), nullptr);
+}
+
+TEST_F(PaintLevelChooser, OpensCentredOverTheGameWindowWhereverItIs) {
+    open();
+    reach(3, 2);
+    for (const QPoint at : {QPoint(4, 24), QPoint(20, 2)}) {   // the whole window on the test screen
+        w->widget()->move(at);
+        QRect seen;
+        choose([&](dlgPaintLvlChg* d) {
+            seen = d->widget()->frameGeometry();
+            EXPECT_EQ(d->widget()->size(), QSize(458, 197));
+            d->keyDown(QStringLiteral("\r"));
+        });
+        const QRect game = w->widget()->frameGeometry();
+        EXPECT_LE(std::abs(seen.center().x() - game.center().x()), 2) << at.x();
+        EXPECT_LE(std::abs(seen.center().y() - game.center().y()), 2) << at.y();
+        plat::Clock::advance(1);
+    }
 }
 
 TEST_F(PaintLevelChooser, ALevelLeftUnreachedByADamagedFileGivesNoSizeBelowZero) {

@@ -1,5 +1,6 @@
 // Windows by class, modal waits, message boxes, menus and keys.
 #include "TestSupport.h"
+#include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "platform/Menu.h"
 #include "platform/NativeControls.h"
@@ -197,6 +198,77 @@ struct frmGame : Window {
     }
     bool Event_KeyDown(const QString& key) override { ran.push_back("key " + key); return true; }
 };
+
+// ---- where a window opens again
+
+struct frmPlacedByCode : Window {
+    void Layout() override { setSize(100, 60); setLeft(25); setTop(35); }
+};
+
+// A document window visible once built, which its caller shows with ShowModal.
+struct dlgChooser : Window {
+    void Layout() override { setSize(458, 197); }
+};
+
+TEST_F(WindowTest, WindowComesBackWhereThePlayerLeftItShownAgainOrBuiltAgain) {
+    frmGame* game = Window::instance<frmGame>();
+    // Whole from its first showing: the window manager places the menu bar with the content.
+    QMenuBar* bar = game->widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(game->widget()->height(), game->Height() + bar->height());
+    EXPECT_GT(bar->height(), 0);
+
+    game->widget()->move(310, 220);         // the player moves it
+    game->Hide();
+    game->widget()->move(0, 0);             // where a window manager would put it anew
+    game->Show();
+    EXPECT_EQ(game->widget()->pos(), QPoint(310, 220));
+    game->widget()->move(330, 240);
+    game->Close();
+    plat::flushClosedWindows();
+    EXPECT_EQ(Window::instance<frmGame>()->widget()->pos(), QPoint(330, 240)) << "built again in the same run";
+
+    // Each class keeps its own place, and a window its code places keeps that one.
+    frmDoc* doc = Window::instance<frmDoc>();
+    EXPECT_NE(doc->widget()->pos(), QPoint(330, 240));
+    frmPlacedByCode* placed = Window::instance<frmPlacedByCode>();
+    placed->widget()->move(500, 400);
+    placed->Close();
+    EXPECT_EQ(Window::instance<frmPlacedByCode>()->widget()->pos(), QPoint(25, 35));
+    Window::existing<frmPlacedByCode>()->Close();
+    Window::existing<frmGame>()->Close();
+
+    // A dialog opens over the window it came from each time, wherever the last one was left.
+    doc->widget()->move(300, 200);
+    dlgAsk* dlg = Window::instance<dlgAsk>();
+    dlg->Show();
+    dlg->widget()->move(20, 20);
+    dlg->Close();
+    dlg = Window::instance<dlgAsk>();
+    dlg->Show();
+    const QPoint centre = doc->widget()->frameGeometry().center();
+    EXPECT_LE(std::abs(dlg->widget()->frameGeometry().center().x() - centre.x()), 2);
+    EXPECT_LE(std::abs(dlg->widget()->frameGeometry().center().y() - centre.y()), 2);
+}
+
+TEST_F(WindowTest, DocumentWindowShownModallyOpensCentredOverTheWindowItCameFrom) {
+    frmDoc* doc = Window::instance<frmDoc>();
+    doc->setSize(500, 360);
+    for (const QPoint at : {QPoint(250, 180), QPoint(40, 60)}) {
+        doc->widget()->move(at);
+        int waited = 0;
+        Window::setModalResponder([&](Window* w) {
+            ++waited;
+            const QRect o = doc->widget()->frameGeometry(), d = w->widget()->frameGeometry();
+            EXPECT_LE(std::abs(d.center().x() - o.center().x()), 2) << at.x();
+            EXPECT_LE(std::abs(d.center().y() - o.center().y()), 2) << at.y();
+            w->Close();
+        });
+        Window::instance<dlgChooser>()->ShowModal();
+        EXPECT_EQ(waited, 1);
+    }
+    Window::setModalResponder(nullptr);
+}
 
 struct MenuTest : testsupport::AppTest {
     void SetUp() override { AppTest::SetUp(); MenuBar::resetAll(); }
