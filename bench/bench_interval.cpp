@@ -33,8 +33,8 @@ void BM_QuestionEngine(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) {
             const int level = 1 + i % 120;
             const int cycle = (i / 120) % 2;
-            q = harmonic::pickRandomNotes(level, cycle, q, order, harmonic::drawInt);
-            const int inst = harmonic::boxInstrument(1, false, level, q.mode, pool, harmonic::drawInt);
+            q = harmonic::pickRandomNotes(level, cycle, q, order, draw::drawInt);
+            const int inst = harmonic::boxInstrument(1, false, level, q.mode, pool, draw::drawInt);
             benchmark::DoNotOptimize(inst);
             benchmark::DoNotOptimize(harmonic::checkGuess(q, {q.interval - 1, 0, 0}));
         }

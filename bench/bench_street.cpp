@@ -48,7 +48,7 @@ void BM_EggSetAtTheTopLevel(benchmark::State& state) {
     for (auto _ : state) {
         modVars::iSwyCurrentPitch = pitch++ % 12;
         snd.EggClear();
-        const auto hold = strollway::dealHold(strollway::drawInt);
+        const auto hold = strollway::dealHold(draw::drawInt);
         for (int e = 0; e < 5; ++e) benchmark::DoNotOptimize(snd.EggSdChoose(hold[e], e));
     }
 }

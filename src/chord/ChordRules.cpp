@@ -9,20 +9,9 @@
 namespace chord {
 
 namespace {
-Draw& drawSource() {
-    static Draw source;
-    return source;
-}
 int mod12(int v) { return ((v % 12) + 12) % 12; }
 const QString kCR = QStringLiteral("\r");
 } // namespace
-
-int drawInt(int lo, int hi) {
-    const Draw& d = drawSource();
-    return d ? d(lo, hi) : modLookups::RandInt(lo, hi);
-}
-
-void setDrawSource(Draw source) { drawSource() = std::move(source); }
 
 // ---- chords, distance and levels
 

@@ -4,18 +4,19 @@
 // flies and the Super Fly Challenge, the top ten, and the pitch stage (its queue, the frame's
 // slide, the octave a pitch sounds in, the display states with the hint, the wheel's slots).
 // The window's methods call these, so tests and benchmarks can drive them without a window.
-// Every random number of the game comes through drawInt, which a test can script.
+// Every random number of the game comes through draw::drawInt, which a test can script.
+#include "shared/Draw.h"
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace chord {
 
-// A draw of a whole number from lo to hi, both included.
-using Draw = std::function<int(int lo, int hi)>;
-int drawInt(int lo, int hi);             // modLookups::RandInt unless a test scripts it
-void setDrawSource(Draw source);         // an empty source goes back to RandInt
+using draw::Draw;
+
+// The game's name, as its windows and message boxes give it, and its number among the games.
+inline constexpr auto kGameName = "Lilyvault";
+constexpr int kGameNumber = 2;
 
 // ---- chords, distance and levels
 constexpr int kLastChord = 74;           // chord ids run 0..74

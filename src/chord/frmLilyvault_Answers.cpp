@@ -76,7 +76,7 @@ void frmLilyvault::CheckAnswer() {
         if (bChallengeOn) {
             // The player cannot tell from the leap whether the answer was right; on the first
             // and the last pad the frog always leaps on into the pond.
-            right = chord::drawInt(0, 1) == 0;
+            right = draw::drawInt(0, 1) == 0;
             if (iFrogPosition == chord::kFirstPad || iFrogPosition == chord::kLastPad) right = true;
         } else {
             // The chord named sounds for comparison; the chord asked stays in element 4.

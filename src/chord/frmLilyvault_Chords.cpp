@@ -83,7 +83,7 @@ void frmLilyvault::NextChord() {
 void frmLilyvault::ChordChoose() {
     const chord::DrawState s{.distance = iCurrentDistance, .hopsToGo = iHopsToGo, .frogPosition = iFrogPosition,
                              .challenge = bChallengeOn, .badAnswer = BadAnswer, .missedChord = iErrKord};
-    const chord::ChordPick pick = chord::chooseChord(s, chord::drawInt);
+    const chord::ChordPick pick = chord::chooseChord(s, draw::drawInt);
     if (pick.missConsumed) {
         BadAnswer = false;
         StopAllNotes();

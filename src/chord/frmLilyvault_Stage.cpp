@@ -32,7 +32,7 @@ void frmLilyvault::PitchChoose() {
     PitchPlay(false);
     ChordPlay(true);
     if (iPitchPlayers.empty() || iPitchPlayers[0] == -1)
-        iPitchPlayers = chord::drawPitchQueue(ActualLevel(), bChallengeOn, chord::drawInt);
+        iPitchPlayers = chord::drawPitchQueue(ActualLevel(), bChallengeOn, draw::drawInt);
     const int id = iPitchPlayers.back();
     setChordInPlay(id);
     iPitchGuess.fill(-1);

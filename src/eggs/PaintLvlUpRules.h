@@ -4,15 +4,15 @@
 // category blocks and sweeps, the record an answer writes, the nest a dropped egg lands in,
 // what a completed test opens, and the demonstration pairs copied from the plan. The window
 // calls these; tests and the benchmark drive them with plain tables and scripted draws.
+#include "shared/Draw.h"
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace lvlup {
 
-// A draw of a whole number from lo to hi, both included (the shared generator in the window).
-using Draw = std::function<int(int lo, int hi)>;
+// The window hands in the shared generator's draws.
+using draw::Draw;
 
 constexpr int kLevels = 11;              // level indexes 0..10
 constexpr int kTopLevel = kLevels - 1;

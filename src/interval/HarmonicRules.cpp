@@ -21,18 +21,7 @@ int foldTo12(int v) {
     if (v > 12) v -= 12;
     return v == 0 ? 12 : v;
 }
-Draw& drawSource() {
-    static Draw source;
-    return source;
-}
 } // namespace
-
-int drawInt(int lo, int hi) {
-    const Draw& d = drawSource();
-    return d ? d(lo, hi) : modLookups::RandInt(lo, hi);
-}
-
-void setDrawSource(Draw source) { drawSource() = std::move(source); }
 
 Order levelOrder() {
     Order o{};

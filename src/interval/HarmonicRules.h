@@ -3,23 +3,22 @@
 // tiles a level offers, the draw of each box's question, what a box sounds, how an answer is
 // judged and scored, the animation speed factor and the stepped-movement rule. The window's
 // methods call these, so tests and the benchmark can drive them without a window.
+#include "shared/Draw.h"
 #include "shared/FlightStep.h"
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace harmonic {
 
-// A draw of a whole number from lo to hi, both included.
-using Draw = std::function<int(int lo, int hi)>;
+using draw::Draw;
+
+// The game's name, as its windows and message boxes give it, and its number among the games.
+inline constexpr auto kGameName = "Interval Boxlift";
+constexpr int kGameNumber = 1;
 
 // The intervals in semitones in the order in which the levels introduce them.
 using Order = std::array<int, 12>;
-
-// The game's draws: modLookups::RandInt unless a test scripts them.
-int drawInt(int lo, int hi);
-void setDrawSource(Draw source);         // an empty source goes back to RandInt
 
 // The shared order of the levels' intervals (modVars::IntervalLevelNotes).
 Order levelOrder();

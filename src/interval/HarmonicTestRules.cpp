@@ -35,7 +35,7 @@ Pool fullPool(int kind) {
     return p;
 }
 
-int drawClass(Pool& pool, int& previous, const harmonic::Draw& draw) {
+int drawClass(Pool& pool, int& previous, const draw::Draw& draw) {
     int left = 0;
     for (int c : pool) left += c > 0 ? 1 : 0;
     if (left == 0) return -1;
@@ -49,7 +49,7 @@ int drawClass(Pool& pool, int& previous, const harmonic::Draw& draw) {
     }
 }
 
-Item pickItem(int kind, Pool& pool, int& previous, const harmonic::Draw& draw) {
+Item pickItem(int kind, Pool& pool, int& previous, const draw::Draw& draw) {
     Item item;
     item.key = drawsKey(kind) ? draw(kLowestKey, kHighestKey) : kHomeKey;
     item.notes[0] = drawClass(pool, previous, draw);

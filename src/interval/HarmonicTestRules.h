@@ -3,7 +3,7 @@
 // item from a pool that asks every interval class equally often, the cadence, the scoring of
 // an answer, the texts the benchmark window shows, its answer keys and the label steps, and
 // the arithmetic of the results window's two charts. The randomness is passed in
-// (harmonic::Draw), so tests state every number drawn.
+// (draw::Draw), so tests state every number drawn.
 //
 // An interval class r (0..11) is the interval of r + 1 semitones above the key note; class 11
 // is the octave.
@@ -45,13 +45,13 @@ Pool fullPool(int kind);
 // One class from the pool: drawn again while its count is 0, and while it repeats `previous`
 // and another class is left. The count is taken down and `previous` becomes the class.
 // -1 (nothing drawn) when the pool is empty.
-int drawClass(Pool& pool, int& previous, const harmonic::Draw& draw);
+int drawClass(Pool& pool, int& previous, const draw::Draw& draw);
 struct Item {
     int key = kHomeKey;
     std::array<int, 2> notes{-1, -1};    // the classes asked; -1: no second note
 };
 // The key (drawn first, in the kinds that draw one), then the class of each note.
-Item pickItem(int kind, Pool& pool, int& previous, const harmonic::Draw& draw);
+Item pickItem(int kind, Pool& pool, int& previous, const draw::Draw& draw);
 
 // ---- sounding
 // The cadence's chords above the key: 0 the tonic (0 4 7), 1 the subdominant (0 5 9), 2 the

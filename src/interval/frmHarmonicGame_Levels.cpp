@@ -54,7 +54,7 @@ void frmHarmonicGame::LabelOnOff(int tile, bool on)
 void frmHarmonicGame::PickRandomNotes()
 {
     const harmonic::Question q = harmonic::pickRandomNotes(modVars::HarmonyGameLevel, LoadCycle, question(),
-                                                           harmonic::levelOrder(), harmonic::drawInt);
+                                                           harmonic::levelOrder(), draw::drawInt);
     iLevCycle = q.mode;
     iIntervalTest = q.interval;
     iIntervalTest2 = q.interval2;
@@ -63,6 +63,6 @@ void frmHarmonicGame::PickRandomNotes()
 
 void frmHarmonicGame::CadencePicker()
 {
-    const std::array<int, 3> c = harmonic::cadenceFor(harmonic::drawInt);
+    const std::array<int, 3> c = harmonic::cadenceFor(draw::drawInt);
     for (int i = 0; i < 3; ++i) iCadence[i] = c[i];
 }

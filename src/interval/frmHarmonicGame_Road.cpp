@@ -35,7 +35,7 @@ void frmHarmonicGame::NextBox()
     std::vector<int> pool;
     for (int i = 0; i <= modVars::iRandomInstruments.UBound(); ++i) pool.push_back(modVars::iRandomInstruments(i));
     iInstrument = harmonic::boxInstrument(modVars::HarmonyInst, modVars::bHarmonyInstRandy, modVars::HarmonyGameLevel,
-                                          iLevCycle, pool, harmonic::drawInt);
+                                          iLevCycle, pool, draw::drawInt);
     frmMain* launcher = frmMain::instance();
     launcher->notMain->setInstrument(iInstrument);
     notIntervals->setInstrument(iInstrument);
@@ -52,7 +52,7 @@ void frmHarmonicGame::NextBox()
     launcher->StopMainNotes();
     launcher->PlayMainChord(1, iHarmonicKey);
     // Half of the octave boxes of the one-note modes sound the key note itself.
-    if (harmonic::isOneNoteMode(iLevCycle) && harmonic::drawInt(0, 1) == 0 && iIntervalTest == 12)
+    if (harmonic::isOneNoteMode(iLevCycle) && draw::drawInt(0, 1) == 0 && iIntervalTest == 12)
         iIntervalTest = 0;
     SetBoxDrop(BoxDrop::Claw);
     tmrMainChord->Mode = 2;

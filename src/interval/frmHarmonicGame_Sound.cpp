@@ -33,7 +33,7 @@ void frmHarmonicGame::PlayInterval()
         octave = BoxOct;
     } else {
         const int newest = harmonic::newestInterval(modVars::HarmonyGameLevel, harmonic::levelOrder());
-        const int drawn = harmonic::drawOctaveShift(iLevCycle, LoadCycle, off.first, newest, harmonic::drawInt);
+        const int drawn = harmonic::drawOctaveShift(iLevCycle, LoadCycle, off.first, newest, draw::drawInt);
         if (drawn != harmonic::kNoOctave) octave = BoxOct = drawn;
     }
     iNowPlaying[0] = key + off.first + 12 * octave;

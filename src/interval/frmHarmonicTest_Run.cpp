@@ -23,7 +23,7 @@ void frmHarmonicTest::PickRandomNotes()
     htest::Pool pool{};
     for (int r = 0; r < 12; ++r) pool[size_t(r)] = modHTestVars::iPitchesAvailable(r);
     if (pool == htest::Pool{}) pool = htest::fullPool(kind);   // never met: a reset refills it
-    const htest::Item item = htest::pickItem(kind, pool, iPreviousTest, harmonic::drawInt);
+    const htest::Item item = htest::pickItem(kind, pool, iPreviousTest, draw::drawInt);
     for (int r = 0; r < 12; ++r) modHTestVars::iPitchesAvailable(r) = pool[size_t(r)];
     iKeySignature = item.key;
     iTestNotes = item.notes;

@@ -11,11 +11,6 @@ namespace strollway {
 
 namespace {
 
-Draw& drawSource() {
-    static Draw source;
-    return source;
-}
-
 const char* const kIntervalNames[7] = {
     "single tone", "harmonic interval, top", "ascending interval, top", "descending interval, bottom",
     "descending interval, top", "ascending interval, bottom", "harmonic interval, bottom"};
@@ -182,13 +177,6 @@ unsigned offsetClasses(const modVars::IntArray3& rows, int q) {
 }
 
 } // namespace
-
-int drawInt(int lo, int hi) {
-    const Draw& d = drawSource();
-    return d ? d(lo, hi) : modVars::XX.InRange(lo, hi);
-}
-
-void setDrawSource(Draw source) { drawSource() = std::move(source); }
 
 const int kTriadTones[5][2] = {{4, 7}, {3, 7}, {4, 8}, {3, 6}, {5, 7}};
 const int kSeventhTones[7][3] = {{4, 7, 11}, {3, 7, 10}, {4, 7, 10}, {3, 6, 10}, {3, 7, 11}, {3, 6, 9}, {5, 7, 11}};

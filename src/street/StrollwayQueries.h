@@ -7,20 +7,15 @@
 // Rows. A query's rows are (offset in semitones from the note that carries the egg's pitch,
 // onset tick, duration in ticks), closed by an end row (-1000, length, 0). An egg's rows are
 // (MIDI note, onset, duration, velocity), closed by an end row whose note is below -100.
+#include "shared/Draw.h"
 #include "shared/modVars.h"
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace strollway {
 
-// A draw of a whole number from lo to hi, both included.
-using Draw = std::function<int(int lo, int hi)>;
-
-// The game's draws: the shared generator modVars::XX unless a test scripts them.
-int drawInt(int lo, int hi);
-void setDrawSource(Draw source);         // an empty source goes back to modVars::XX
+using draw::Draw;
 
 constexpr int kEndMark = -1000;          // field 0 of an end row in the tables
 constexpr int kEndBelow = -100;          // a note below this ends a sound

@@ -13,7 +13,7 @@ using namespace strollway;
 
 namespace {
 const QString kNoMelody = QStringLiteral("XXXXX");
-const std::function<int(int, int)> kDraw = [](int lo, int hi) { return drawInt(lo, hi); };
+const Draw kDraw = draw::drawInt;
 } // namespace
 
 void StrollwaySound::attach(plat::NotePlayer* notes, plat::Timer* timer, plat::MoviePlayer* movie) {

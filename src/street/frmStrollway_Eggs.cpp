@@ -16,7 +16,7 @@ const QString kPainted = QStringLiteral("Click GO when you're done painting.");
 
 void frmStrollway::EggPop() {
     snd.EggClear();
-    const std::array<bool, kEggCount> hold = dealHold(drawInt);
+    const std::array<bool, kEggCount> hold = dealHold(draw::drawInt);
     const int p = modVars::iSwyCurrentPitch;
     cnvEggBut(kTargetEgg)->Backdrop = welEggUp(p)->Image.get();
     iEggColor[kTargetEgg] = p;

@@ -68,7 +68,7 @@ void frmStrollway::ChickReset() {
     iChickPosition = 0;
     iCurrentChick = 0;
     int order[kChicks] = {0, 1, 2, 3, 4, 5};
-    shuffle(order, kChicks, drawInt);
+    shuffle(order, kChicks, draw::drawInt);
     int y = recStreet->Top + 45;
     for (int i = 0; i < kChicks; ++i) {
         plat::Canvas* c = cnvChik(i);

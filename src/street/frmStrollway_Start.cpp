@@ -40,7 +40,7 @@ void frmStrollway::InitPitchSwy() {
 
 void frmStrollway::GiveRandPitch() {
     const std::vector<int> pool = pitchesInPlay(modScores::iSwyLevels);
-    const int p = pool[size_t(drawInt(0, int(pool.size()) - 1))];
+    const int p = pool[size_t(draw::drawInt(0, int(pool.size()) - 1))];
     if (!randomPitches()) return;
     modVars::iSwyCurrentLevel = modScores::iSwyLevels(p);
     modVars::iSwyCurrentPitch = p;

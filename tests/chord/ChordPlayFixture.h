@@ -30,12 +30,12 @@ protected:
         modVars::ResetAll();
         QRV().Event_Open();   // the shared state as start-up fills it
         modVars::XX.setSeed(4242);
-        chord::setDrawSource(std::ref(draws));
+        draw::setDrawSource(std::ref(draws));
         plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();
-        chord::setDrawSource({});
+        draw::setDrawSource({});
         EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
     }
 

@@ -65,7 +65,7 @@ protected:
     // by tile and key in turn, wrong at the given hops (counted from 0) and right elsewhere;
     // returns the chords asked, first hop first.
     std::vector<int> playGame(int earned, std::initializer_list<int> wrongHops) {
-        chord::setDrawSource([](int lo, int) { return lo; });
+        draw::setDrawSource([](int lo, int) { return lo; });
         start(earned);
         int hops = 0;
         std::vector<int> asked;
@@ -615,7 +615,7 @@ TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
 
 TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept)
 {
-    chord::setDrawSource([](int lo, int) { return lo; });
+    draw::setDrawSource([](int lo, int) { return lo; });
     QFile::remove(plat::Folders::prefFile("QRVVaulterLevs"));
     QDir(prefs()).mkdir("QRVVaulterLevs");
     start(0);

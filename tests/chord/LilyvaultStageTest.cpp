@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         ChordPlay::SetUp();
-        chord::setDrawSource([this](int lo, int hi) {
+        draw::setDrawSource([this](int lo, int hi) {
             ranges.emplace_back(lo, hi);
             std::deque<int>& from = lo == 0 && hi == 1 ? coins : queued;
             if (from.empty()) return lo;

@@ -128,7 +128,7 @@ class WholeRunInWindow : public BenchmarkRun, public ::testing::WithParamInterfa
 TEST_P(WholeRunInWindow, IsStoredAndANewRunBegins) {
     const int kind = GetParam();
     std::mt19937 gen(7u + unsigned(kind));
-    harmonic::setDrawSource([&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); });
+    const draw::ScopedDraw seeded([&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); });
     modVars::HarmonyGameType = 0;
     modVars::HarmonyGamesPlayed(0) = 41;
     openBench();
@@ -168,7 +168,6 @@ TEST_P(WholeRunInWindow, IsStoredAndANewRunBegins) {
     EXPECT_FALSE(win->LabelWanted()) << "nothing opens by itself";
     press("\r");
     EXPECT_EQ(win->txtPlayNext->Text.get(), "Submit") << "item 1 of the next run";
-    harmonic::setDrawSource(std::ref(draws));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeRunInWindow, ::testing::Values(0, 5),

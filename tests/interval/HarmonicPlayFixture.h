@@ -34,13 +34,13 @@ protected:
         QRV().Event_Open();   // the shared state as start-up fills it
         modVars::HarmonyPretestShown = true;
         modVars::XX.setSeed(12345);
-        harmonic::setDrawSource(std::ref(draws));
+        draw::setDrawSource(std::ref(draws));
         harmonic::setNewHighScoreHook([this] { ++highScoreDialogs; });
         plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();
-        harmonic::setDrawSource({});
+        draw::setDrawSource({});
         harmonic::setNewHighScoreHook({});
         EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
     }

@@ -122,7 +122,7 @@ protected:
 
     void SetUp() override {
         ChordPlay::SetUp();
-        chord::setDrawSource([this](int lo, int) {
+        draw::setDrawSource([this](int lo, int) {
             if (queued.empty()) return lo;
             const int v = queued.front();
             queued.pop_front();

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         AppTest::TearDown();
-        strollway::setDrawSource({});
+        draw::setDrawSource({});
     }
     frmStrollway* open() {
         w = frmStrollway::instance();

@@ -41,10 +41,6 @@ protected:
         snd.attach(notes, timer, movie);
         snd.pickRandomInstrument = [this] { notes->setInstrument(41 + randomPicks++); };
     }
-    void TearDown() override {
-        setDrawSource({});
-        AppTest::TearDown();
-    }
     // Writes an egg's rows (note, onset, duration) with velocity 100, then its end row.
     void egg(int e, std::vector<std::array<int, 3>> rows, int length) {
         int r = 0;
@@ -159,7 +155,7 @@ TEST_F(StrollwaySoundTest, EveryRowOfTheLongestProgressionSoundsAndTheTimerStops
     modVars::iSwyCurrentLevel = 334;     // own query 333, "intro, harm, rut, progression, 2m-3m-6-4-5"
     modVars::iSwyCurrentPitch = 0;
     testsupport::ScriptedDraws d{1, 0};
-    setDrawSource(std::ref(d));
+    const draw::ScopedDraw scripted(std::ref(d));
     snd.EggClear();
     ASSERT_EQ(snd.EggSdChoose(true, 2), 333);
     EXPECT_TRUE(snd.bProgPop[2]);

@@ -62,14 +62,15 @@ TEST_F(StreetSound, RandomPartsAreDrawnOncePerWindow) {
     // Two eggs of query 186 in one window sound the same offsets above their first note.
     modVars::iSwyCurrentLevel = 187;
     testsupport::ScriptedDraws d{1, 0, 1, 0};
-    strollway::setDrawSource(std::ref(d));
-    w->snd.EggClear();
-    EXPECT_EQ(w->snd.EggSdChoose(true, 0), 186);
-    EXPECT_EQ(w->snd.EggSdChoose(true, 1), 186);
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(w->snd.iTonePlayEgg(0, r, 0) - w->snd.iTonePlayEgg(0, 0, 0),
-                  w->snd.iTonePlayEgg(1, r, 0) - w->snd.iTonePlayEgg(1, 0, 0));
-    strollway::setDrawSource({});
+    {
+        const draw::ScopedDraw scripted(std::ref(d));
+        w->snd.EggClear();
+        EXPECT_EQ(w->snd.EggSdChoose(true, 0), 186);
+        EXPECT_EQ(w->snd.EggSdChoose(true, 1), 186);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(w->snd.iTonePlayEgg(0, r, 0) - w->snd.iTonePlayEgg(0, 0, 0),
+                      w->snd.iTonePlayEgg(1, r, 0) - w->snd.iTonePlayEgg(1, 0, 0));
+    }
     EXPECT_EQ(clusters(w), first) << "nothing redraws them while the window lives";
     // A new window draws afresh.
     w->Close();

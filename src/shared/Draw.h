@@ -1,0 +1,28 @@
+#pragma once
+// The games' random draws. A rule that draws takes a Draw, so a test hands it a script; the
+// windows hand in drawInt, which draws from the shared generator modVars::XX (a uniform whole
+// number from lo to hi, any bounds, a negative lo too) unless a test has put a source of its own
+// in place.
+#include <functional>
+
+namespace draw {
+
+// A draw of a whole number from lo to hi, both included.
+using Draw = std::function<int(int lo, int hi)>;
+
+int drawInt(int lo, int hi);
+void setDrawSource(Draw source);         // an empty source goes back to modVars::XX
+
+// Tests: the games draw from `source` while this lives; the source before it comes back after.
+class ScopedDraw {
+public:
+    explicit ScopedDraw(Draw source);
+    ~ScopedDraw();
+    ScopedDraw(const ScopedDraw&) = delete;
+    ScopedDraw& operator=(const ScopedDraw&) = delete;
+
+private:
+    Draw previous_;
+};
+
+} // namespace draw
