@@ -3,5 +3,5 @@
 #include "shell/GameRegistry.h"
 
 namespace {
-const bool registered = shell::registerGame<frmLilyvault>(2, "Lilyvault");
+const bool registered = shell::registerGame<frmLilyvault>(chord::kGameNumber, chord::kGameName);
 }

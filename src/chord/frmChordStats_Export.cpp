@@ -2,6 +2,7 @@
 // written as comma-separated lines to a file the player names, through a temporary file that
 // replaces the chosen one only once it is whole. A file that cannot be written is reported and
 // any old file of that name stays as it was.
+#include "chord/ChordRules.h"
 #include "chord/dlgChordStatsLoading.h"
 #include "chord/frmChordStats.h"
 #include "platform/Files.h"
@@ -43,7 +44,7 @@ void frmChordStats::EggsPort() {
     if (!written) {
         plat::MsgBox(QStringLiteral("The statistics could not be exported to") + kEol + QDir::toNativeSeparators(path) +
                          kEol + QStringLiteral("The folder may be read-only or the disk full."),
-                     kStop, QStringLiteral("Lilyvault"));
+                     kStop, QString::fromLatin1(chord::kGameName));
         return;
     }
     plat::MsgBox(QStringLiteral("Statistics have been exported to ") + kEol + QFileInfo(path).fileName() + QStringLiteral("."));

@@ -3,6 +3,7 @@
 // dayList, row for row, and the calculation takes its range from there, never from the text.
 // Every change of a pop-up's selection (the program's own too) sets the arrows; it
 // recalculates unless NoCalq says the change is one step of a larger one.
+#include "chord/ChordRules.h"
 #include "chord/frmChordStats.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
@@ -14,7 +15,6 @@
 #include "shell/modActions.h"
 
 namespace {
-constexpr int kChordGame = 2;
 constexpr int kBack = 0;
 
 chordstats::Range selectedRange(const frmChordStats& w) {
@@ -97,7 +97,7 @@ void frmChordStats::cnvArrow_MouseUp(int index, int x, int y) {
 // ---------------------------------------------------------------- leaving
 
 void frmChordStats::backToGame() {
-    modActions::GameWindow(kChordGame)->Show();
+    modActions::GameWindow(chord::kGameNumber)->Show();
     Close();
 }
 

@@ -39,7 +39,7 @@ void frmLilyvault::Event_CloseRequest() { _mnuChordQuit_Action(); }
 
 bool frmLilyvault::_mnuCGameSwitch_Action(int index) {
     // The items list the other three games: index 2 is the egg-dyeing game, number 3.
-    modActions::SwitchToGame(2, index < 2 ? index : index + 1);
+    modActions::SwitchToGame(chord::kGameNumber, index < 2 ? index : index + 1);
     return true;
 }
 

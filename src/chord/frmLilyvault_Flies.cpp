@@ -34,7 +34,7 @@ void frmLilyvault::cnvBigBug_MouseUp(int x, int y) {
 }
 
 void frmLilyvault::ChallengeBegin() {
-    if (plat::MsgBox(QString::fromLatin1(chord::kChallengeQuestion), 33, QStringLiteral("Lilyvault")) != 1) return;
+    if (plat::MsgBox(QString::fromLatin1(chord::kChallengeQuestion), 33, QString::fromLatin1(chord::kGameName)) != 1) return;
     bChallengeOn = true;
     NewChordGame();
 }

@@ -84,7 +84,7 @@ bool frmLilyvault::_mnuChordScores_Action() {
 
 bool frmLilyvault::_mnuChordStats_Action() {
     if (plat::MsgBox(QStringLiteral("Click OK to load the statistics screen.\nThis may take a few moments."), 65,
-                     QStringLiteral("Lilyvault")) != 1)
+                     QString::fromLatin1(chord::kGameName)) != 1)
         return false;
     modInputOutput::IOChordScores(false, true);
     if (chordstats::holdsNoGames(modScores::dChordStats)) {

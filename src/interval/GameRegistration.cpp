@@ -3,5 +3,5 @@
 #include "shell/GameRegistry.h"
 
 namespace {
-const bool registered = shell::registerGame<frmHarmonicGame>(1, "Interval Boxlift");
+const bool registered = shell::registerGame<frmHarmonicGame>(harmonic::kGameNumber, harmonic::kGameName);
 }

@@ -238,6 +238,9 @@ public:
     void FlipConveyor(int belt);
     int WhichConveyor();
     void LabelMover();
+    // A label or cargo tile picked up: the sounds stop, the flying copy `mover` takes the tile's
+    // place and picture, the tile leaves its column and `flight` starts the copy's flight.
+    void PickUpTile(plat::Canvas* tile, plat::Canvas* mover, plat::Timer* flight);
     void LabelReplace();
     void StopIntervals();
     void MoveLoaded();

@@ -44,19 +44,23 @@ void frmHarmonicGame::SelectLabel(int tile)
     LabelMover();
 }
 
+void frmHarmonicGame::PickUpTile(plat::Canvas* tile, plat::Canvas* mover, plat::Timer* flight)
+{
+    StopIntervals();
+    mover->Left = tile->Left;
+    mover->Top = tile->Top;
+    mover->Backdrop = tile->Backdrop.get();
+    tile->Visible = false;
+    mover->Visible = true;
+    bLabelReady = false;
+    flight->Mode = 2;
+    txtMessage->Text = QString();
+}
+
 void frmHarmonicGame::LabelMover()
 {
     if (tmrMoveLabel->Mode == 0) {
-        StopIntervals();
-        plat::Canvas* tile = cnvLabel(iLabelMoved);
-        cnvLabelMain->Top = tile->Top;
-        cnvLabelMain->Left = tile->Left;
-        cnvLabelMain->Backdrop = tile->Backdrop.get();
-        tile->Visible = false;
-        cnvLabelMain->Visible = true;
-        bLabelReady = false;
-        tmrMoveLabel->Mode = 2;
-        txtMessage->Text = QString();
+        PickUpTile(cnvLabel(iLabelMoved), cnvLabelMain, tmrMoveLabel);
         return;
     }
     const int targetLeft = cnvBoxMain->Left + 13;

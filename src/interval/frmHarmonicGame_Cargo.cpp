@@ -80,16 +80,7 @@ void frmHarmonicGame::CargoMover()
     const int slot = NoteGuess[1] != -1 ? 1 : 0;
     plat::Canvas* mover = cnvXMover(slot);
     if (tmrMoveCargo->Mode == 0) {
-        StopIntervals();
-        plat::Canvas* tile = cnvLabelX(NoteGuess[slot]);
-        mover->Left = tile->Left;
-        mover->Top = tile->Top;
-        mover->Backdrop = tile->Backdrop.get();
-        tile->Visible = false;
-        mover->Visible = true;
-        bLabelReady = false;
-        tmrMoveCargo->Mode = 2;
-        txtMessage->Text = QString();
+        PickUpTile(cnvLabelX(NoteGuess[slot]), mover, tmrMoveCargo);
         return;
     }
     const int target = kSlotTop[slot];

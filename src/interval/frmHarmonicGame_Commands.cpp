@@ -56,7 +56,7 @@ bool frmHarmonicGame::_mnuTest_Action()
 bool frmHarmonicGame::_mnuHGameSwitch_Action(int index)
 {
     // The items list the other games in order, so this game's number 1 is skipped.
-    modActions::SwitchToGame(1, index == 0 ? 0 : index + 1);
+    modActions::SwitchToGame(harmonic::kGameNumber, index == 0 ? 0 : index + 1);
     return true;
 }
 

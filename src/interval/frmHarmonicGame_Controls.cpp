@@ -193,7 +193,7 @@ void frmHarmonicGame::Layout()
     installMenuBar(mnuHarmonicGame());
     setSize(771, 555);
     frame = plat::Frame::Document;
-    setTitle(QStringLiteral("Interval Boxlift"));
+    setTitle(QString::fromLatin1(harmonic::kGameName));
     designedVisible = true;
     MenuBarVisible = true;
     MinimizeButton = true;

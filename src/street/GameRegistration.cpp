@@ -3,5 +3,5 @@
 #include "shell/GameRegistry.h"
 
 namespace {
-const bool registered = shell::registerGame<frmStrollway>(0, "Dirivide Rozuz Strollway");
+const bool registered = shell::registerGame<frmStrollway>(strollway::kGameNumber, strollway::kGameName);
 }

@@ -11,6 +11,10 @@
 
 namespace strollway {
 
+// The game's name, as its windows and message boxes give it, and its number among the games.
+inline constexpr auto kGameName = "Dirivide Rozuz Strollway";
+constexpr int kGameNumber = 0;
+
 constexpr int kEggCount = 5;             // eggs 0..4; the target egg on the melody sign is 5
 constexpr int kTargetEgg = 5;
 constexpr int kBlank = 12;               // the colour code of a blank egg

@@ -23,7 +23,7 @@ bool frmStrollway::_mnuSwyQuit_Action() {
 
 bool frmStrollway::_mnuSwyGameSwitch_Action(int index) {
     // The items list the other three games in game-number order, after the street game's 0.
-    modActions::SwitchToGame(0, index + 1);
+    modActions::SwitchToGame(strollway::kGameNumber, index + 1);
     return false;
 }
 

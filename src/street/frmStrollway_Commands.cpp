@@ -87,7 +87,7 @@ bool frmStrollway::_mnuSwyPitchRand_Action() {
     const bool on = !modVars::bSwyPitchRand;
     if (modScores::iSwyLevels(0) < iSwyLvlRelease) {
         plat::MsgBox(QStringLiteral("You are currently playing with only one pitch."), 64,
-                     QStringLiteral("Dirivide Rozuz Strollway"));
+                     QString::fromLatin1(strollway::kGameName));
         mnuSwyPitchRand()->setChecked(false);
         return true;
     }

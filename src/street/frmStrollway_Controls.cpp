@@ -197,7 +197,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events events) {
 
 void frmStrollway::Layout() {
     installMenuBar(mnuStrollway());
-    setTitle(QStringLiteral("Dirivide Rozuz Strollway"));
+    setTitle(QString::fromLatin1(strollway::kGameName));
     setSize(775, 550);
     frame = plat::Frame::Document;
     designedVisible = true;
