@@ -1,9 +1,8 @@
 // The end of a game and the looks back: the statistics record (two for a challenge) in the
 // shared table, the top ten, the save, the board back in its restart state; the High Scores
 // and Chord Statistics commands.
+#include "chord/ChordHooks.h"
 #include "chord/ChordStatsRules.h"
-#include "chord/frmChordStats.h"
-#include "chord/dlgChordScores.h"
 #include "chord/frmLilyvault.h"
 #include "platform/DateTime.h"
 #include "platform/MsgBox.h"
@@ -75,7 +74,7 @@ void frmLilyvault::CheckNewHigh() {
     }
 }
 
-void frmLilyvault::HighScoreShow() { dlgChordScores::instance()->ShowModal(); }
+void frmLilyvault::HighScoreShow() { chord::ShowHighScores(); }
 
 bool frmLilyvault::_mnuChordScores_Action() {
     HighScoreShow();
@@ -91,7 +90,7 @@ bool frmLilyvault::_mnuChordStats_Action() {
         plat::MsgBox(QStringLiteral("You have not yet played any games."));
         return false;
     }
-    frmChordStats::instance()->Show();
+    chord::ShowChordStats();
     Hide();
     return false;
 }

@@ -8,24 +8,8 @@
 
 namespace paint {
 
-namespace {
-std::function<void(Handover)>& hook() {
-    static std::function<void(Handover)> h;
-    return h;
-}
-
-// The hook stands in when set; otherwise the window is shown.
-bool hooked(Handover what) {
-    if (!hook()) return false;
-    hook()(what);
-    return true;
-}
-} // namespace
-
-void setHandoverHook(std::function<void(Handover)> h) { hook() = std::move(h); }
-
 void ShowHighScores() {
-    if (hooked(Handover::HighScores)) return;
+    if (handover::hooked(Handover::HighScores)) return;
     // An open dialog takes a new score too.
     const frmPaintGame* game = frmPaintGame::existing();
     if (dlgPaintScores* open = dlgPaintScores::existing()) {
@@ -37,20 +21,16 @@ void ShowHighScores() {
 }
 
 void ChooseLevel() {
-    if (hooked(Handover::ChooseLevel)) return;
-    dlgPaintLvlChg::instance()->ShowModal();
+    if (!handover::hooked(Handover::ChooseLevel)) dlgPaintLvlChg::instance()->ShowModal();
 }
 void ShowLevelUpTest() {
-    if (hooked(Handover::LevelUpTest)) return;
-    frmPaintLvlUp::instance()->Show();
+    if (!handover::hooked(Handover::LevelUpTest)) frmPaintLvlUp::instance()->Show();
 }
 void ShowPitchStats() {
-    if (hooked(Handover::PitchStats)) return;
-    dlgPaintStats::instance()->Show();
+    if (!handover::hooked(Handover::PitchStats)) dlgPaintStats::instance()->Show();
 }
 void ShowLevelUpStats() {
-    if (hooked(Handover::LevelUpStats)) return;
-    dlgPaintStatsSnap::instance()->Show();
+    if (!handover::hooked(Handover::LevelUpStats)) dlgPaintStatsSnap::instance()->Show();
 }
 
 } // namespace paint

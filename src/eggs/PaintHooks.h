@@ -2,7 +2,7 @@
 // Where the egg-dyeing game hands over to its other windows: the high-score dialog, the level
 // chooser, the level-up test and the two statistics windows. Tests put a hook in place of a
 // window (an empty function puts the window back).
-#include <functional>
+#include "shared/Handover.h"
 
 namespace paint {
 
@@ -18,6 +18,6 @@ void ShowPitchStats();
 void ShowLevelUpStats();
 
 enum class Handover { HighScores, ChooseLevel, LevelUpTest, PitchStats, LevelUpStats };
-void setHandoverHook(std::function<void(Handover)> hook);
+inline void setHandoverHook(std::function<void(Handover)> hook) { handover::setHook(std::move(hook)); }
 
 } // namespace paint

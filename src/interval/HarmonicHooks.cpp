@@ -1,24 +1,29 @@
 #include "interval/HarmonicHooks.h"
+#include "interval/dlgHarmonicLevel.h"
 #include "interval/dlgHarmonicScoreNew.h"
+#include "interval/dlgHarmonicScores.h"
+#include "interval/frmHarmonicTest.h"
 
 namespace harmonic {
 
-namespace {
-std::function<void()>& hook() {
-    static std::function<void()> h;
-    return h;
-}
-} // namespace
-
-void setNewHighScoreHook(std::function<void()> h) { hook() = std::move(h); }
-
 void ShowNewHighScore()
 {
-    if (hook()) {
-        hook()();
-        return;
-    }
-    dlgHarmonicScoreNew::instance()->Show();
+    if (!handover::hooked(Handover::NewHighScore)) dlgHarmonicScoreNew::instance()->Show();
+}
+
+void ShowHighScores()
+{
+    if (!handover::hooked(Handover::HighScores)) dlgHarmonicScores::OpenAfresh();
+}
+
+void ChooseLevel()
+{
+    if (!handover::hooked(Handover::ChooseLevel)) dlgHarmonicLevel::instance()->ShowModal();
+}
+
+void ShowBenchmark()
+{
+    if (!handover::hooked(Handover::Benchmark)) frmHarmonicTest::instance()->Show();
 }
 
 } // namespace harmonic

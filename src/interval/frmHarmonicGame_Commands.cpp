@@ -1,10 +1,8 @@
 // The interval game's menu commands that leave the play alone or hand over: restart, level,
 // Remember Level, benchmarks, switching and quitting, repeat, keyboard shortcuts, Randomize and
 // the random pool, high scores, help pages and the About box.
-#include "interval/dlgHarmonicLevel.h"
-#include "interval/dlgHarmonicScores.h"
+#include "interval/HarmonicHooks.h"
 #include "interval/frmHarmonicGame.h"
-#include "interval/frmHarmonicTest.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "shared/Settings.h"
@@ -31,7 +29,7 @@ bool frmHarmonicGame::_mnuHarmonyLevel_Action()
         NoBoxlift();
         return true;
     }
-    dlgHarmonicLevel::instance()->ShowModal();
+    harmonic::ChooseLevel();
     ChangeLevel(modVars::HarmonyGameLevel);
     return true;
 }
@@ -48,7 +46,7 @@ bool frmHarmonicGame::_mnuHRemember_Action()
 
 bool frmHarmonicGame::_mnuTest_Action()
 {
-    frmHarmonicTest::instance()->Show();
+    harmonic::ShowBenchmark();
     Close();
     return true;
 }
@@ -102,7 +100,7 @@ bool frmHarmonicGame::_mnuHRandSelect_Action()
 
 bool frmHarmonicGame::_mnuHarmonicScores_Action()
 {
-    dlgHarmonicScores::OpenAfresh();
+    harmonic::ShowHighScores();
     return true;
 }
 

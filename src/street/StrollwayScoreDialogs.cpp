@@ -1,28 +1,10 @@
 #include "street/StrollwayScoreDialogs.h"
 #include "platform/Control.h"
-#include "platform/MsgBox.h"
 #include "platform/Window.h"
 #include "shared/modLookups.h"
-#include "shared/modInputOutputGames.h"
-#include "street/dlgStrollwayScores.h"
-#include "street/dlgStrollwayStats.h"
 #include "street/frmStrollway.h"
 
 namespace strollway {
-
-bool showHighScores() {
-    dlgStrollwayScores::instance()->ShowModal();
-    return true;
-}
-
-bool showPitchStatistics() {
-    if (!modInputOutput::IOPitchStats(false)) {
-        plat::MsgBox(QStringLiteral("There are no statistics to show."), 64, QStringLiteral("Pitch Statistics"));
-        return true;
-    }
-    dlgStrollwayStats::instance()->ShowModal();
-    return true;
-}
 
 plat::PicturePtr gameEggPicture(int pitch) {
     const frmStrollway* game = frmStrollway::existing();

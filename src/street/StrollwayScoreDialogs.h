@@ -1,20 +1,12 @@
 #pragma once
-// How the street game window opens its high-score and statistics dialogs, and where those take
-// their egg pictures. The window's High Scores and Game Statistics commands call the two show
-// functions and answer what they return.
+// What the street game's dialogs share: where they take their egg pictures, their frame and
+// their closing button.
 #include "platform/Picture.h"
 #include <QString>
 
 namespace plat { class Canvas; class Window; }
 
 namespace strollway {
-
-// High Scores: the high-score dialog of the current target pitch (or of the random-pitch
-// games), modally. Returns true, the command handled.
-bool showHighScores();
-// Game Statistics: loads the player's statistics track; without one, says so and opens
-// nothing; else the statistics dialog, modally. Returns true, the command handled.
-bool showPitchStatistics();
 
 // The egg picture of pitch class 0..11 from the open street window's stores; none without it.
 plat::PicturePtr gameEggPicture(int pitch);

@@ -9,9 +9,7 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/dlgInstrumentSelect.h"
-#include "street/dlgStrollwayLevel.h"
-#include "street/dlgStrollwayPitchCx.h"
-#include "street/StrollwayScoreDialogs.h"
+#include "street/StrollwayHooks.h"
 #include "street/frmStrollway.h"
 
 namespace {
@@ -53,22 +51,33 @@ bool frmStrollway::_mnuSwyInstRandCx_Action() {
     return true;
 }
 
-bool frmStrollway::_mnuSwyScores_Action() { return strollway::showHighScores(); }
+bool frmStrollway::_mnuSwyScores_Action() {
+    strollway::ShowHighScores();
+    return true;
+}
 
-bool frmStrollway::_mnuSwyStats_Action() { return strollway::showPitchStatistics(); }
+// Game Statistics loads the player's statistics track; without one it says so and opens nothing.
+bool frmStrollway::_mnuSwyStats_Action() {
+    if (!modInputOutput::IOPitchStats(false)) {
+        plat::MsgBox(QStringLiteral("There are no statistics to show."), 64, QStringLiteral("Pitch Statistics"));
+        return true;
+    }
+    strollway::ShowPitchStats();
+    return true;
+}
 
 bool frmStrollway::_mnuSwyPitchCx_Action() {
     if (bSwyGameOn) {
         plat::MsgBox(QStringLiteral("Please finish your game before changing the pitch."));
         return true;
     }
-    dlgStrollwayPitchCx::instance()->ShowModal();
+    strollway::ChoosePitch();
     PitchSwitch();
     return true;
 }
 
 bool frmStrollway::_mnuSwyLvl_Action() {
-    dlgStrollwayLevel::instance()->ShowModal();
+    strollway::ChooseLevel();
     modInputOutput::IOPrefs(true);
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A fresh shared state as start-up leaves it, scripted draws, the recording note player and
-// the manual clock, with helpers to open the chord window, press its controls and watch what
-// it sounds.
+// the manual clock, with the game's other windows replaced by a hook that counts them, and
+// helpers to open the chord window, press its controls and watch what it sounds.
 #include "TestSupport.h"
+#include "chord/ChordHooks.h"
 #include "chord/ChordRules.h"
 #include "chord/frmLilyvault.h"
 #include "interval/ScriptedDraws.h"
@@ -15,6 +16,7 @@
 #include "shell/Resources.h"
 #include <QtEndian>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class ChordPlay : public AppTest {
 protected:
     ScriptedDraws draws;
     frmLilyvault* w = nullptr;
+    std::map<chord::Handover, int> handovers;
 
     void SetUp() override {
         AppTest::SetUp();
@@ -31,11 +34,13 @@ protected:
         QRV().Event_Open();   // the shared state as start-up fills it
         modVars::XX.setSeed(4242);
         draw::setDrawSource(std::ref(draws));
+        chord::setHandoverHook([this](chord::Handover h) { ++handovers[h]; });
         plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();
         draw::setDrawSource({});
+        chord::setHandoverHook({});
         EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
     }
 

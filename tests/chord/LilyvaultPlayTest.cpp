@@ -33,6 +33,14 @@ protected:
         plat::Window::setModalResponder(nullptr);
         ChordPlay::TearDown();
     }
+    // A statistics record of 1224 bytes dated `date`, its hops all zero.
+    static QByteArray gameRecord(double date) {
+        QByteArray game(1224, '\0');
+        quint64 bits;
+        std::memcpy(&bits, &date, 8);
+        qToBigEndian(bits, reinterpret_cast<uchar*>(game.data()));
+        return game;
+    }
     // Starts a game with Next at the earned level, the first chord scripted (or left to the
     // test's own draw source).
     void start(int earned, int firstChord = -1) {
@@ -473,6 +481,7 @@ TEST_F(LilyvaultPlay, HighScoreRows)
 
 TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
 {
+    chord::setHandoverHook({});   // the real high-score table
     // Chords from a simple rule: always the lowest; two wrong answers along the way.
     const QString stats = plat::Folders::prefFile("QRVVaulterStats");
     const qint64 before = plat::fileLength(stats);
@@ -538,8 +547,29 @@ TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
     EXPECT_EQ(w->lblHopsText->Text.get(), "hops");
 }
 
+TEST_F(LilyvaultPlay, HighScoresAndStatisticsHandOverOnlyWhenThereIsSomethingToShow)
+{
+    menu("mnuChordScores");
+    EXPECT_EQ(handovers[chord::Handover::HighScores], 1);
+    answer(2);
+    menu("mnuChordStats");
+    answer(1);
+    answer(1);
+    menu("mnuChordStats");
+    EXPECT_EQ(boxes.back().text, "You have not yet played any games.");
+    EXPECT_EQ(handovers[chord::Handover::ChordStats], 0) << "cancelled, then no games";
+    EXPECT_TRUE(w->Visible());
+    testsupport::writeAll(plat::Folders::prefFile("QRVVaulterStats"), QByteArray(1224, '\0') + gameRecord(3.8e9));
+    answer(1);
+    menu("mnuChordStats");
+    EXPECT_EQ(handovers[chord::Handover::ChordStats], 1);
+    EXPECT_FALSE(w->Visible()) << "the statistics take over";
+    EXPECT_EQ(handovers[chord::Handover::HighScores], 1);
+}
+
 TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
 {
+    chord::setHandoverHook({});   // the real statistics window
     answer(2);
     menu("mnuChordStats");
     EXPECT_EQ(boxes.back().text, "Click OK to load the statistics screen.\nThis may take a few moments.");
@@ -553,12 +583,7 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
     EXPECT_EQ(frmChordStats::existing(), nullptr);
 
     // A played game: the statistics window takes over and Return hands back.
-    QByteArray game(1224, '\0');
-    const double date = 3.8e9;
-    quint64 bits;
-    std::memcpy(&bits, &date, 8);
-    qToBigEndian(bits, reinterpret_cast<uchar*>(game.data()));
-    testsupport::writeAll(plat::Folders::prefFile("QRVVaulterStats"), QByteArray(1224, '\0') + game);
+    testsupport::writeAll(plat::Folders::prefFile("QRVVaulterStats"), QByteArray(1224, '\0') + gameRecord(3.8e9));
     answer(1);
     menu("mnuChordStats");
     EXPECT_EQ(modScores::dChordStats.UBound(1), 1) << "every record loaded";
@@ -574,6 +599,7 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
 
 TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
 {
+    chord::setHandoverHook({});   // the real statistics window
     // A new player: the statistics file holds its starting record only.
     const std::vector<int> asked = playGame(2, {3});
     const int score = w->iPlayerScore, distance = w->iCurrentDistance;

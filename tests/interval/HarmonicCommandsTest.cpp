@@ -73,6 +73,7 @@ TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
         EXPECT_FALSE(w->mnuAutoInterval()->Checked()) << "auto play goes off";
         EXPECT_TRUE(w->bHGameOn);
         EXPECT_EQ(dlgHarmonicLevel::existing(), nullptr);
+        EXPECT_EQ(handovers[harmonic::Handover::ChooseLevel], 0);
     }
     click(w->cnvLabel(11));
     ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000));
@@ -85,6 +86,7 @@ TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
 
 TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
 {
+    harmonic::setHandoverHook({});   // the real dialog
     modScores::iHarmonicLevels(0, 2) = 20;
     struct Case { const char* what; int steps; bool set; int level; };
     const Case table[] = {{"two up and Set Level", 2, true, 3}, {"one up and Cancel", 1, false, 3},
@@ -103,6 +105,19 @@ TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
         EXPECT_EQ(modVars::HarmonyGameLevel, c.level);
         EXPECT_EQ(w->txtLevel->Text, QStringLiteral("Level %1").arg(c.level));
     }
+}
+
+TEST_F(HarmonicCommands, LevelHighScoresAndBenchmarksHandOverOnceEach)
+{
+    menu("mnuHarmonyLevel");
+    menu("mnuHarmonicScores");
+    EXPECT_EQ(handovers[harmonic::Handover::ChooseLevel], 1);
+    EXPECT_EQ(handovers[harmonic::Handover::HighScores], 1);
+    EXPECT_EQ(handovers[harmonic::Handover::Benchmark], 0);
+    menu("mnuTest");
+    EXPECT_EQ(handovers[harmonic::Handover::Benchmark], 1);
+    EXPECT_EQ(frmHarmonicGame::existing(), nullptr) << "the game window makes way";
+    EXPECT_EQ(handovers[harmonic::Handover::NewHighScore], 0);
 }
 
 TEST_F(HarmonicCommands, RememberLevelWarnsEachTimeItIsTurnedOn)
@@ -126,6 +141,7 @@ TEST_F(HarmonicCommands, RememberLevelWarnsEachTimeItIsTurnedOn)
 
 TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack)
 {
+    harmonic::setHandoverHook({});   // the real benchmark window
     gameBetweenBoxes();
     const QString scores = plat::Folders::prefFile(QStringLiteral("QRVHarmonicScoring"));
     const QString prefs = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
@@ -269,6 +285,7 @@ TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
 
 TEST_F(HarmonicCommands, HelpMenuCommands)
 {
+    harmonic::setHandoverHook({});   // the real table
     {
         SCOPED_TRACE("High Scores always opens a new table");
         menu("mnuHarmonicScores");
@@ -308,6 +325,7 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
 
 TEST_F(HarmonicCommands, WindowManagerCloseTakesEachWindowsOwnWayOut)
 {
+    harmonic::setHandoverHook({});   // the real benchmark window
     {
         SCOPED_TRACE("the game asks as Quit does while a game is on");
         gameBetweenBoxes();

@@ -249,7 +249,7 @@ TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable)
 
 TEST_F(HarmonicDialogs, GameOverOffersTheDialogOnlyAboveTheLastRank)
 {
-    harmonic::setNewHighScoreHook({});
+    harmonic::setHandoverHook({});   // the real dialogs
     modScores::iHarmonicScores(0, 9) = 20;
     for (int score : {20, 21}) {
         w->HarmonicScore = score;

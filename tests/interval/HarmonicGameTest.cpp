@@ -208,7 +208,7 @@ TEST_F(HarmonicGame, AWholeGame)
         ASSERT_TRUE(runUntil([&] { return w->txtGameOver->Visible; }, 10000));
         EXPECT_FALSE(w->bHGameOn);
         EXPECT_EQ(modVars::HarmonyGamesPlayed(0), 1);
-        EXPECT_EQ(highScoreDialogs, 1);
+        EXPECT_EQ(handovers[harmonic::Handover::NewHighScore], 1);
         EXPECT_EQ(w->HarmonicScore, expected);
         EXPECT_TRUE(boxes.empty()) << "no restart warning at game over";
 
@@ -316,7 +316,7 @@ TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops)
     EXPECT_EQ(w->cnvSwitch->Backdrop, imgSwitchOff());
     awaitIdle();
     for (int i = 0; i <= w->CountBox; ++i) EXPECT_FALSE(w->cnvBox(i)->Visible) << i;
-    EXPECT_EQ(highScoreDialogs, 0) << "a score of 0 is no high score";
+    EXPECT_EQ(handovers[harmonic::Handover::NewHighScore], 0) << "a score of 0 is no high score";
     EXPECT_EQ(modVars::HarmonyGamesPlayed(0), 1);
 }
 

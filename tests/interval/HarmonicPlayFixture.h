@@ -1,6 +1,7 @@
 #pragma once
 // A fresh shared state as start-up leaves it, scripted draws, the recording note players and
-// the manual clock, with helpers to open the interval window and to watch what it sounds.
+// the manual clock, with the game's other windows replaced by a hook that counts them, and
+// helpers to open the interval window and to watch what it sounds.
 #include "ScriptedDraws.h"
 #include "TestSupport.h"
 #include "interval/HarmonicHooks.h"
@@ -17,6 +18,7 @@
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ class HarmonicPlay : public AppTest {
 protected:
     ScriptedDraws draws;
     frmHarmonicGame* w = nullptr;
-    int highScoreDialogs = 0;
+    std::map<harmonic::Handover, int> handovers;
 
     void SetUp() override {
         AppTest::SetUp();
@@ -35,13 +37,13 @@ protected:
         modVars::HarmonyPretestShown = true;
         modVars::XX.setSeed(12345);
         draw::setDrawSource(std::ref(draws));
-        harmonic::setNewHighScoreHook([this] { ++highScoreDialogs; });
+        harmonic::setHandoverHook([this](harmonic::Handover h) { ++handovers[h]; });
         plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();
         draw::setDrawSource({});
-        harmonic::setNewHighScoreHook({});
+        harmonic::setHandoverHook({});
         EXPECT_TRUE(draws.empty()) << "scripted draws left: " << draws.left();
     }
 

@@ -74,6 +74,7 @@ TEST_F(StreetCommands, EndGameWithAndWithoutAGame) {
 }
 
 TEST_F(StreetCommands, SelectPitchIsRefusedDuringAGameAndOtherwiseSwitchesThePitch) {
+    strollway::setHandoverHook({});      // the real pitch chooser
     startGame();
     answer(1);
     menu("mnuSwyPitchCx");
@@ -202,6 +203,7 @@ TEST_F(StreetCommands, ChooseRandomAsksForCtrlAndEndsWithRandomize) {
 }
 
 TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
+    strollway::setHandoverHook({});      // the real dialogs
     closeModals();
     menu("mnuSwyScores");
     EXPECT_EQ(modalSeen, QStringLiteral("Dirivide Rozuz Strollway High Scores"));
@@ -228,7 +230,30 @@ TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
     EXPECT_FALSE(prefsWritten());
 }
 
+TEST_F(StreetCommands, EachDialogCommandHandsOverOnceUnlessItRefuses) {
+    menu("mnuSwyScores");
+    menu("mnuSwyLvl");
+    menu("mnuSwyPitchCx");
+    answer(1);
+    menu("mnuSwyStats");
+    EXPECT_EQ(boxes.back().text, QStringLiteral("There are no statistics to show."));
+    EXPECT_EQ(handovers, (std::map<strollway::Handover, int>{{strollway::Handover::HighScores, 1},
+                                                            {strollway::Handover::ChooseLevel, 1},
+                                                            {strollway::Handover::ChoosePitch, 1}}));
+    startGame();
+    answer(1);
+    menu("mnuSwyPitchCx");
+    EXPECT_EQ(handovers[strollway::Handover::ChoosePitch], 1) << "refused during a game";
+    hearAll();
+    judge(0);
+    press(w->cnvGo);
+    settle();
+    menu("mnuSwyStats");
+    EXPECT_EQ(handovers[strollway::Handover::PitchStats], 1) << "a recorded set makes a track";
+}
+
 TEST_F(StreetCommands, SelectStartingLevelWritesThePreferencesOnceClosed) {
+    strollway::setHandoverHook({});      // the real dialog
     modScores::iSwyLevels(0) = 25;
     plat::Window::setModalResponder([](plat::Window* win) {
         auto* d = dynamic_cast<dlgStrollwayLevel*>(win);

@@ -15,6 +15,7 @@ class StreetDialogs : public StreetTest {
 protected:
     void SetUp() override {
         StreetTest::SetUp();
+        strollway::setHandoverHook({});  // the real dialogs
         open();
     }
     void TearDown() override {
