@@ -44,6 +44,14 @@ void AppTest::SetUp() {
     });
 }
 
+void AppTest::expectBox(const QString& text, int code, const QString& title, std::source_location where) {
+    const ::testing::ScopedTrace trace(where.file_name(), int(where.line()), "expectBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].code, code);
+    EXPECT_EQ(boxes[0].title, title);
+}
+
 void AppTest::TearDown() {
     for (auto* w : plat::Window::openWindows()) w->Close();
     plat::Clock::runUntilIdle(0);

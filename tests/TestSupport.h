@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <source_location>
 #include <vector>
 
 // Failure messages show texts, colours and control properties as values: tests compare
@@ -38,6 +39,9 @@ protected:
 
     // Answers the next message boxes in order; a box with no queued answer fails the test.
     void answer(int reply) { replies.push_back(reply); }
+    // Exactly one message box has been shown, with this text, button-and-icon code and title.
+    void expectBox(const QString& text, int code, const QString& title,
+                   std::source_location where = std::source_location::current());
     std::vector<plat::MsgBoxCall> boxes;  // every box shown
     std::deque<int> replies;
     plat::RecordingBackend* sound = nullptr;

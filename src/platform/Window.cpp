@@ -37,6 +37,7 @@ bool flushPosted_ = false;
 std::vector<Window*>& registry() { static std::vector<Window*> r; return r; }
 std::vector<Window*>& doomed() { static std::vector<Window*> d; return d; }
 std::function<void(Window*)>& modalResponder() { static std::function<void(Window*)> f; return f; }
+bool modalResponderRan_ = false;
 // Windows whose controls appeared, vanished or moved while a handler ran: their enter and exit
 // events follow once the handler has returned, never in the middle of it.
 std::vector<Window*>& pendingHover() { static std::vector<Window*> p; return p; }
@@ -380,7 +381,12 @@ void Window::Show() {
     settleFocus();
 }
 
-void Window::setModalResponder(std::function<void(Window*)> fn) { modalResponder() = std::move(fn); }
+void Window::setModalResponder(std::function<void(Window*)> fn) {
+    // A responder put aside before any modal wait ran it held checks that never ran.
+    if (modalResponder() && !modalResponderRan_) reportUnanswered(QStringLiteral("modal responder set and never run"));
+    modalResponder() = std::move(fn);
+    modalResponderRan_ = false;
+}
 
 void Window::ShowModal() {
     if (closed_) return;
@@ -395,8 +401,10 @@ void Window::ShowModal() {
     if (testMode()) {
         if (placeAsDialog) placeOverOwner();
         Show();
-        if (auto fn = modalResponder()) fn(this);
-        else reportUnanswered(QStringLiteral("modal window \"%1\" with no responder").arg(Title()));
+        if (auto fn = modalResponder()) {
+            modalResponderRan_ = true;
+            fn(this);
+        } else reportUnanswered(QStringLiteral("modal window \"%1\" with no responder").arg(Title()));
         if (!closed_) {
             reportUnanswered(QStringLiteral("modal window \"%1\" left open").arg(Title()));
             Close();

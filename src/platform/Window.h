@@ -84,7 +84,8 @@ public:
     void Show();
     void ShowModal();                    // the caller waits until the window closes
     // Tests: runs when a window starts a modal wait, so the test can act on it (and Close it)
-    // while the caller waits. In test mode a modal wait left open by the responder is a failure.
+    // while the caller waits. In test mode a modal wait left open by the responder is a failure,
+    // and so is a responder replaced or cleared before any modal wait ran it.
     static void setModalResponder(std::function<void(Window*)> fn);
     void Hide();
     void Close();

@@ -116,10 +116,7 @@ TEST_F(ChordConfusions, AChordNeverConfusedSaysSoInsteadOfAnEmptyDialog) {
     open();
     auto expectMessage = [&](const char* what) {
         SCOPED_TRACE(what);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "You did not confuse this chord\rwith any other chords.");
-        EXPECT_EQ(boxes[0].code, 0);
-        EXPECT_EQ(boxes[0].title, "");
+        expectBox("You did not confuse this chord\rwith any other chords.", 0, "");
         EXPECT_EQ(dlgChordConfusions::existing(), nullptr);
         EXPECT_TRUE(w->Visible());
         boxes.clear();

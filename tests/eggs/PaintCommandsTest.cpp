@@ -118,10 +118,7 @@ TEST_F(PaintCommands, LevelUpAsksInAGameThenHandsOverAndCloses) {
     startGame(0, paint::Small);
     answer(2);
     EXPECT_TRUE(menu("mnuPntLvlUp"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Abandon your current game?"));
-    EXPECT_EQ(boxes[0].code, 33);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Dirivide Rozuz Tintsmith"));
+    expectBox(QStringLiteral("Abandon your current game?"), 33, QStringLiteral("Dirivide Rozuz Tintsmith"));
     EXPECT_EQ(handovers[paint::Handover::LevelUpTest], 0);
     EXPECT_FALSE(w->isClosed());
     const QString prefs = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));

@@ -99,10 +99,7 @@ TEST_F(DStatsWindow, RefusesSessionsNotCompletedOrWithoutRecords) {
         boxes.clear();
         answer(1);
         c.act();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, c.text);
-        EXPECT_EQ(boxes[0].code, 64);
-        EXPECT_EQ(boxes[0].title, "Dirivide Rozuz Tintsmith");
+        expectBox(c.text, 64, "Dirivide Rozuz Tintsmith");
         EXPECT_EQ(d->iDStatLvl, 2);
         EXPECT_EQ(d->iDStatSnap, 1);
         EXPECT_EQ(d->lblLevel->Text, "Level 3");

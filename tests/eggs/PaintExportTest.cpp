@@ -72,10 +72,7 @@ TEST_F(PaintExport, ThreeSmallPlayers) {
         const QList<QByteArray> lines = got.split('\n');
         EXPECT_EQ(lines.size(), 1 + c.rows1 + 1 + c.rows2 + 1) << "headers, rows, and nothing after the last line end";
         EXPECT_EQ(lines[1], "0,0,0,0,0");
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("The stats file has been created on your desktop.\nIt is named PaintStats-1.csv."));
-        EXPECT_EQ(boxes[0].code, 64);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("Dirivide Rozuz Tintsmith"));
+        expectBox(QStringLiteral("The stats file has been created on your desktop.\nIt is named PaintStats-1.csv."), 64, QStringLiteral("Dirivide Rozuz Tintsmith"));
         boxes.clear();
     }
     EXPECT_EQ(QDir(desktop()).entryList(QDir::Files), QStringList{"PaintStats-1.csv"}) << "one file, the last export";

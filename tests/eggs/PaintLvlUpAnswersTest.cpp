@@ -240,10 +240,7 @@ TEST_F(LvlUpAnswers, TheEndOfATestOpensTheNextSizeOrLevelAndSavesThreeFiles) {
         EXPECT_TRUE(boxes.empty());
         answer(1);
         clickAt(w->cnvOK);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Click the red button to exit.");
-        EXPECT_EQ(boxes[0].code, 64);
-        EXPECT_EQ(boxes[0].title, "Dirivide Rozuz Tintsmith");
+        expectBox("Click the red button to exit.", 64, "Dirivide Rozuz Tintsmith");
         boxes.clear();
         w->Close();
         plat::Clock::advance(1);
@@ -254,10 +251,7 @@ TEST_F(LvlUpAnswers, TheRedButtonAsksWhileTheTestRunsAndLeadsBackToAFreshGame) {
     open({0});
     answer(2);
     clickAt(w->cnvNok);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Abandon your leveling up?");
-    EXPECT_EQ(boxes[0].code, 289);
-    EXPECT_EQ(boxes[0].title, "Dirivide Rozuz Tintsmith");
+    expectBox("Abandon your leveling up?", 289, "Dirivide Rozuz Tintsmith");
     EXPECT_FALSE(w->isClosed()) << "Cancel goes on with the test";
     EXPECT_EQ(w->tmrPushIt->Mode, 2);
     EXPECT_EQ(modActions::ExistingGameWindow(3), nullptr);

@@ -344,10 +344,7 @@ TEST_F(PaintPlay, RestartAsksAndBooksTheJudgedDrops) {
     const int scoreBefore = score();
     answer(2);
     w->triggerMenu(QStringLiteral("mnuPntRestart"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Are you sure you want to restart your game?"));
-    EXPECT_EQ(boxes[0].code, 305);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Dirivide Rozuz Tintsmith"));
+    expectBox(QStringLiteral("Are you sure you want to restart your game?"), 305, QStringLiteral("Dirivide Rozuz Tintsmith"));
     EXPECT_TRUE(w->bGameOn);
     EXPECT_EQ(score(), scoreBefore);
     EXPECT_TRUE(w->CheckAnim());

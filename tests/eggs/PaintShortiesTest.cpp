@@ -131,10 +131,7 @@ TEST_F(PaintShorties, KeyEdits) {
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.empty());
         } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, c.message);
-            EXPECT_EQ(boxes[0].code, 64);
-            EXPECT_EQ(boxes[0].title, QStringLiteral("Dirivide Rozuz Tintsmith"));
+            expectBox(c.message, 64, QStringLiteral("Dirivide Rozuz Tintsmith"));
         }
         boxes.clear();
     }

@@ -139,10 +139,7 @@ TEST_F(PaintStats, TheTwoRefusals)
     {
         SCOPED_TRACE("an unplayed size: one message, then the largest smaller played size");
         click(d->cnvSnap(2), 5, 5);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("You have not yet played any \nLarge games on Level 1."));
-        EXPECT_EQ(boxes[0].code, 64);
-        EXPECT_EQ(boxes[0].title, kTitle);
+        expectBox(QStringLiteral("You have not yet played any \nLarge games on Level 1."), 64, kTitle);
         EXPECT_EQ(state(), "L0 S1 g4 %");
     }
     {

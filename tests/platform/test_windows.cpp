@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+#include <gtest/gtest-spi.h>
 
 using namespace plat;
 using testsupport::typeKey;
@@ -141,6 +142,33 @@ TEST_F(WindowTest, ModalDialogLeftOpenIsReportedAndClosed) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_TRUE(reported[0].contains("left open"));
     EXPECT_EQ(Window::existing<dlgAsk>(), nullptr);
+}
+
+// A responder holds checks of its own: put aside before any modal wait ran it, it fails the test,
+// as an unused message-box answer does. The fixture's tear-down puts the last one aside.
+TEST_F(WindowTest, AModalResponderSetAndNeverRunFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Window::setModalResponder([](Window*) { ADD_FAILURE() << "a check that never runs"; });
+            Window::setModalResponder(nullptr);
+        },
+        "modal responder set and never run");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Window::setModalResponder([](Window* w) { w->Close(); });
+            Window::setModalResponder([](Window* w) { w->Close(); });
+            Window::instance<dlgAsk>()->ShowModal();
+        },
+        "modal responder set and never run");
+    // The second one ran: it goes quietly.
+    Window::setModalResponder(nullptr);
+    EXPECT_EQ(Window::existing<dlgAsk>(), nullptr);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Window::setModalResponder([](Window* w) { w->Close(); });
+            AppTest::TearDown();
+        },
+        "modal responder set and never run");
 }
 
 TEST_F(WindowTest, MessageBoxCodesShowTheirButtons) {

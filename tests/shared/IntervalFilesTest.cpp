@@ -85,10 +85,7 @@ TEST_F(IntervalScoreFile, ResetOnlyWithSelectorTwo) {
 TEST_F(IntervalScoreFile, LockedLevelMessage) {
     answer(1);
     modScoring::LockedLevel();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "You have not yet unlocked that round.\n\nGet high scores to advance to new levels!");
-    EXPECT_EQ(boxes[0].code, 0);
-    EXPECT_EQ(boxes[0].title, "");
+    expectBox("You have not yet unlocked that round.\n\nGet high scores to advance to new levels!", 0, "");
 }
 
 using BenchmarkHeaders = GameFilesTest;

@@ -207,11 +207,8 @@ TEST_F(SharedFileTest, AnotherMarkerShowsTheVersionMessageAndReadsNothing) {
         boxes.clear();
         answer(1);
         EXPECT_FALSE(modInputOutput::IOPrefs(false)) << marker;
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].code, 64);
-        EXPECT_EQ(boxes[0].title, "Sonovell");
-        EXPECT_EQ(boxes[0].text, "This is a new version of the software.\nYour preferences must be reset.\n\n"
-                                 "We apologize for any inconvenience.");
+        expectBox("This is a new version of the software.\nYour preferences must be reset.\n\n"
+                  "We apologize for any inconvenience.", 64, "Sonovell");
         EXPECT_EQ(HarmonyGameLevel, 5);
         EXPECT_EQ(sPitchKeys(1), "");
         EXPECT_EQ(readAll(file("QRVPrefs7")), bytes) << "the file stays until the next write";

@@ -47,10 +47,7 @@ protected:
 TEST_F(StreetCommands, EndGameWithAndWithoutAGame) {
     answer(1);
     menu("mnuSwyGameEnd");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("You must be playing a game\nbefore you can end a game."));
-    EXPECT_EQ(boxes[0].code, 48);
-    EXPECT_EQ(boxes[0].title, QString());
+    expectBox(QStringLiteral("You must be playing a game\nbefore you can end a game."), 48, QString());
     startGame();
     hearAll();
     judge(2);
@@ -78,10 +75,7 @@ TEST_F(StreetCommands, SelectPitchIsRefusedDuringAGameAndOtherwiseSwitchesThePit
     startGame();
     answer(1);
     menu("mnuSwyPitchCx");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Please finish your game before changing the pitch."));
-    EXPECT_EQ(boxes[0].code, 0);
-    EXPECT_EQ(boxes[0].title, QString());
+    expectBox(QStringLiteral("Please finish your game before changing the pitch."), 0, QString());
     EXPECT_EQ(dlgStrollwayPitchCx::existing(), nullptr);
     w->GameZap(true);
     modScores::iSwyLevels(0) = 130;
@@ -111,10 +105,7 @@ TEST_F(StreetCommands, SelectPitchIsRefusedDuringAGameAndOtherwiseSwitchesThePit
 TEST_F(StreetCommands, RandomPitchesBelowAndAtTheReleaseLevel) {
     answer(1);
     menu("mnuSwyPitchRand");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("You are currently playing with only one pitch."));
-    EXPECT_EQ(boxes[0].code, 64);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Dirivide Rozuz Strollway"));
+    expectBox(QStringLiteral("You are currently playing with only one pitch."), 64, QStringLiteral("Dirivide Rozuz Strollway"));
     EXPECT_FALSE(modVars::bSwyPitchRand);
     EXPECT_FALSE(w->mnuSwyPitchRand()->Checked());
     modScores::iSwyLevels(0) = 118;
@@ -191,11 +182,8 @@ TEST_F(StreetCommands, ChooseRandomAsksForCtrlAndEndsWithRandomize) {
     });
     answer(1);
     menu("mnuSwyInstRandCx");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Please use Ctrl and the mouse button\n"
-                                            "to select the instruments which will be used for randomized levels."));
-    EXPECT_EQ(boxes[0].code, 32);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Sonovell"));
+    expectBox(QStringLiteral("Please use Ctrl and the mouse button\n"
+                             "to select the instruments which will be used for randomized levels."), 32, QStringLiteral("Sonovell"));
     EXPECT_TRUE(pool);
     EXPECT_TRUE(w->mnuSwyInst(3)->Checked());
     EXPECT_TRUE(modVars::bSwyInstRand);
@@ -210,10 +198,7 @@ TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
     modalSeen.clear();
     answer(1);
     menu("mnuSwyStats");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("There are no statistics to show."));
-    EXPECT_EQ(boxes[0].code, 64);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Pitch Statistics"));
+    expectBox(QStringLiteral("There are no statistics to show."), 64, QStringLiteral("Pitch Statistics"));
     EXPECT_TRUE(modalSeen.isEmpty());
     startGame();
     hearAll();

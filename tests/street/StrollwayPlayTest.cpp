@@ -415,10 +415,7 @@ TEST_F(StreetPlay, TheExportTellsWhatHappened) {
     open();
     answer(1);
     w->triggerMenu(QStringLiteral("mnuPitchStatExport"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("There are no statistics to export."));
-    EXPECT_EQ(boxes[0].code, 16);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Pitch stats export"));
+    expectBox(QStringLiteral("There are no statistics to export."), 16, QStringLiteral("Pitch stats export"));
     startGame();
     hearAll();
     goWith(0);

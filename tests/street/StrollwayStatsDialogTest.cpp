@@ -255,10 +255,7 @@ QByteArray trackRecord(double when, int pitch, int had, int answer) {
 TEST_F(StreetStats, TheGameStatisticsItemOpensNothingWithoutATrackAndSurvivesADamagedOne) {
     answer(1);
     EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuSwyStats")));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "There are no statistics to show.");
-    EXPECT_EQ(boxes[0].code, 64);
-    EXPECT_EQ(boxes[0].title, "Pitch Statistics");
+    expectBox("There are no statistics to show.", 64, "Pitch Statistics");
     EXPECT_EQ(dlgStrollwayStats::existing(), nullptr);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
