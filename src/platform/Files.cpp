@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "MsgBox.h"
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,28 +23,67 @@ namespace {
 QString g_prefs, g_desktop, g_resources;
 std::function<bool(const QUrl&)> g_urlOpener;
 
+// The longest name a folder entry may have.
+constexpr int kNameMax = 255;
+
+// Cuts bytes of UTF-8 to at most maxBytes at a character boundary.
+QByteArray clipBytes(QByteArray b, int maxBytes) {
+    if (maxBytes < 0) maxBytes = 0;
+    if (b.size() <= maxBytes) return b;
+    int cut = maxBytes;
+    // Step back over continuation bytes so no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(b[cut]) & 0xC0) == 0x80) --cut;
+    return b.left(cut);
+}
+
 // The one temporary name a rewrite of `path` uses: a dot file beside it, so a write cut short
 // by a kill leaves at most one leftover per file, which the next write of that file reuses and
-// no reader ever opens.
+// no reader ever opens. A name too long for ".<name>.new" gets a shorter one of its own: the
+// head of the name and a digest of the whole name, the same at every write of that file.
 QByteArray temporaryName(const QString& path) {
     QFileInfo fi(path);
-    return QFile::encodeName(fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new"));
+    const QByteArray name = QFile::encodeName(fi.fileName());
+    QByteArray tmp = "." + name + ".new";
+    if (tmp.size() > kNameMax) {
+        const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16);
+        tmp = "." + clipBytes(name, kNameMax - 6 - int(digest.size())) + "~" + digest + ".new";
+    }
+    return QFile::encodeName(fi.path()) + "/" + tmp;
 }
 
 // Opens the temporary file of a rewrite, locked against a second copy of the program writing
 // the same file at the same moment. A lock won on a name that another writer has meanwhile
 // renamed over its target would be on the target itself: the name is opened again then.
+// A save never waits on anything but the disk: the open does not block, and only a regular
+// file is written. Anything else at the temporary name (a FIFO, a device, a link) is no file
+// of ours in the making; it is removed once, and when it cannot be, the save fails.
 int openTemporary(const QByteArray& tmp) {
+    bool cleared = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) return -1;
+        struct stat named;
+        if (::lstat(tmp.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+            if (cleared || S_ISDIR(named.st_mode) || ::unlink(tmp.constData()) != 0) return -1;
+            cleared = true;
+        }
+        int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd < 0) {
+            // Something other than a file took the name between the look and the open.
+            if (errno == ENXIO || errno == ELOOP || errno == EWOULDBLOCK) continue;
+            return -1;
+        }
+        struct stat held;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         while (::flock(fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 ::close(fd);
                 return -1;
             }
         }
-        struct stat held, named;
         if (::fstat(fd, &held) == 0 && ::lstat(tmp.constData(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino)
             return fd;
@@ -143,15 +184,9 @@ bool renameFile(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-QByteArray clipUtf8(const QString& s, int maxBytes) {
-    QByteArray b = s.toUtf8();
-    if (maxBytes < 0) maxBytes = 0;
-    if (b.size() <= maxBytes) return b;
-    int cut = maxBytes;
-    // Step back over continuation bytes so no character is split.
-    while (cut > 0 && (static_cast<unsigned char>(b[cut]) & 0xC0) == 0x80) --cut;
-    return b.left(cut);
-}
+QByteArray clipUtf8(const QString& s, int maxBytes) { return clipBytes(s.toUtf8(), maxBytes); }
+
+QString temporaryPath(const QString& path) { return QFile::decodeName(temporaryName(path)); }
 
 // ---- BinaryStream ----
 
@@ -277,10 +312,64 @@ bool BinaryStream::Close() {
     // A file that already holds exactly these bytes is left as it is; only a file of the same
     // length is compared, and only that many bytes of it are read.
     QFile old(path_);
-    if (old.size() == buf_.size() && old.open(QIODevice::ReadOnly) && old.read(buf_.size()) == buf_)
+    if (QFileInfo(path_).isFile() && old.size() == buf_.size() && old.open(QIODevice::ReadOnly) &&
+        old.read(buf_.size()) == buf_)
         return ok_ = true;
     ok_ = replaceFile(path_, buf_);
     return ok_;
+}
+
+// ---- PieceReader ----
+
+std::unique_ptr<PieceReader> PieceReader::open(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::unique_ptr<PieceReader> r(new PieceReader);
+    r->fd_ = fd;
+    r->size_ = st.st_size;
+    return r;
+}
+
+PieceReader::~PieceReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+qint64 PieceReader::dataFrom(qint64 pos) const {
+    if (pos >= size_) return size_;
+#ifdef SEEK_DATA
+    const off_t at = ::lseek(fd_, off_t(pos), SEEK_DATA);
+    if (at >= 0) return std::min<qint64>(at, size_);
+    if (errno == ENXIO) return size_;    // a hole to the end
+#endif
+    return pos;
+}
+
+qint64 PieceReader::holeFrom(qint64 pos) const {
+    if (pos >= size_) return size_;
+#ifdef SEEK_HOLE
+    const off_t at = ::lseek(fd_, off_t(pos), SEEK_HOLE);
+    if (at >= 0) return std::min<qint64>(at, size_);
+#endif
+    return size_;
+}
+
+QByteArray PieceReader::read(qint64 pos, qint64 n) const {
+    n = std::clamp<qint64>(n, 0, std::max<qint64>(size_ - pos, 0));
+    QByteArray out(n, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd_, out.data() + got, size_t(n - got), off_t(pos + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += r;
+    }
+    out.truncate(got);
+    return out;
 }
 
 // ---- TextOutputStream ----

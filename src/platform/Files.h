@@ -5,8 +5,8 @@
 // Reads never throw and never run past the end: past the end they give 0, 0.0, False, "".
 // A whole-file rewrite goes to a temporary file in the same folder and is renamed over the
 // old one on Close(), so a failed write leaves the old file whole. The temporary file of
-// "name" is always ".name.new": a write cut short by a kill leaves that one file, which the
-// next write reuses.
+// "name" is always the same one, ".name.new" (temporaryPath): a write cut short by a kill
+// leaves that one file, which the next write reuses.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -31,6 +31,10 @@ bool fileExists(const QString& path);
 qint64 fileLength(const QString& path);      // -1 when missing
 bool deleteFile(const QString& path);
 bool renameFile(const QString& from, const QString& to);   // replaces `to`
+
+// The temporary file a rewrite of `path` goes through (".<name>.new", or a shorter name of
+// the same file's own when that one would be too long for a folder entry).
+QString temporaryPath(const QString& path);
 
 // Clips UTF-8 to at most maxBytes at a character boundary.
 QByteArray clipUtf8(const QString& s, int maxBytes = 255);
@@ -77,6 +81,31 @@ private:
     QByteArray buf_;                     // read: the file; write: the new content
     qint64 pos_ = 0;
     bool ok_ = true, closed_ = false;
+};
+
+// A file read a piece at a time, for files of appended records, which may be large. Regions
+// the system reports as holes (never written; they read as zeros) can be stepped over unread;
+// where it makes no such report, the whole file is data.
+class PieceReader {
+public:
+    // nullptr unless a regular file could be opened for reading; the open never blocks.
+    static std::unique_ptr<PieceReader> open(const QString& path);
+    ~PieceReader();
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+    qint64 size() const { return size_; }
+    // The first byte at or after pos that may hold data: pos itself unless it lies in a hole;
+    // size() when nothing but a hole follows.
+    qint64 dataFrom(qint64 pos) const;
+    // The first byte at or after pos that lies in a hole; size() when there is none.
+    qint64 holeFrom(qint64 pos) const;
+    // Up to n bytes from pos, fewer at the end; a hole reads as zeros.
+    QByteArray read(qint64 pos, qint64 n) const;
+
+private:
+    PieceReader() = default;
+    int fd_ = -1;
+    qint64 size_ = 0;
 };
 
 // Text output: created afresh (replacing an old file); lines end in "\n".

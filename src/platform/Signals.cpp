@@ -61,6 +61,8 @@ void install(std::function<void()> quit) {
     for (int sig : kQuitSignals) setHandler(sig, &onQuitSignal);
 }
 
+bool quitRequested() { return g_requested != 0; }
+
 void uninstall() {
     for (int sig : kQuitSignals) setHandler(sig, SIG_DFL);
     ::signal(SIGXFSZ, SIG_DFL);

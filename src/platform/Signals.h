@@ -12,6 +12,9 @@ namespace plat::Signals {
 
 // Needs the application object. Installing again replaces `quit`.
 void install(std::function<void()> quit);
+// True once a request has come (and its quit is due or under way): a long piece of work on
+// the event loop's thread stops early on it, so the quit is served.
+bool quitRequested();
 // The default handling of all four signals again, and no request pending (tests).
 void uninstall();
 

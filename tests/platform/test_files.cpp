@@ -4,12 +4,15 @@
 #include "platform/SaveDialog.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -120,8 +123,9 @@ TEST(BinaryStreamTest, AReadTakesAtMostItsLimit) {
 
 TEST(BinaryStreamTest, AFailedRewriteLeavesTheOldFileWhole) {
     QTemporaryDir dir;
-    // The longest name a folder takes: the temporary file beside it cannot be made.
-    QString path = dir.path() + "/" + QString(255, 'n');
+    // A folder stands at the temporary name: the temporary file cannot be made.
+    QString path = dir.path() + "/f";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".f.new"));
     writeAll(path, "old content");
     ASSERT_EQ(readAll(path), "old content");
     auto s = BinaryStream::create(path);
@@ -285,6 +289,97 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
     EXPECT_STREQ(back, "theirs");
     ::close(theirs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
+}
+
+// Something other than a file at a save's temporary name: a FIFO (with or without a reader
+// holding it open), a link, a folder. A save never waits on it: the stale entry is removed
+// and the save made, or, when it cannot be removed, the save is reported failed with the old
+// file whole. Each save runs on a thread with a time limit, so a save that blocks fails here.
+TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
+    struct Case {
+        const char* what;
+        bool textExport;                 // an export (TextOutputStream) or a data file
+        std::function<void(const QByteArray& tmp)> plant;
+        bool saved;
+    };
+    int held = -1;
+    const Case cases[] = {
+        {"a FIFO at a data file's temporary name", false, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
+        {"a FIFO at an export's temporary name", true, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
+        {"a FIFO with a reader", true,
+         [&](const QByteArray& t) {
+             ASSERT_EQ(::mkfifo(t, 0600), 0);
+             held = ::open(t, O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(held, 0);
+         },
+         true},
+        {"a link to a file elsewhere", false, [](const QByteArray& t) { ASSERT_EQ(::symlink("/dev/null", t), 0); }, true},
+        {"a folder", true, [](const QByteArray& t) { ASSERT_EQ(::mkdir(t, 0700), 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.path() + (c.textExport ? "/Stats.csv" : "/QRVPrefs7");
+        const QByteArray tmp = QFile::encodeName(temporaryPath(path));
+        EXPECT_EQ(QFileInfo(temporaryPath(path)).fileName(), "." + QFileInfo(path).fileName() + ".new");
+        writeAll(path, "old");
+        c.plant(tmp);
+        std::packaged_task<bool()> save([&] {
+            if (c.textExport) {
+                auto t = TextOutputStream::create(path);
+                t->WriteLine("new");
+                return t->Close();
+            }
+            auto s = BinaryStream::create(path);
+            s->WriteBytes("new\n");
+            return s->Close();
+        });
+        std::future<bool> result = save.get_future();
+        std::thread saver(std::move(save));
+        const bool returned = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(returned) << "the save blocked";
+        if (!returned) ::close(::open(tmp, O_RDONLY | O_NONBLOCK));   // lets a blocked open go on
+        saver.join();
+        EXPECT_EQ(result.get(), c.saved);
+        EXPECT_EQ(readAll(path), c.saved ? "new\n" : "old");
+        if (c.saved) { EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()}); }
+        if (held >= 0) ::close(held);
+        held = -1;
+    }
+}
+
+// Export names of 251 to 255 bytes, whose ".<name>.new" passes the limit of a folder entry,
+// save through a shorter temporary name of their own: the same at every write, so a killed
+// write still leaves at most one file, and another per name.
+TEST(BinaryStreamTest, TheLongestExportNamesSave) {
+    QTemporaryDir dir;
+    QStringList shortened;
+    for (int bytes = 251; bytes <= 255; ++bytes) {
+        SCOPED_TRACE(bytes);
+        // Two-byte characters up to the last one or two bytes, so a cut could split one.
+        QString name = QString((bytes - 5) / 2, QChar(0xE9)) + "x.csv";
+        while (name.toUtf8().size() < bytes) name.prepend('a');
+        ASSERT_EQ(name.toUtf8().size(), bytes);
+        const QString path = dir.path() + "/" + name;
+        const QString tmp = temporaryPath(path);
+        EXPECT_LE(QFile::encodeName(QFileInfo(tmp).fileName()).size(), 255);
+        EXPECT_TRUE(QFileInfo(tmp).fileName().startsWith('.'));
+        EXPECT_EQ(QFileInfo(tmp).path(), dir.path());
+        EXPECT_EQ(temporaryPath(path), tmp) << "the same name at every write";
+        shortened << QFileInfo(tmp).fileName();
+        writeAll(tmp, QByteArray(300, 'x'));   // the leftover of a killed write
+        for (const char* line : {"first", "second"}) {
+            auto t = TextOutputStream::create(path);
+            ASSERT_TRUE(t);
+            t->WriteLine(line);
+            EXPECT_TRUE(t->Close());
+            EXPECT_EQ(readAll(path), QByteArray(line) + "\n");
+            EXPECT_FALSE(QFileInfo::exists(tmp)) << "the leftover was reused";
+        }
+    }
+    shortened.removeDuplicates();
+    EXPECT_EQ(shortened.size(), 5) << "each name its own temporary name";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 TEST(SaveDialogTest, TheResponderSeesTheRequestAndChooses) {
