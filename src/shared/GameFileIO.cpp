@@ -1,6 +1,8 @@
 #include "shared/GameFileIO.h"
 #include "platform/Files.h"
+#include "platform/Signals.h"
 #include <QFile>
+#include <algorithm>
 
 namespace modInputOutput::gamefiles {
 
@@ -23,6 +25,38 @@ QByteArray lastRecord(const QString& path, int recordBytes) {
     if (whole == 0 || !f.open(QIODevice::ReadOnly) || !f.seek((whole - 1) * recordBytes)) return {};
     const QByteArray rec = f.read(recordBytes);
     return rec.size() == recordBytes ? rec : QByteArray();
+}
+
+RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
+                        const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip) {
+    auto in = plat::PieceReader::open(path);
+    if (!in) return RecordsRead::Missing;
+    // About a megabyte of records at a time.
+    const qint64 piece = std::max<qint64>(1, (qint64(1) << 20) / recordBytes);
+    const qint64 whole = in->size() > offset ? (in->size() - offset) / recordBytes : 0;
+    const qint64 end = offset + whole * recordBytes;
+    qint64 pos = offset;
+    while (pos < end) {
+        if (plat::Signals::quitRequested()) return RecordsRead::Stopped;
+        const qint64 data = std::min(in->dataFrom(pos), end);
+        const qint64 holeRecords = (data - pos) / recordBytes;
+        if (holeRecords > 0) {
+            if (skip) skip(holeRecords);
+            pos += holeRecords * recordBytes;
+            continue;
+        }
+        // The record at pos holds data; the piece ends with the record in which the next hole
+        // begins, so the records after it are stepped over rather than read.
+        const qint64 toHole = in->holeFrom(data) - pos;
+        const qint64 n = std::clamp<qint64>((toHole + recordBytes - 1) / recordBytes, 1,
+                                            std::min(piece, (end - pos) / recordBytes));
+        const QByteArray bytes = in->read(pos, n * recordBytes);
+        if (bytes.size() != n * recordBytes) return RecordsRead::Stopped;
+        for (qint64 r = 0; r < n; ++r)
+            if (!take(bytes.constData() + r * recordBytes)) return RecordsRead::Stopped;
+        pos += n * recordBytes;
+    }
+    return RecordsRead::Whole;
 }
 
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes) {

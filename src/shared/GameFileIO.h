@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtEndian>
 #include "platform/Files.h"
+#include <functional>
 #include <memory>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +49,20 @@ private:
 bool writeFile(const QString& path, const QByteArray& bytes);
 // The file's last whole record, or a null array when it has none or cannot be read.
 QByteArray lastRecord(const QString& path, int recordBytes);
+// How a read of a file of appended records ended.
+enum class RecordsRead {
+    Whole,      // every whole record was handed on
+    Stopped,    // not to the end: a request to quit, the taker said stop, or a failed read
+    Missing,    // no file that could be read
+};
+// Hands every whole record of `recordBytes` bytes from `offset` to the end of the file to
+// `take`, in order, reading a piece at a time; a torn last record is left out. A record lying
+// wholly in a hole was never written: it is not read, and `skip` hears how many such records
+// were stepped over at that place. Between pieces a request to quit (plat::Signals) stops the
+// read, and so does `take` answering false.
+RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
+                        const std::function<bool(const char* record)>& take,
+                        const std::function<void(qint64 count)>& skip = {});
 // Appends whole records; a torn last record (the file's length is not a whole number of
 // records) is cut off first, so the new records start on a record boundary.
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes);

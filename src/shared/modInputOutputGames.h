@@ -31,6 +31,7 @@ struct BenchRecord {
 struct BenchFile {
     bool opened = false;                 // the file exists and could be read
     bool headerWhole = false;            // its name and count were both there
+    bool cut = false;                    // a request to quit stopped the read: not rewritten
     QString name;
     std::vector<BenchRecord> records;
 };
@@ -59,6 +60,7 @@ enum class PitchStatsResult {
     Loaded,         // every record is in modScores::dSwyStats
     Exported,       // loaded, and the export file was written whole
     ExportFailed,   // loaded, but the export file could not be created or written
+    Stopped,        // a request to quit came during the read: nothing loaded or exported
 };
 PitchStatsResult LoadPitchStats(bool exportToo);
 // True when the records were loaded (and, with exportToo, the export file was written).

@@ -10,6 +10,7 @@
 #include "shared/modVars.h"
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace modInputOutput {
 
@@ -48,6 +49,99 @@ void loadRecords(const QByteArray& bytes, qint64 offset) {
     }
 }
 
+// The all-zero records the last read of the file left out of the table: `count` of them stood
+// before table record `at`. A rewrite of the whole table puts them back in their places.
+struct ZeroRun {
+    int at;
+    qint64 count;
+};
+std::vector<ZeroRun> g_zeroRuns;
+bool g_tableCut = false;                 // the last read stopped before the file's end
+
+bool allZero(const char* p) {
+    for (int i = 0; i < kChordRecordBytes; ++i)
+        if (p[i] != 0) return false;
+    return true;
+}
+
+// The whole file into the table, a piece at a time. A record of zeros holds no game (its date
+// is 0): only the file's first record, the starting record, is kept when it is one; the
+// others, read or lying in a hole, stay out of memory and are noted in g_zeroRuns. Missing
+// leaves the table as it was.
+RecordsRead loadRecordsFrom(const QString& path) {
+    QByteArray kept;
+    std::vector<ZeroRun> runs;
+    qint64 seen = 0;
+    auto leaveOut = [&](qint64 n) {
+        if (seen == 0) {
+            kept.append(QByteArray(kChordRecordBytes, '\0'));
+            --n;
+            ++seen;
+        }
+        if (n <= 0) return;
+        seen += n;
+        const int at = int(kept.size() / kChordRecordBytes);
+        if (!runs.empty() && runs.back().at == at) runs.back().count += n;
+        else runs.push_back({at, n});
+    };
+    const RecordsRead r = readRecords(path, 0, kChordRecordBytes, [&](const char* p) {
+        if (allZero(p)) {
+            leaveOut(1);
+        } else {
+            kept.append(p, kChordRecordBytes);
+            ++seen;
+        }
+        return true;
+    }, leaveOut);
+    if (r == RecordsRead::Missing) return r;
+    loadRecords(kept, 0);
+    g_zeroRuns = std::move(runs);
+    g_tableCut = r == RecordsRead::Stopped;
+    return r;
+}
+
+// The bytes of the whole table, with the zero records of the last read back in their places.
+// Empty when that read stopped short: the table is not the file, and nothing is rewritten.
+QByteArray tableBytes() {
+    if (g_tableCut) return {};
+    const int last = modScores::dChordStats.UBound(1);
+    QByteArray out;
+    int next = 0;
+    for (const ZeroRun& run : g_zeroRuns) {
+        if (run.at > last + 1) break;
+        if (run.at > next) out += recordBytes(next, run.at - 1);
+        next = std::max(next, run.at);
+        out += QByteArray(run.count * kChordRecordBytes, '\0');
+    }
+    if (next <= last) out += recordBytes(next, last);
+    return out;
+}
+
+// The table from bytes that are the whole file: nothing is left out.
+void loadTable(const QByteArray& bytes) {
+    loadRecords(bytes, 0);
+    g_zeroRuns.clear();
+    g_tableCut = false;
+}
+
+// The table and what its read left out, set aside while another read uses the table.
+struct SetAside {
+    modVars::DblArray3 table = std::move(modScores::dChordStats);
+    std::vector<ZeroRun> runs = g_zeroRuns;
+    bool cut = g_tableCut;
+    void restore() {
+        modScores::dChordStats = std::move(table);
+        g_zeroRuns = std::move(runs);
+        g_tableCut = cut;
+    }
+};
+
+// A rewrite of the whole table; false, with the file untouched, after a read that stopped short.
+bool writeTable(const QString& path) {
+    const QByteArray bytes = tableBytes();
+    return !g_tableCut && writeFile(path, bytes);
+}
+
 bool sameGame(int a, int b) {
     for (int f = 0; f < 3; ++f)
         if (modScores::dChordStats(a, 0, f) != modScores::dChordStats(b, 0, f)) return false;
@@ -82,7 +176,7 @@ bool appendNewestGame(const QString& path) {
 // The records a newly created statistics file starts with.
 QByteArray firstRecords(bool wholeFile) {
     int from = 0, to = 0;
-    if (wholeFile) return recordBytes(0, modScores::dChordStats.UBound(1));
+    if (wholeFile) return tableBytes();
     // A table with no game gives the starting all-zero record.
     if (!newestGame(from, to)) return QByteArray(kChordRecordBytes, '\0');
     return recordBytes(from, to);
@@ -97,10 +191,14 @@ QByteArray levelsBytes() {
     return w.bytes();
 }
 
-// Flies run 0..24 and the level never goes below 0; anything else reads as a new player's.
+constexpr int kMostFlies = 24;
+constexpr int kChordCount = 75;          // chord ids 0..74; no level lies past the last chord
+
+// Flies run 0..24, anything else reads as a new player's. A level is the id of a chord,
+// 0..74: a damaged file's level is held to that range.
 void setProgress(int flies, int level) {
-    modVars::iChordFlyCount = flies >= 0 && flies <= 24 ? flies : 0;
-    modVars::iChordLevel = std::max(level, 0);
+    modVars::iChordFlyCount = flies >= 0 && flies <= kMostFlies ? flies : 0;
+    modVars::iChordLevel = std::clamp(level, 0, kChordCount - 1);
 }
 
 // Fields of a short levels file that are not there read as 0.
@@ -120,8 +218,6 @@ void readLevels(const QString& path) {
 // by 9 bytes shares. A file is taken for the older layout only when its head reads as that
 // head's values and every record after it reads as a record the game writes: otherwise the
 // records would all shift by 9 bytes and become garbage.
-constexpr int kMostFlies = 24;
-constexpr int kChordCount = 75;          // chord ids 0..74; no level lies past the last chord
 constexpr double kClockSlack = 86400.0;  // a record may be up to a day ahead of this clock
 
 bool whole(double v, double lo, double hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; }
@@ -140,25 +236,24 @@ bool plausibleRecord(const char* p, double now) {
     return true;
 }
 
-bool isOlderLayout(const QByteArray& bytes) {
-    if (bytes.size() % kChordRecordBytes != kChordOldHeadBytes) return false;
-    const char* p = bytes.constData();
+// 1 for a file of the older layout, 0 for one of the current layout, -1 when the read of the
+// records stopped short and the layout is not known.
+int olderLayout(const QString& path) {
+    if (plat::fileLength(path) % kChordRecordBytes != kChordOldHeadBytes) return 0;
+    auto head = plat::BinaryStream::openRead(path, kChordOldHeadBytes);
+    if (!head || head->Length() < kChordOldHeadBytes) return 0;
+    const char* p = head->bytes().constData();
     const int flies = qFromBigEndian<int32_t>(p);
     const int level = qFromBigEndian<int32_t>(p + 4);
     const unsigned char flag = static_cast<unsigned char>(p[8]);
-    if (flies < 0 || flies > kMostFlies || level < 0 || level >= kChordCount || flag > 1) return false;
+    if (flies < 0 || flies > kMostFlies || level < 0 || level >= kChordCount || flag > 1) return 0;
     const double now = plat::Date().TotalSeconds();
-    for (qint64 at = kChordOldHeadBytes; at < bytes.size(); at += kChordRecordBytes)
-        if (!plausibleRecord(p + at, now)) return false;
-    return true;
-}
-
-// The top ten of the file's records, leaving the table in memory as it was.
-void topTenFromFile(const QByteArray& bytes) {
-    modVars::DblArray3 kept = std::move(modScores::dChordStats);
-    loadRecords(bytes, 0);
-    modLookups::ChordCalcHighs();
-    modScores::dChordStats = std::move(kept);
+    bool plausible = true;
+    // Records lying in a hole are all zero, which is a record the game writes.
+    const RecordsRead r = readRecords(path, kChordOldHeadBytes, kChordRecordBytes,
+                                      [&](const char* rec) { return plausible = plausibleRecord(rec, now); });
+    if (!plausible) return 0;
+    return r == RecordsRead::Whole ? 1 : -1;
 }
 } // namespace
 
@@ -173,7 +268,7 @@ bool IOChordScores(bool write, bool wholeFile) {
         // record, and a new levels file no progress, whatever another player left in memory.
         const QByteArray first = write ? firstRecords(wholeFile) : QByteArray(kChordRecordBytes, '\0');
         if (!writeFile(statsPath, first)) return false;
-        if (!write && wholeFile) loadRecords(first, 0);
+        if (!write && wholeFile) loadTable(first);
         if (levelsExist && !write) {
             readLevels(levelsPath);
             return true;
@@ -187,11 +282,14 @@ bool IOChordScores(bool write, bool wholeFile) {
     }
 
     if (!levelsExist) {
-        auto s = plat::BinaryStream::openRead(statsPath);
-        if (!s) return false;
-        const QByteArray& bytes = s->bytes();
+        const int older = olderLayout(statsPath);
+        // A read cut short by a request to quit decides nothing and writes nothing.
+        if (older < 0) return false;
         bool ok = true;
-        if (isOlderLayout(bytes)) {
+        if (older > 0) {
+            auto s = plat::BinaryStream::openRead(statsPath);
+            if (!s) return false;
+            const QByteArray& bytes = s->bytes();
             // The older layout: its head is dropped and the records kept, written under a
             // temporary name and renamed over the old file. The original stays beside it
             // (the first one only), so no conversion can lose a record.
@@ -200,7 +298,7 @@ bool IOChordScores(bool write, bool wholeFile) {
                 FieldReader head(*s);
                 const int flies = head.Int32();
                 setProgress(flies, head.Int32());
-                loadRecords(records, 0);
+                loadTable(records);
                 modLookups::ChordCalcHighs();
             }
             const QString original = statsPath + QStringLiteral(".old");
@@ -210,25 +308,28 @@ bool IOChordScores(bool write, bool wholeFile) {
             // A current-layout file whose levels file was lost (a torn last record too, if
             // its length looked like the older layout's): the records stay as they are, the
             // progress starts again, the top ten comes from the records.
+            SetAside kept;
+            if (loadRecordsFrom(statsPath) != RecordsRead::Whole) {
+                kept.restore();
+                return false;
+            }
             modVars::iChordFlyCount = 0;
             modVars::iChordLevel = 0;
-            topTenFromFile(bytes);
-            if (wholeFile) loadRecords(bytes, 0);
+            modLookups::ChordCalcHighs();
+            if (!wholeFile) kept.restore();
         }
         if (write) {
-            if (wholeFile) ok = writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)));
+            if (wholeFile) ok = writeTable(statsPath);
             else ok = appendNewestGame(statsPath);
         }
         return writeFile(levelsPath, levelsBytes()) && ok;
     }
 
     if (write) {
-        bool ok = wholeFile ? writeFile(statsPath, recordBytes(0, modScores::dChordStats.UBound(1)))
-                            : appendNewestGame(statsPath);
+        bool ok = wholeFile ? writeTable(statsPath) : appendNewestGame(statsPath);
         return writeFile(levelsPath, levelsBytes()) && ok;
     }
-    if (wholeFile)
-        if (auto s = plat::BinaryStream::openRead(statsPath)) loadRecords(s->bytes(), 0);
+    if (wholeFile) loadRecordsFrom(statsPath);
     readLevels(levelsPath);
     return true;
 }

@@ -1,6 +1,7 @@
 // The interval game's score file and the benchmark files: their creation at start-up and the
 // one reader of their header and whole records.
 #include "platform/Files.h"
+#include "platform/Signals.h"
 #include "shared/GameFileIO.h"
 #include "shared/modHTestVars.h"
 #include "shared/modInputOutput.h"
@@ -9,6 +10,7 @@
 #include "shared/modScores.h"
 #include "shared/modScoring.h"
 #include "shared/modVars.h"
+#include <QtEndian>
 #include <algorithm>
 
 namespace modInputOutput {
@@ -22,6 +24,45 @@ constexpr qint64 kHarmonicLargest = 2 * 10 * (2 * kInt32Bytes + 2 * kStringMaxBy
 // twelve intervals' right answers.
 constexpr qint64 kBenchHeaderLargest = kStringMaxBytes + kInt32Bytes;
 constexpr qint64 kBenchRecordLargest = kStringMaxBytes + 13 * kInt32Bytes;
+constexpr qint64 kBenchRecordSmallest = 1 + 13 * kInt32Bytes;   // an empty date
+
+// A file read from front to back through a window of about a megabyte.
+class Cursor {
+public:
+    explicit Cursor(const plat::PieceReader& in) : in_(in) {}
+    // The bytes from `at` on: at least `need` of them in `have`, fewer only at the end.
+    const char* view(qint64 at, qint64 need, qint64& have) {
+        if (at < from_ || at + need > from_ + buf_.size()) {
+            buf_ = in_.read(at, std::max<qint64>(need, kWindow));
+            from_ = at;
+        }
+        have = from_ + buf_.size() - at;
+        return buf_.constData() + (at - from_);
+    }
+    // How many zero bytes follow from `at` on; holes are stepped over unread.
+    qint64 zerosFrom(qint64 at) {
+        qint64 end = at;
+        while (end < in_.size()) {
+            const qint64 data = in_.dataFrom(end);
+            if (data > end) {
+                end = data;
+                continue;
+            }
+            qint64 have = 0;
+            const char* p = view(end, 1, have);
+            const char* stop = std::find_if(p, p + have, [](char c) { return c != 0; });
+            end += stop - p;
+            if (stop != p + have || have == 0) break;
+        }
+        return end - at;
+    }
+
+private:
+    static constexpr qint64 kWindow = qint64(1) << 20;
+    const plat::PieceReader& in_;
+    QByteArray buf_;
+    qint64 from_ = 0;
+};
 
 QByteArray harmonicBytes() {
     gamefiles::FieldWriter w;
@@ -83,31 +124,46 @@ QString BenchFilePath(int kind) {
 BenchFile ReadBenchFile(int kind) {
     BenchFile f;
     if (kind < 0 || kind > 5) return f;
-    // The header's count says how far the records can reach; the file is read no further.
-    auto head = plat::BinaryStream::openRead(BenchFilePath(kind), kBenchHeaderLargest);
-    if (!head) return f;
-    FieldReader count(*head);
-    count.String();
-    const qint64 records = std::max(count.Int32(), 0);
-    auto s = plat::BinaryStream::openRead(BenchFilePath(kind), kBenchHeaderLargest + records * kBenchRecordLargest);
-    if (!s) return f;
+    auto in = plat::PieceReader::open(BenchFilePath(kind));
+    if (!in) return f;
+    auto head = plat::BinaryStream::fromBytes(in->read(0, kBenchHeaderLargest));
     f.opened = true;
-    FieldReader in(*s);
-    f.name = in.String();
-    const int stored = in.Int32();
-    f.headerWhole = in.whole();
-    if (!f.headerWhole) return {true, false, {}, {}};
-    // The smallest record (an empty date) takes 53 bytes: a count beyond what the file could
-    // hold reserves nothing.
-    const qint64 fits = in.remaining() / 53;
-    f.records.reserve(size_t(std::clamp<qint64>(stored, 0, fits)));
-    for (int r = 0; r < stored; ++r) {
+    FieldReader h(*head);
+    f.name = h.String();
+    const qint64 stored = h.Int32();
+    f.headerWhole = h.whole();
+    if (!f.headerWhole) return BenchFile{true, false, false, {}, {}};
+    // The game writes a date into every record, so a record of zeros (an empty date, no games
+    // and no right answers) is no benchmark: such records, read or lying in a hole, count
+    // against the header's number but are not kept, and a hole is stepped over unread.
+    Cursor at(*in);
+    qint64 pos = head->Position();
+    for (qint64 r = 0; r < stored;) {
+        if (plat::Signals::quitRequested()) {
+            f.cut = true;
+            break;
+        }
+        qint64 have = 0;
+        const char* p = at.view(pos, kBenchRecordLargest, have);
+        if (have < kBenchRecordSmallest) break;
+        if (p[0] == 0) {
+            const qint64 zeros = std::min(at.zerosFrom(pos) / kBenchRecordSmallest, stored - r);
+            if (zeros > 0) {
+                r += zeros;
+                pos += zeros * kBenchRecordSmallest;
+                continue;
+            }
+        }
+        const int length = static_cast<unsigned char>(p[0]);
+        if (have < kBenchRecordSmallest + length) break;
         BenchRecord rec;
-        rec.date = in.String();
-        rec.games = in.Int32();
-        for (int& c : rec.correct) c = in.Int32();
-        if (!in.whole()) break;
+        rec.date = QString::fromUtf8(p + 1, length);
+        p += 1 + length;
+        rec.games = qFromBigEndian<int32_t>(p);
+        for (int& c : rec.correct) c = qFromBigEndian<int32_t>(p += 4);
         f.records.push_back(rec);
+        pos += kBenchRecordSmallest + length;
+        ++r;
     }
     return f;
 }

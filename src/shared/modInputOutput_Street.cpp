@@ -78,20 +78,27 @@ void IOPitchScores(bool write) {
 }
 
 PitchStatsResult LoadPitchStats(bool exportToo) {
-    auto in = plat::BinaryStream::openRead(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")));
-    if (!in) return PitchStatsResult::NoStatistics;
-    const QByteArray& bytes = in->bytes();
-    const int count = int(bytes.size() / kPitchRecordBytes);
+    // Whole records only; a torn last record is left out. Every egg judged is stamped with its
+    // time, so a record of zeros (read, or lying in a hole) holds none and is not kept.
+    QByteArray kept;
+    const RecordsRead read = readRecords(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")), 0, kPitchRecordBytes,
+                                         [&](const char* p) {
+                                             if (std::any_of(p, p + kPitchRecordBytes, [](char c) { return c != 0; }))
+                                                 kept.append(p, kPitchRecordBytes);
+                                             return true;
+                                         });
+    if (read == RecordsRead::Missing) return PitchStatsResult::NoStatistics;
+    if (read == RecordsRead::Stopped) return PitchStatsResult::Stopped;
+    const int count = int(kept.size() / kPitchRecordBytes);
     if (count == 0) {
         modScores::dSwyStats = modVars::DblArray2(-1, 11);
         return PitchStatsResult::NoStatistics;
     }
 
-    // Whole records only; a torn last record is left out.
     modScores::dSwyStats = modVars::DblArray2(count - 1, 11);
     double* row = modScores::dSwyStats.data();
     for (int r = 0; r < count; ++r, row += 12) {
-        const char* p = bytes.constData() + qint64(r) * kPitchRecordBytes;
+        const char* p = kept.constData() + qint64(r) * kPitchRecordBytes;
         row[0] = beDouble(p);
         for (int c = 1; c <= 11; ++c) row[c] = qFromBigEndian<int32_t>(p + 4 + 4 * c);
     }

@@ -17,6 +17,7 @@ bool FinishHScoring() {
     BenchFile f = ReadBenchFile(kind);
     // A file that is there but cannot be read is not replaced: its records may be whole.
     if (!f.opened && plat::fileExists(path)) return false;
+    if (f.cut) return false;
 
     BenchRecord rec;
     rec.date = modLookups::DateBreak(plat::Date());

@@ -92,6 +92,8 @@ void frmStrollway::ExportSwyStats() {
     case modInputOutput::PitchStatsResult::ExportFailed:
         plat::MsgBox(QString::fromUtf8(modInputOutput::kPitchExportFailedMessage), 16, title);
         break;
+    case modInputOutput::PitchStatsResult::Stopped:
+        break;                           // the program is quitting
     default:
         plat::MsgBox(QStringLiteral("There are no statistics to export."), 16, title);
         break;

@@ -190,7 +190,8 @@ TEST_P(DamagedChordStats, LostLevelsAreRebuilt) {
 
 DAMAGED_SUITE(DamagedChordLevels, chordLevels(),
               {{"flies_minus_1", patched(chordLevels().bytes, 0, hex("FF FF FF FF"))},
-               {"level_minus_5", patched(chordLevels().bytes, 4, hex("FF FF FF FB"))}});
+               {"level_minus_5", patched(chordLevels().bytes, 4, hex("FF FF FF FB"))},
+               {"level_2pow31_minus_1", patched(chordLevels().bytes, 4, hex("7F FF FF FF"))}});
 TEST_P(DamagedChordLevels, ReadBesideTheStatistics) {
     plant("QRVVaulterLevs");
     const QByteArray stats = chordStats().bytes;
@@ -199,6 +200,8 @@ TEST_P(DamagedChordLevels, ReadBesideTheStatistics) {
     EXPECT_GE(modVars::iChordFlyCount, 0);
     EXPECT_LE(modVars::iChordFlyCount, 24);
     EXPECT_GE(modVars::iChordLevel, 0);
+    EXPECT_LE(modVars::iChordLevel, 74) << "a level is a chord id";
+    if (GetParam().name == "level_2pow31_minus_1") { EXPECT_EQ(modVars::iChordLevel, 74); }
     EXPECT_EQ(bytes("QRVVaulterLevs"), GetParam().bytes);
     EXPECT_EQ(bytes("QRVVaulterStats"), stats);
 }

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SparseTail, ::testing::ValuesIn(kFiles),
 // A benchmark file's header counts its records: they are read, and the hole after them is not.
 TEST_F(GameFilesTest, ABenchmarkFileWithAHoleReadsItsRecords) {
     std::vector<modInputOutput::BenchRecord> records(2);
+    records[0].date = QStringLiteral("02/05/26");
     records[1].date = QStringLiteral("03/05/26");
     records[1].correct[11] = 9;
     put("QRVHarmonyBench4", modInputOutput::BenchFileBytes(QStringLiteral("Ada"), records));
