@@ -21,6 +21,8 @@ int levelChord(int level) { return std::clamp(level, 0, kLastChord); }
 
 int gameHops(bool challenge) { return challenge ? kChallengeHops : kGameHops; }
 
+int raisedLevel(int level) { return std::clamp(level, -1, kLastChord - 1) + 1; }
+
 int startingLevel(bool challenge, bool rememberPick, int pick, int earned) {
     if (challenge) return earned + 1;
     return rememberPick ? std::clamp(pick, 0, std::max(earned, 0)) : earned;

@@ -36,6 +36,8 @@ int actualLevel(int distance);
 // The chord that stands for a starting level (answer tile, high-score pictures): 0..74.
 int levelChord(int level);
 int gameHops(bool challenge);
+// The earned level after a passed challenge: one more, up to the last chord's.
+int raisedLevel(int level);
 // The level a game starts at: the earned level + 1 in a challenge; else the pick (kept within
 // 0..earned) when the pick is remembered, else the earned level.
 int startingLevel(bool challenge, bool rememberPick, int pick, int earned);

@@ -46,7 +46,7 @@ void frmLilyvault::ChallengeFinish() {
         plat::MsgBox(chord::challengeMessage(r, modVars::iChordLevel));
         return;
     }
-    ++modVars::iChordLevel;
+    modVars::iChordLevel = chord::raisedLevel(modVars::iChordLevel);
     plat::MsgBox(chord::challengeMessage(r, modVars::iChordLevel));
     modVars::iChordFlyCount = 0;
     cnvBigBug->Visible = false;

@@ -61,7 +61,7 @@ bool reachesSensitivity(const std::vector<TrialRecord>& records, int prevLevel) 
         const int cls = positionClass(r.Dist, r.Above);
         if (cls < 0 || r.CatNum < 0 || r.CatNum >= cats) continue;
         presented[r.CatNum][cls] += 1;
-        right[r.CatNum][cls] += r.AnsCorr;
+        right[r.CatNum][cls] += r.AnsCorr == 1 ? 1 : 0;
     }
     int reached = 0;
     for (int k = 0; k < cats; ++k)

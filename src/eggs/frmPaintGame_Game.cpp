@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
+#include "shared/Counters.h"
 
 namespace {
 const QString kTitle = QString::fromLatin1(paint::kGameName);
@@ -61,7 +62,7 @@ void frmPaintGame::GameEndPre() {
     cnvMultEgg->Backdrop = welMult(0)->Image;
     for (int i = 0; i < paint::kStreakBoxes; ++i) cnvMultTick(i)->Backdrop = imgMultCup();
     lblNewEggs->Visible = false;
-    modVars::iPaintGamesPlayed(level, size) = modVars::iPaintGamesPlayed(level, size) + 1;
+    modVars::iPaintGamesPlayed(level, size) = counters::countAdd(modVars::iPaintGamesPlayed(level, size));
     StatsAdd();
     if (CheqNewHigh()) {
         bScoreNew = true;

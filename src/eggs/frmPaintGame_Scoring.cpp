@@ -7,6 +7,7 @@
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include <algorithm>
+#include "shared/Counters.h"
 
 void frmPaintGame::ScoreAdd(bool right) {
     paint::Score s{iScoreTotal, iScoreMult, iScoreTick};
@@ -41,8 +42,9 @@ void frmPaintGame::StatsAdd() {
     int size = modVars::iPaintSnapLvl(level);
     if (size < 0 || size >= paint::kSizes) size = std::clamp(modVars::iPaintCurSize, 0, paint::kSizes - 1);
     for (int p = 0; p < paint::kPitches; ++p) {
-        modVars::iPaintStatsPitch(level, size, p, 0) = modVars::iPaintStatsPitch(level, size, p, 0) + iStatsCur[p][0];
-        modVars::iPaintStatsPitch(level, size, p, 1) = modVars::iPaintStatsPitch(level, size, p, 1) + iStatsCur[p][1];
+        for (int k = 0; k <= 1; ++k)
+            modVars::iPaintStatsPitch(level, size, p, k) =
+                counters::countAdd(modVars::iPaintStatsPitch(level, size, p, k), iStatsCur[p][k]);
     }
     modInputOutput::IOPaintStats(true);
     modInputOutput::IOPaintScores(true);

@@ -1,4 +1,5 @@
 #include "interval/HarmonicRules.h"
+#include "shared/Counters.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
 #include <algorithm>
@@ -200,12 +201,12 @@ int scoreBase(int what, int level, const Order& order) {
             if (order[j] == what + 1) return j + 1;
         return 1;
     }
-    if (what == kFullStack) return 5 + 5 * level;
-    return what + 5 * level;
+    // A level from a damaged file may stand near the Int32 limit: the points stop at it.
+    return counters::countAdd(what == kFullStack ? 5 : what, 5 * int64_t(level));
 }
 
 int points(int what, int level, int loadCycle, const Order& order) {
-    return scoreBase(what, level, order) * phaseFactor(loadCycle);
+    return counters::countAdd(0, int64_t(scoreBase(what, level, order)) * phaseFactor(loadCycle));
 }
 
 int boxInstrument(int chosen, bool randomize, int level, int mode, const std::vector<int>& pool,

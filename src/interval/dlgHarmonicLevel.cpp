@@ -7,6 +7,7 @@
 #include "shell/Design.h"
 #include "shell/Resources.h"
 #include <algorithm>
+#include "shared/Counters.h"
 
 void dlgHarmonicLevel::Layout()
 {
@@ -63,7 +64,7 @@ bool dlgHarmonicLevel::Event_KeyDown(const QString&)
 
 void dlgHarmonicLevel::LevelIncrement(int n)
 {
-    int next = modVars::HarmonyGameLevel + n;
+    int next = counters::countAdd(modVars::HarmonyGameLevel, n);
     if (next == 0) next = 1;
     frmHarmonicGame* game = frmHarmonicGame::instance();
     const int top = std::max(game->TopHLevel(), 1);

@@ -3,10 +3,11 @@
 #include "interval/frmHarmonicGame.h"
 #include "platform/Format.h"
 #include "shared/modVars.h"
+#include "shared/Counters.h"
 
 void frmHarmonicGame::ScoreAdd(int what)
 {
-    HarmonicScore += harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder());
+    HarmonicScore = counters::countAdd(HarmonicScore, harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder()));
     txtScore->Text = plat::Format(HarmonicScore, QStringLiteral("#,###,###"));
 }
 
@@ -107,7 +108,7 @@ void frmHarmonicGame::MoveLoaded()
         if (bHGameOn) {
             // The notice showed the bonus of the level before the rise; the points count the
             // level after it.
-            if (LoadCycle == harmonic::kDoublePhase) modVars::HarmonyGameLevel = modVars::HarmonyGameLevel + 1;
+            if (LoadCycle == harmonic::kDoublePhase) modVars::HarmonyGameLevel = counters::countAdd(modVars::HarmonyGameLevel);
             ScoreAdd(harmonic::kFullLoad);
             LoadCycle = LoadCycle == harmonic::kDoublePhase ? harmonic::kFirstPhase : harmonic::kDoublePhase;
             txtDouble->Visible = !txtDouble->Visible;

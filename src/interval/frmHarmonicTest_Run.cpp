@@ -9,6 +9,7 @@
 #include "shared/modTestActions.h"
 #include "shared/modVars.h"
 #include <QColor>
+#include "shared/Counters.h"
 
 namespace {
 constexpr int kOn = 127, kOff = 0;
@@ -158,11 +159,11 @@ void frmHarmonicTest::ResetHTest(bool bSave)
         closeOpenItem();
         txtMessage->Text = htest::message(1);
     } else {
-        modVars::iNumBenchH(kind) += 1;
+        modVars::iNumBenchH(kind) = counters::countAdd(modVars::iNumBenchH(kind));
         if (modTestActions::FinishHScoring()) {
             txtMessage->Text = htest::savedMessage();
         } else {
-            modVars::iNumBenchH(kind) -= 1;
+            modVars::iNumBenchH(kind) = counters::countAdd(modVars::iNumBenchH(kind), -1);
             txtMessage->Text = htest::message(1);
             saveFailed = true;
         }

@@ -168,6 +168,8 @@ TEST(ChordRules, FliesAndTheChallenge) {
     EXPECT_TRUE(r.passed);
     EXPECT_EQ(r.total, 125);
     EXPECT_EQ(challengeMessage(r, 1), "Congratulations!\r\rYou may now begin your game at 2 meters.");
+    // A passed challenge raises the level by one, up to the last chord's.
+    for (auto [from, to] : {std::pair{0, 1}, {73, 74}, {74, 74}, {2147483647, 74}}) EXPECT_EQ(raisedLevel(from), to) << from;
     h[9].answered = 0;
     r = judgeChallenge(h, pitch);
     EXPECT_FALSE(r.passed);

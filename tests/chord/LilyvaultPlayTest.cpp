@@ -131,6 +131,28 @@ TEST_F(LilyvaultPlay, NextStartsAGameAtTheStartingDistance)
     EXPECT_EQ(modVars::iChordLevelChoice, 5) << "the pick was held to the earned level";
 }
 
+// A levels file whose level stands at the Int32 limit: the game reads the last chord's level,
+// starts at 148 m with every chord in play, and the next save stores that level.
+TEST_F(LilyvaultPlay, ALevelAtTheInt32LimitPlaysAsTheLastChords)
+{
+    closeWindow();
+    QByteArray levels(248, '\0');
+    qToBigEndian<int32_t>(2147483647, levels.data() + 4);
+    testsupport::writeAll(plat::Folders::prefFile(QStringLiteral("QRVVaulterLevs")), levels);
+    testsupport::writeAll(plat::Folders::prefFile(QStringLiteral("QRVVaulterStats")), QByteArray(1224, '\0'));
+    open();
+    EXPECT_EQ(modVars::iChordLevel, 74);
+    modVars::ChordRememberLevel = false;
+    draws.push({74});
+    click(w->cnvNext);
+    EXPECT_EQ(w->iCurrentDistance, 148);
+    EXPECT_EQ(w->lblDistance->Text.get(), "148");
+    EXPECT_TRUE(w->cnvChord(74)->Visible.get());
+    ASSERT_TRUE(modInputOutput::IOChordScores(true, false));
+    const QByteArray saved = testsupport::readAll(plat::Folders::prefFile(QStringLiteral("QRVVaulterLevs")));
+    EXPECT_EQ(qFromBigEndian<int32_t>(saved.constData() + 4), 74);
+}
+
 TEST_F(LilyvaultPlay, TheChordSoundsThreeSecondsAndRepeatStartsItAgain)
 {
     start(2, 2);   // chord 2: B3 D4 G4

@@ -379,6 +379,39 @@ TEST_F(PaintPlay, RestartAsksAndBooksTheJudgedDrops) {
     EXPECT_EQ(int(w->iEggs.size()), 72);
 }
 
+// The games-played count and the per-pitch tallies read from damaged files at the Int32
+// limit: a game adds to them and they stay at their largest, in memory and in the files.
+TEST_F(PaintPlay, CountsAtTheInt32LimitStayAtTheirLargest) {
+    constexpr int kMost = 2147483647;
+    modVars::iPaintGamesPlayed.fill(kMost);
+    modVars::iPaintStatsPitch.fill(kMost);
+    modInputOutput::IOPaintScores(true);
+    modInputOutput::IOPaintStats(true);
+    modVars::iPaintGamesPlayed.fill(0);
+    modVars::iPaintStatsPitch.fill(0);
+    modInputOutput::IOPaintScores(false);
+    modInputOutput::IOPaintStats(false);
+    ASSERT_EQ(modVars::iPaintGamesPlayed(0, 0), kMost);
+
+    open();
+    startGame(0, 0);
+    for (int k = 0; k < 4; ++k) {
+        runUntil([&] { return w->CheckAnim(); });
+        answerByKeys(k != 1);
+    }
+    runUntil([&] { return w->CheckAnim(); });
+    answer(1);
+    w->triggerMenu(QStringLiteral("mnuPntRestart"));
+    ASSERT_FALSE(w->bGameOn);
+    modVars::iPaintGamesPlayed.fill(0);
+    modVars::iPaintStatsPitch.fill(0);
+    modInputOutput::IOPaintScores(false);
+    modInputOutput::IOPaintStats(false);
+    EXPECT_EQ(modVars::iPaintGamesPlayed(0, 0), kMost);
+    for (int p = 0; p < 180; ++p)
+        for (int k = 0; k <= 1; ++k) EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, p, k), kMost) << p << " " << k;
+}
+
 TEST_F(PaintPlay, AWholeSmallGameByKeysAlone) {
     open();
     modVars::bPntAnimOff = true;

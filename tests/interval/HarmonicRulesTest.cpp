@@ -224,6 +224,9 @@ TEST(HarmonicRules, ScoreBases) {
     EXPECT_EQ(points(kFullStack, 3, kDoublePhase, kOrder), 40);
     EXPECT_EQ(points(kFullLoad, 2, kDoublePhase, kOrder), 120);
     EXPECT_EQ(points(0, 1, kDoublePhase, kOrder), 22);
+    // A level read at the Int32 limit: the points stop there instead of wrapping.
+    EXPECT_EQ(scoreBase(75, 2147483647, kOrder), 2147483647);
+    EXPECT_EQ(points(kFullLoad, 429496729, kDoublePhase, kOrder), 2147483647);
 }
 
 TEST(HarmonicRules, RandomInstrumentRule) {
