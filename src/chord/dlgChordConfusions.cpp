@@ -15,6 +15,7 @@ using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
 // The designed texts of the counts and shares are placeholders; the opening replaces them.
+// clang-format off
 const Row kDesign[] = {
     {NAMED(cnvOK1), .geometry = {91, 180, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
     {NAMED(cnvNowTile), .geometry = {27, 189, 46, 46}, .picture = &imgTileBlank},
@@ -25,6 +26,7 @@ const Row kDesign[] = {
     {NAMED(lblPlayed), .geometry = {17, 170, 76, 20}, .text = "Instead of:", .font = "Arial Black", .textSize = 12},
     {NAMED(lblAnswered), .geometry = {10, 0, 110, 20}, .text = "You Answered:", .font = "Arial Black", .textSize = 12},
 };
+// clang-format on
 
 #undef NAMED
 

@@ -20,6 +20,7 @@ enum class Events { None, OK };
 using Row = plat::DesignRow<Dlg, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(lblHeading), .index = 0, .geometry = {20, 14, 74, 20}, .text = "Date", .font = "Arial Black", .textSize = 12, .align = plat::Align::Center},
     {NAMED(lblHeading), .index = 1, .geometry = {106, 14, 96, 20}, .text = "Score", .font = "Arial Black", .textSize = 12, .align = plat::Align::Center},
@@ -60,6 +61,7 @@ const Row kDesign[] = {
     {NAMED(cnvOK), .geometry = {128, 314, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
     {NAMED(cnvShowy), .index = 1, .geometry = {220, 314, 46, 46}, .picture = &imgTileBlank},
 };
+// clang-format on
 
 #undef NAMED
 

@@ -9,10 +9,12 @@ using Win = dlgChordStatsLoading;
 using Row = plat::DesignRow<Win>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(lblAnswered), .geometry = {10, 8, 183, 20}, .text = "Now Calculating Statistics:", .font = "Arial Black", .textSize = 12},
     {NAMED(recProgress), .geometry = {10, 40, 77, 32}, .fill = qRgb(0, 128, 128), .borderWidth = 0},
 };
+// clang-format on
 
 #undef NAMED
 

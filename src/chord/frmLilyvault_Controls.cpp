@@ -13,6 +13,7 @@ enum class Events { None, BigBug, Next, Chord, Answer, Repeat, LevelArrow, TileP
 using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     // _CreateControls0: the first wheel wells, the pond scene, the distance and hops panels, Next, the first tile
     {NAMED(welBigPitchOff), .index = 0, .geometry = {464, 779, 32, 32}, .picture = &imgChordPitchBigOff00, .visible = false},
@@ -375,6 +376,7 @@ const Row kDesign[] = {
     {NAMED(welFrogFront), .index = 5, .geometry = {1306, 39, 84, 60}, .picture = &imgFroga5, .visible = false},
 
 };
+// clang-format on
 
 #undef NAMED
 

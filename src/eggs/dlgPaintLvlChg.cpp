@@ -21,6 +21,7 @@ using Row = plat::DesignRow<Dlg, Events>;
 #define M(member) PLAT_MEMBER(Row, member)
 #define EGG(i, l, t) {M(cnvEgLvl), .index = i, .geometry = {l, t, 22, 29}, .picture = &imgPEgg00, .visible = false}
 
+// clang-format off
 const Row kDesign[] = {
     {M(lblLevel), .geometry = {156, 14, 146, 35}, .text = "Level 11", .font = "Arial Black", .textSize = 24,
      .align = plat::Align::Center},
@@ -33,6 +34,7 @@ const Row kDesign[] = {
     {M(Separator2), .geometry = {20, 121, 418, 4}},
     EGG(11, 436, 104),
 };
+// clang-format on
 
 #undef EGG
 #undef M

@@ -36,6 +36,7 @@ constexpr QRgb kBlue = qRgb(87, 151, 184);
 #define GAMES(i, l, t) {M(lblGames), .index = i, .geometry = {l, t, 56, 20}, .text = "10000", .font = kAB, \
                         .align = plat::Align::Center, .transparent = false, .fill = kBlue}
 
+// clang-format off
 const Row kDesign[] = {
     // _CreateControls0
     {M(lblLevel), .geometry = {216, 12, 146, 43}, .text = "Level 11", .font = kAB, .textSize = 24,
@@ -62,6 +63,7 @@ const Row kDesign[] = {
     {M(lblLevelUp), .geometry = {20, 451, 520, 20}, .text = "Get X more high scores above 450 to level up!",
      .font = kAB, .textSize = 12, .align = plat::Align::Center},
 };
+// clang-format on
 
 #undef M
 

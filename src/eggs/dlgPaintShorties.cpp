@@ -27,6 +27,7 @@ using Row = plat::DesignRow<Dlg, Events>;
 #define WELL(n, pic) {M(welEgs), .index = n, .geometry = {18 + 20 * (n), 552 + 20 * (n), 32, 32}, .picture = &pic, \
                       .enabled = false}
 
+// clang-format off
 const Row kDesign[] = {
     {M(cnvOK), .geometry = {504, 15, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
     {M(cnvArrow), .index = 0, .geometry = {259, 56, 41, 25}, .picture = &imgCArrowLtOff, .events = Events::Arrow},
@@ -50,6 +51,7 @@ const Row kDesign[] = {
     {M(Label1), .geometry = {38, 101, 534, 25}, .text = "Click the egg whose shortcut you want to change.",
      .font = "Arial Black", .textSize = 13, .align = plat::Align::Center},
 };
+// clang-format on
 
 #undef WELL
 #undef FIELDN

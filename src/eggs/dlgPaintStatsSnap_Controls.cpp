@@ -69,6 +69,7 @@ constexpr Row divider(int i)
     return {NAMED(recDiv), .index = i, .geometry = {487 + 20 * i, 625 + 20 * i, 4, 100}, .fill = kGrey, .borderWidth = 0};
 }
 
+// clang-format off
 const Rows<10> kViewsAndLegend = {{
     {NAMED(optCum), .index = 1, .geometry = {215, 42, 184, 20}, .events = Events::View, .text = "View by category",
      .font = "Arial Black", .textSize = 14},
@@ -83,14 +84,18 @@ const Rows<10> kViewsAndLegend = {{
     {NAMED(linCum), .index = 0, .color = kBlack, .line = {491, 1116, 591, 1166, 5}},
     {NAMED(linCum), .index = 1, .color = kBlack, .line = {511, 1136, 611, 1186, 5}},
 }};
+// clang-format on
 
+// clang-format off
 const Rows<4> kFrame = {{
     {NAMED(cnvSnap), .index = 0, .geometry = {367, 95, 14, 29}, .picture = &imgPntScr0, .events = Events::Size},
     {NAMED(sepAxis), .index = 0, .geometry = {27, 446, 720, 4}},
     {NAMED(sepAxis), .index = 1, .geometry = {27, 122, 720, 4}},
     {NAMED(cnvOK), .geometry = {693, 31, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
 }};
+// clang-format on
 
+// clang-format off
 const Rows<11> kLevelBox = {{
     {NAMED(lblAxis), .index = 1, .geometry = {11, 102, 130, 24}, .text = "3.2", .font = "Arial Black", .textSize = 14,
      .align = plat::Align::Left},
@@ -111,7 +116,9 @@ const Rows<11> kLevelBox = {{
     {NAMED(lblAxis), .index = 0, .geometry = {11, 447, 130, 24}, .text = "-3.2", .font = "Arial Black", .textSize = 14,
      .align = plat::Align::Left},
 }};
+// clang-format on
 
+// clang-format off
 const Rows<5> kTotalDots = {{
     {NAMED(dotCum), .index = 2, .geometry = {531, 1068, 20, 20}, .color = kEdge, .fill = kRed, .borderWidth = 4},
     {NAMED(dotCum), .index = 1, .geometry = {511, 1048, 20, 20}, .color = kEdge, .fill = kYellow, .borderWidth = 4},
@@ -121,6 +128,7 @@ const Rows<5> kTotalDots = {{
     {NAMED(optCum), .index = 2, .geometry = {215, 67, 184, 20}, .events = Events::View, .text = "View by range",
      .font = "Arial Black", .textSize = 14},
 }};
+// clang-format on
 
 #undef NAMED
 

@@ -16,6 +16,7 @@ using Row = plat::DesignRow<Win, Events>;
 
 #define M(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     // _CreateControls0
     {M(lblInstruxP), .geometry = {565, 61, 190, 177}, .text = "Click START to begin a new game.", .font = "Arial Black", .textSize = 18, .align = plat::Align::Left, .multiline = true},
@@ -213,6 +214,7 @@ const Row kDesign[] = {
     {M(lblShorty), .index = 1, .geometry = {538, 977, 67, 20}, .visible = false, .text = "..", .font = "Arial Black", .textSize = 18, .align = plat::Align::Center},
     {M(lblShorty), .index = 0, .geometry = {518, 957, 67, 20}, .visible = false, .text = "..", .font = "Arial Black", .textSize = 18, .align = plat::Align::Center},
 };
+// clang-format on
 
 #undef M
 

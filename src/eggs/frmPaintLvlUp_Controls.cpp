@@ -24,6 +24,7 @@ using Row = plat::DesignRow<Win, Events>;
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(cnvNest), .index = 0, .geometry = {137, 14, 187, 182}, .picture = &imgNest1},
     {NAMED(recMid), .geometry = {328, 6, 4, 249}, .fill = kWhite, .topLeft = qRgb(25, 81, 127),
@@ -69,6 +70,7 @@ const Row kDesign[] = {
     {NAMED(cnvEggTwin), .index = 0, .geometry = {282, 519, 42, 29}, .picture = &imgPEggTwin0, .visible = false,
      .events = Events::EggTwin},
 };
+// clang-format on
 
 #undef NAMED
 

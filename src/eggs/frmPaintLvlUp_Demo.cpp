@@ -10,6 +10,7 @@ constexpr int kRepeating = 2;
 const QString kEol = QStringLiteral("\n");
 
 // The steps' texts, "\n" for a line end; the pair steps 10..15 are composed from their pair.
+// clang-format off
 const char* const kSteps[] = {
     "Each of these hens has lost her eggs!\n\nThey need your help to recover them.",
     "The white hen only wants eggs that play the SAME tone as each other.",
@@ -32,6 +33,7 @@ const char* const kSteps[] = {
     "Watch the progress bar in the middle of the screen to see how many eggs are left.",
     "Now click the green button one more time to start leveling up!",
 };
+// clang-format on
 constexpr int kStepCount = int(sizeof(kSteps) / sizeof(kSteps[0]));
 constexpr int kFirstPairStep = 10, kLastPairStep = kFirstPairStep + lvlup::kDemoPairs - 3;
 constexpr int kFirstDemoRowOfPairSteps = 2;

@@ -16,6 +16,7 @@ using Row = plat::DesignRow<Win, Events>;
 
 constexpr QRgb kWhite = qRgb(255, 255, 255), kBlack = qRgb(0, 0, 0);
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(txtTitle), .index = 0, .geometry = {12, 14, 148, 68}, .text = "Initial Benchmark", .font = "Arial Black", .textSize = 22, .align = plat::Align::Center, .multiline = true},
     {NAMED(txtTitle), .index = 1, .geometry = {12, 341, 154, 53}, .text = "Other Benchmarks", .font = "Arial Black", .textSize = 18, .align = plat::Align::Center, .multiline = true},
@@ -90,6 +91,7 @@ const Row kDesign[] = {
     {NAMED(txtScaleTop), .index = 2, .geometry = {178, 120, 30, 20}, .text = "20", .textSize = 12, .align = plat::Align::Left},
     {NAMED(txtScaleTop), .index = 3, .geometry = {178, 173, 30, 20}, .text = "20", .textSize = 12, .align = plat::Align::Left},
 };
+// clang-format on
 
 #undef NAMED
 

@@ -18,6 +18,7 @@ using Row = plat::DesignRow<Win, Events>;
 
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(welTilesXOff), .index = 0, .geometry = {788, 195, 32, 32}, .picture = &imgInt00xoff, .visible = false},
     {NAMED(welTilesXOff), .index = 1, .geometry = {824, 195, 32, 32}, .picture = &imgInt01xoff, .visible = false},
@@ -168,6 +169,7 @@ const Row kDesign[] = {
     {NAMED(welTilesOff), .index = 11, .geometry = {1181, 326, 32, 32}, .picture = &imgInt11off, .visible = false},
     {NAMED(welTiles), .index = 11, .geometry = {1181, 282, 32, 32}, .picture = &imgInt11, .visible = false},
 };
+// clang-format on
 
 #undef NAMED
 

@@ -19,6 +19,7 @@ constexpr QRgb kWhite = qRgb(255, 255, 255), kBlack = qRgb(0, 0, 0);
 
 // Row r of the answer column (0 at the top) holds tile 11 - r, the name of degree (12 - r) mod
 // 12 and key letter r.
+// clang-format off
 const Row kDesign[] = {
     {NAMED(recChoix), .index = 1, .geometry = {339, 156, 40, 40}, .visible = false, .fill = kBoxFill, .topLeft = kBoxDark, .bottomRight = kBoxLight},
     {NAMED(recChoix), .index = 0, .geometry = {313, 156, 40, 40}, .fill = kBoxFill, .topLeft = kBoxDark, .bottomRight = kBoxLight},
@@ -92,6 +93,7 @@ const Row kDesign[] = {
     {NAMED(txtPlayNext), .geometry = {302, 383, 67, 20}, .parent = {"recPlayNext"}, .events = Events::PlayNext,
      .text = "Play Next", .font = "Arial Black", .textSize = 12, .align = plat::Align::Center},
 };
+// clang-format on
 
 #undef NAMED
 

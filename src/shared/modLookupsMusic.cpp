@@ -53,6 +53,7 @@ QString DegreeLabel(int n, bool solfege, bool shortNames) {
     return QString::fromLatin1(table[n]);
 }
 
+// clang-format off
 const char* const kChordTexts[kChordCount] = {
     // C, F and G major in all positions, interleaved
     "C4,E4,G4", "C4,F4,A4", "B3,D4,G4", "A3,C4,F4", "D4,G4,B4", "E4,G4,C5", "F4,A4,C5", "G4,B4,D5",
@@ -76,10 +77,12 @@ const char* const kChordTexts[kChordCount] = {
     // F-sharp and G-flat major
     "F#4,A#4,C#5", "A#3,C#4,F#4", "C#4,F#4,A#4", "Gb4,Bb4,Db5", "Bb3,Db4,Gb4", "Db4,Gb4,Bb4",
 };
+// clang-format on
 
 namespace {
 // Root position, inversions of triads (0..2), of minor-seventh chords (3..6) and of
 // major-seventh chords (7..10).
+// clang-format off
 constexpr int kPositionCodes[kChordCount] = {
     0, 2, 1, 1, 2, 1, 0, 0, 2,                                    // C, F, G
     3, 4, 5, 6,                                                   // G7
@@ -89,6 +92,7 @@ constexpr int kPositionCodes[kChordCount] = {
     0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,                           // Ab, Db, Eb, B
     0, 1, 2, 0, 1, 2,                                             // F#, Gb
 };
+// clang-format on
 
 int chromaClass(int id) {
     if (id <= 8) {
@@ -169,6 +173,7 @@ void FillPaintCatBown() {
 }
 
 std::vector<int> EggArray(int n) {
+    // clang-format off
     static const std::vector<int> rows[11] = {
         {1, 2},
         {1, 10, 3},
@@ -182,11 +187,13 @@ std::vector<int> EggArray(int n) {
         {4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15},
         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
     };
+    // clang-format on
     if (n < 1 || n > 11) return {};
     return rows[n - 1];
 }
 
 std::vector<int> EggArrayStats(int n) {
+    // clang-format off
     static const std::vector<int> rows[11] = {
         {5, 7},
         {5, 3, 4},
@@ -200,6 +207,7 @@ std::vector<int> EggArrayStats(int n) {
         {1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1},
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     };
+    // clang-format on
     if (n < 1 || n > 11) return {};
     return rows[n - 1];
 }

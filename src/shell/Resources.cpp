@@ -8,6 +8,7 @@
 namespace catalogue {
 namespace {
 
+// clang-format off
 constexpr PictureEntry kPictures[] = {
 #define RES_PICTURE(name, file, transparent) {#name, file, transparent},
 #define RES_TONE(name, number)
@@ -15,6 +16,7 @@ constexpr PictureEntry kPictures[] = {
 #undef RES_PICTURE
 #undef RES_TONE
 };
+// clang-format on
 constexpr int kPictureCount = int(std::size(kPictures));
 
 enum PictureId : int {

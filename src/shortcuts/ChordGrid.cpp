@@ -3,6 +3,7 @@
 namespace shortcuts {
 
 namespace {
+// clang-format off
 const ChordPlace kPlaces[75] = {
     {31, 127, 32, 136, "q"}, {79, 127, 80, 136, "w"}, {127, 127, 128, 136, "e"},
     {30, 174, 31, 183, "a"}, {77, 174, 79, 183, "s"}, {127, 174, 127, 183, "d"},
@@ -33,6 +34,7 @@ const ChordPlace kPlaces[75] = {
     {185, 336, 185, 346, "v"}, {233, 336, 234, 346, "b"},
     {210, 384, 210, 394, "SPC", 46, 14},
 };
+// clang-format on
 } // namespace
 
 const ChordPlace& chordPlace(int chord) { return kPlaces[chord]; }

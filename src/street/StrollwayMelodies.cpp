@@ -13,6 +13,7 @@ struct Row { int offset, onset, duration; };
 using Rows = std::initializer_list<Row>;
 
 // C: a rising C major arch over a walking bass.
+// clang-format off
 const Rows kMelody0 = {
     {0, 0, 2}, {4, 2, 2}, {7, 4, 3}, {4, 7, 1}, {5, 8, 2}, {4, 10, 2}, {2, 12, 4}, {4, 16, 2},
     {7, 18, 2}, {5, 20, 2}, {2, 22, 2}, {-1, 24, 2}, {2, 26, 2}, {0, 28, 4},
@@ -87,6 +88,7 @@ struct Writer {
     }
     void end(int length) { add(kEndMark, length, 0); }
 };
+// clang-format on
 
 } // namespace
 

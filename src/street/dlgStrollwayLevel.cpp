@@ -20,6 +20,7 @@ enum class Events { None, Egg, Arrow };
 using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     {NAMED(cnvPitchEgg), .index = 0, .geometry = {27, 111, 40, 60}, .picture = &imgEggOff, .events = Events::Egg},
     {NAMED(cnvPitchEgg), .index = 1, .geometry = {246, 111, 40, 60}, .picture = &imgEgg00Up, .events = Events::Egg},
@@ -39,6 +40,7 @@ const Row kDesign[] = {
     {NAMED(welArrow), .index = 4, .geometry = {77, 250, 32, 32}, .picture = &imgArrowRightYDn, .visible = false},
     {NAMED(welArrow), .index = 5, .geometry = {77, 316, 32, 32}, .picture = &imgArrowRightYOff, .visible = false},
 };
+// clang-format on
 
 #undef NAMED
 

@@ -19,6 +19,7 @@ using Row = plat::DesignRow<Win, Events>;
     {NAMED(cnvPitchCx), .index = i, .geometry = {22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60}, .picture = &pic, \
      .events = Events::Egg}
 
+// clang-format off
 const Row kDesign[] = {
     EGG(0, imgEgg00Up), EGG(1, imgEgg01Up), EGG(2, imgEgg02Up), EGG(3, imgEgg03Up),
     EGG(4, imgEgg04Up), EGG(5, imgEgg05Up), EGG(6, imgEgg06Up), EGG(7, imgEgg07Up),
@@ -26,6 +27,7 @@ const Row kDesign[] = {
     {NAMED(lblHighLvl), .geometry = {20, 170, 300, 20}, .text = "", .font = "Arial Black", .textSize = 12,
      .align = plat::Align::Center},
 };
+// clang-format on
 
 #undef EGG
 #undef NAMED

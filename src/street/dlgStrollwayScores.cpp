@@ -40,6 +40,7 @@ Row heading(int i, int left, int width, const char* caption) {
 }
 Row egg(int i, int left) { return {M(cnvShowy), .index = i, .geometry = {left, 311, 40, 60}}; }
 
+// clang-format off
 const Row kDesign[] = {
     {M(cnvOK), .geometry = {119, 311, 62, 60}, .picture = &imgButGoUp, .events = Events::OK},
     heading(0, 20, 74, "Date"),
@@ -54,6 +55,7 @@ const Row kDesign[] = {
     {M(Separator2), .geometry = {12, 302, 276, 4}},
     egg(0, 42), egg(1, 220),
 };
+// clang-format on
 
 #undef M
 

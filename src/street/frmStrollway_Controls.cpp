@@ -18,6 +18,7 @@ using Row = plat::DesignRow<Win, Events>;
 
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
+// clang-format off
 const Row kDesign[] = {
     // the pressed eggs, then the street and its lanes
     {NAMED(welEggDn), .index = 0, .geometry = {153, 645, 32, 32}, .picture = &imgEgg00Dn, .visible = false},
@@ -181,6 +182,7 @@ const Row kDesign[] = {
     {NAMED(welPurpNumUnlit), .index = 9, .geometry = {987, 1050, 32, 32}, .picture = &imgPurp9Unlit, .visible = false},
     {NAMED(lblCheatTone), .geometry = {411, 522, 93, 15}, .visible = false, .text = "..", .align = plat::Align::Left},
 };
+// clang-format on
 
 #undef NAMED
 

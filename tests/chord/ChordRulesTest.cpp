@@ -55,6 +55,7 @@ TEST(ChordRules, TheDraw) {
         const char* what; DrawState s; std::initializer_list<int> draws;
         int chord; bool consumed; std::vector<std::pair<int, int>> asked;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain draw over the chords in play", {.distance = 9, .hopsToGo = 30}, {3}, 3, false, {{0, 4}}},
         {"level 10 in the last hops is still plain", {.distance = 20, .hopsToGo = 5}, {7}, 7, false, {{0, 10}}},
@@ -74,6 +75,7 @@ TEST(ChordRules, TheDraw) {
         {"... not in a challenge", {.distance = 8, .hopsToGo = 30, .frogPosition = 0, .challenge = true}, {1}, 1, false, {{0, 4}}},
         {"distances past 148 m draw from chords 0..74", {.distance = 160, .hopsToGo = 40}, {74}, 74, false, {{0, 74}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ScriptedDraws d(c.draws);
         const ChordPick p = chooseChord(c.s, std::ref(d));

@@ -46,6 +46,7 @@ QString bankPicture(const QString& bank, int k) {
         while (k >= firsts[g + 1]) ++g;
         return QStringLiteral("imgChord%1%2").arg(g + 1).arg(k - firsts[g] + 1, 2, 10, QChar('0'));
     }
+    // clang-format off
     const std::map<QString, QString> twoDigits = {
         {"welPads", "imgPadRotate"}, {"welPitch", "imgChordPitch"}, {"welPitchLit", "imgChordPitchLit"},
         {"welPitchOff", "imgChordPitchOff"}, {"welBigPitch", "imgChordPitchBig"},
@@ -239,7 +240,9 @@ TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
         listing.push_back(line);
         for (const auto& c : m->children()) walk(c.get(), depth + 1);
     };
+    // clang-format on
     for (const auto& m : mnuChords()->menus()) walk(m.get(), 0);
+    // clang-format off
     const std::vector<std::string> expected = {
         "mnuChordGame &Game",
         "  mnuChordStats Chord S&tatistics... [Cmd+T]",
@@ -273,6 +276,7 @@ TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
         "  mnuChordForum Community &Forum...",
         "  mnuChordAbout &About QRV...",
     };
+    // clang-format on
     EXPECT_EQ(listing, expected);
 
     // Every command has a handler on the window; no shortcut stands twice.

@@ -46,6 +46,7 @@ TEST_F(PaintCommands, EnablingFollowsTheGameAndThePlayer) {
         std::function<void()> setUp;
         const char* flags;
     };
+    // clang-format off
     const Case cases[] = {
         {"a new player outside a game", [] {}, "..x...x.xxxxxx.x.xxx"},
         {"in a game", [this] { startGame(0, paint::Small); }, "......x.xxxxx.xxxxxx"},
@@ -82,6 +83,7 @@ TEST_F(PaintCommands, EnablingFollowsTheGameAndThePlayer) {
              ASSERT_FALSE(w->bGameOn);
          }, "......xxxxxxxx.x.xxx"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();

@@ -123,6 +123,7 @@ TEST_F(PaintPlay, FourOutcomesOfARelease) {
         const char* message;
         const char* eggsLeft;
     };
+    // clang-format off
     const Case cases[] = {
         {"undyed on the field: stays", 300, 300, 0, false, false, false, false,
          "Drag the egg to a vat of dye to color it.\n\nYou can also use the keyboard shortcuts.", ""},
@@ -131,6 +132,7 @@ TEST_F(PaintPlay, FourOutcomesOfARelease) {
         {"right vat", 100, 450, 0, true, true, true, true, "That's the right color!", "71"},
         {"wrong vat", 400, 450, 0, false, true, true, false, "That egg needs to be a different color.", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();
@@ -226,6 +228,7 @@ TEST_F(PaintPlay, DyeKeys) {
         QString key;
         int dyedVat;                     // -1: nothing happens
     };
+    // clang-format off
     const Case cases[] = {
         {"s dyes vat 0", [] {}, "s", 0},
         {"S is s", [] {}, "S", 0},
@@ -241,6 +244,7 @@ TEST_F(PaintPlay, DyeKeys) {
         {"an animation runs", [this] { w->tmrFingerMove->Mode = 2; }, "s", -1},
         {"an egg in the hand", [this] { w->bDragger = true; }, "s", -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();
@@ -461,6 +465,7 @@ TEST_F(PaintPlay, AWholeSmallGameByKeysAlone) {
 
 TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
     struct Case { const char* what; std::function<void()> happen; };
+    // clang-format off
     const Case cases[] = {
         {"the window hides", [this] { w->Hide(); w->Show(); }},
         {"a message box comes up", [this] {
@@ -468,6 +473,7 @@ TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
              plat::MsgBox(QStringLiteral("Something else"), 0, QString());
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();

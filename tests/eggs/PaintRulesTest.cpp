@@ -75,6 +75,7 @@ TEST(PaintRules, VatRowPerLevel) {
 
 TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
     struct Case { int level, size; std::vector<int> counts; };
+    // clang-format off
     const Case cases[] = {
         {3, Large, {58, 58, 58, 57, 57}},
         {3, Jumbo, {116, 115, 115, 115, 115}},
@@ -84,6 +85,7 @@ TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
         {0, Small, {36, 36}},
         {10, Medium, {72, 72}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<int> counts;
         for (auto& d : categoriesInPlay(c.level, c.size)) counts.push_back(d.count);
@@ -92,11 +94,13 @@ TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
 }
 
 TEST(PaintRules, SmallAndMediumPlayTheTwoCategoriesAroundTheNewestBoundary) {
+    // clang-format off
     const int ranges[kLevels][4] = {
         {0, 74, 75, 179}, {75, 119, 120, 179}, {0, 44, 45, 74}, {120, 149, 150, 179},
         {0, 14, 15, 44}, {75, 104, 105, 119}, {150, 164, 165, 179}, {15, 29, 30, 44},
         {75, 89, 90, 104}, {120, 134, 135, 149}, {45, 59, 60, 74},
     };
+    // clang-format on
     for (int size : {Small, Medium})
         for (int level = 0; level < kLevels; ++level) {
             auto cats = categoriesInPlay(level, size);

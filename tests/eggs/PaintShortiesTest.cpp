@@ -98,6 +98,7 @@ TEST_F(PaintShorties, KeyEdits) {
         QString message;                 // "" no message
     };
     const QString level2 = QStringLiteral("That key is currently assigned \nto a Level 2 category.");
+    // clang-format off
     const Case cases[] = {
         {"a dye key of higher levels only", 1, 1, "j", "j", 1, 0, ""},
         {"the other category's key", 1, 1, ";", "s", -1, 0, ""},
@@ -111,6 +112,7 @@ TEST_F(PaintShorties, KeyEdits) {
         {"the character deleted", 1, 1, "", "s", -1, 0, ""},
         {"a dye key at level 5", 5, 3, "q", "q", 5, 2, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         modLists::MakePaintKeys();

@@ -44,6 +44,7 @@ protected:
 TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
 {
     struct Case { const char* what; int top, start, step, result; bool refused; };
+    // clang-format off
     const Case table[] = {
         {"below the first level", 30, 1, -1, 1, false},
         {"up to the best level", 30, 29, 1, 30, false},
@@ -52,6 +53,7 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
         {"a level reached in play and not yet stored: down is refused too", 30, 40, -1, 40, true},
         {"from there, down to level 1 is allowed", 30, 2, -1, 1, false},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         modScoring::ResetScores(2);
@@ -75,11 +77,13 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
 TEST_F(HarmonicDialogs, LevelShowsItsModeAndNewestTile)
 {
     struct Case { int level; const char* mode; plat::PicturePtr tile; };
+    // clang-format off
     const Case table[] = {
         {1, "Two Notes", imgInt05()},  {12, "Two Notes", imgInt11()}, {13, "One Note", imgInt05()},
         {73, "Double notes", imgInt05()}, {96, "Combinations", imgInt11()}, {97, "Everything", imgInt05()},
         {110, "Everything", imgInt03()},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.level);
         modVars::HarmonyGameLevel = c.level;
@@ -138,11 +142,13 @@ TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
 TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores)
 {
     struct Case { const char* what; int score, rank; };
+    // clang-format off
     const Case table[] = {
         {"above every score", 600, 0},
         {"equal scores stay above", 400, 3},
         {"beats only the last rank", 2, 9},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         setScores({500, 400, 400, 300, 200, 100, 50, 40, 30, 1});
@@ -170,12 +176,14 @@ TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile)
 {
     const QString longName(300, QChar(0xE9));   // 600 bytes in UTF-8
     struct Case { QString typed, stored; };
+    // clang-format off
     const Case table[] = {
         {QStringLiteral("  Bea  "), QStringLiteral("Bea")},
         {QStringLiteral("   "), QStringLiteral("Mr. Nobody")},
         {QString(), QStringLiteral("Mr. Nobody")},
         {longName, QString(127, QChar(0xE9))},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.typed.left(10).toStdString());
         modScoring::ResetScores(2);
@@ -300,12 +308,14 @@ TEST_F(HarmonicDialogs, TableShowsTheGameTypeAndItsTenRows)
 TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals)
 {
     struct Case { int level; std::vector<int> enabled; };
+    // clang-format off
     const Case table[] = {
         {4, {1, 3, 5, 8, 10, 11}},
         {7, {1, 3, 4, 5, 8, 9, 10, 11}},
         {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {300, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.level);
         modVars::HarmonyGameLevel = c.level;

@@ -77,6 +77,7 @@ TEST(HarmonicRules, QuestionFromScriptedDraws) {
         const char* what; int level, cycle; std::initializer_list<int> draws;
         int mode, interval, interval2, key;
     };
+    // clang-format off
     const Case cases[] = {
         {"level 1, newest interval favoured", 1, 0, {1}, 0, 6, 99, 60},
         {"level 1, from the set", 1, 0, {2, 0}, 0, 12, 99, 60},
@@ -95,6 +96,7 @@ TEST(HarmonicRules, QuestionFromScriptedDraws) {
         {"random-mode level: second tone from the level's set", 97, 1, {2, 6, 0, 1, 58},
          6, 12, 6, 58},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ScriptedDraws d(c.draws);
         Question prev;

@@ -42,6 +42,7 @@ TEST_F(HarmonicSound, EachModeSoundsItsQuestion)
     // Tube boxes land 690 ms after N and sound on the bounce's first tick (720 ms); the
     // melodic and cargo modes sound their second tone on its last tick (990 ms). Claw boxes
     // hear the key chord first, a chord on each upper belt, and sound at 4580 ms.
+    // clang-format off
     const Case cases[] = {
         {"two note, octave", 1, {2, 0}, {"60@720", "72@720"}, {}, "Click the label that matches the interval."},
         {"two note advanced on a drawn root", 25, {2, 1, 64}, {"64@720", "70@720"}, {},
@@ -62,6 +63,7 @@ TEST_F(HarmonicSound, EachModeSoundsItsQuestion)
          {"60@0", "64@0", "67@0", "60@1140", "65@1140", "69@1140", "59@2130", "62@2130", "67@2130",
           "60@3000", "64@3000", "67@3000"}, "Click the cargo which matches the tones."},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const int64_t t0 = askBox(c.level, c.script);
         EXPECT_EQ(notesOn("notIntervals", t0), c.box) << c.what;

@@ -84,6 +84,7 @@ TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds)
         EXPECT_LT(all[i - 1]->creationOrder(), all[i]->creationOrder()) << id(all[i]).toStdString();
 
     // {below, above}: the control created first lies below where the two overlap.
+    // clang-format off
     const std::pair<plat::Control*, plat::Control*> stacked[] = {
         {w->cnvBox(0), w->cnvLabelBox(0)},
         {w->cnvPunchTube, w->cnvPunchGlove},
@@ -102,6 +103,7 @@ TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds)
         {w->welTilesOff(10), w->welTilesOff(9)},
         {w->cnvLabelX(11), w->cnvLabelX(0)},
     };
+    // clang-format on
     for (const auto& [below, above] : stacked) {
         ASSERT_TRUE(below && above);
         EXPECT_LT(below->creationOrder(), above->creationOrder())
@@ -170,6 +172,7 @@ TEST_F(HarmonicWindowTest, BoxesAndLabelsGrowAtTheNextIndexOnTopOfEverything)
 
 TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods)
 {
+    // clang-format off
     const std::pair<plat::Timer* frmHarmonicGame::*, int> designed[] = {
         {&frmHarmonicGame::tmrMoveLabel, 10}, {&frmHarmonicGame::tmrBounceBox, 30},
         {&frmHarmonicGame::tmrDropBox, 30}, {&frmHarmonicGame::tmrPlayInterval, 1000},
@@ -186,6 +189,7 @@ TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods)
         {&frmHarmonicGame::tmrShutUp, 3000}, {&frmHarmonicGame::tmrBounceDelay, 500},
         {&frmHarmonicGame::tmrRepeatChord, 300}, {&frmHarmonicGame::tmrCargoUndo, 10},
     };
+    // clang-format on
     // Every tick is counted by the timer's name.
     QStringList ticks;
     for (plat::Control* c : w->controls()) {
@@ -221,6 +225,7 @@ TEST_F(HarmonicWindowTest, PressesReachTheHandlersNamedAfterTheControl)
         std::function<plat::Control*(DesignedWindow*, bool take)> arrange;
         std::function<bool(DesignedWindow*)> released;   // the release's handler ran
     };
+    // clang-format off
     const Case cases[] = {
         {"cnvLabel(5)",
          [](DesignedWindow* w, bool take) { w->bLabelReady = take; w->iLabelMoved = -1; return w->cnvLabel(5); },
@@ -260,6 +265,7 @@ TEST_F(HarmonicWindowTest, PressesReachTheHandlersNamedAfterTheControl)
          },
          [](DesignedWindow* w) { return w->tmrBounceBox->Mode != 0; }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         for (bool take : {true, false}) {
             SCOPED_TRACE(std::string(c.control) + (take ? " taken" : " refused"));
@@ -293,6 +299,7 @@ TEST_F(HarmonicWindowPlay, EachTimerRunsItsOwnStep)
     };
     auto none = [](W*) {};
     auto on = [](plat::Timer* t) { return t->Mode != 0; };
+    // clang-format off
     const Case cases[] = {
         {&W::tmrMoveLabel, [](W* w) { w->iLabelMoved = 5; },
          [&](W* w) { return on(w->tmrMoveLabel) && w->cnvLabelMain->Visible && !w->cnvLabel(5)->Visible; }},
@@ -349,6 +356,7 @@ TEST_F(HarmonicWindowPlay, EachTimerRunsItsOwnStep)
          [&](W* w) { return on(w->tmrCargoUndo) && w->cnvXMover(0)->Top == 96; }},
         {&W::tmrFrequency, none, [](W*) { return true; }},  // a step that does nothing
     };
+    // clang-format on
     for (const Case& c : cases) {
         open();
         plat::Timer* t = w->*c.timer;

@@ -42,6 +42,7 @@ TEST_F(PagesTest, OurPagesAreFilesOfTheResourcesFolderAndAddressesStayAsTheyAre)
 
 TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
     struct Case { const char* page; bool desktopOpens; bool handedToDesktop; QString where; };
+    // clang-format off
     const Case cases[] = {
         {"help/game.html", false, true, resources.path() + "/help/game.html"},
         {"https://example.org/forum/", false, true, QStringLiteral("https://example.org/forum/")},
@@ -49,6 +50,7 @@ TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
         {"help/missing.html", true, false, resources.path() + "/help/missing.html"},
         {"help", true, false, resources.path() + "/help"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         opened.clear();

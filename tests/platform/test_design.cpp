@@ -55,6 +55,7 @@ struct frmDesigned : Window {
 enum class Events { None, Tile, OK, Sound };
 using Row = DesignRow<frmDesigned, Events>;
 
+// clang-format off
 const Row kDesign[] = {
     {PLAT_MEMBER(Row, recPanel), .geometry = {10, 10, 100, 50}, .fill = qRgb(153, 209, 255),
      .topLeft = qRgb(25, 81, 127), .bottomRight = qRgb(204, 232, 255), .borderWidth = 4},
@@ -75,6 +76,7 @@ const Row kDesign[] = {
     {PLAT_MEMBER(Row, welRed), .picture = &imgRed, .visible = false},
     {PLAT_MEMBER(Row, cnvEgg), .index = 0, .geometry = {0, 0, 20, 10}, .picture = &imgRed},
 };
+// clang-format on
 
 void bindEvents(DesignBinder<frmDesigned>& b, Events e) {
     switch (e) {

@@ -63,6 +63,7 @@ struct dlgKeys : Window {
 enum class KeyEvents { None, List, Popup, Check, Radio, Cancel, OK };
 using KeyRow = DesignRow<dlgKeys, KeyEvents>;
 #define NAMED(member) PLAT_MEMBER(KeyRow, member)
+// clang-format off
 const KeyRow kKeyDesign[] = {
     {NAMED(lstPick), .geometry = {10, 10, 120, 100}, .events = KeyEvents::List},
     {NAMED(drpWhen), .geometry = {140, 10, 120, 22}, .events = KeyEvents::Popup},
@@ -77,6 +78,7 @@ const KeyRow kKeyDesign[] = {
     {NAMED(cmdCancel), .geometry = {140, 220, 69, 20}, .events = KeyEvents::Cancel, .text = "Cancel", .isCancel = true},
     {NAMED(cmdOK), .geometry = {230, 220, 69, 20}, .events = KeyEvents::OK, .text = "OK", .isDefault = true},
 };
+// clang-format on
 #undef NAMED
 
 void bindKeyEvents(DesignBinder<dlgKeys>& b, KeyEvents e) {

@@ -198,12 +198,14 @@ TEST(FilesTest, PreferencesFolderFromTheEnvironment) {
     Folders::setPreferences(QString());
     qputenv("HOME", QFile::encodeName(dir.path()));
     struct Case { QByteArray xdg; QString folder; bool writable; };
+    // clang-format off
     const Case cases[] = {
         {QFile::encodeName(dir.path() + "/conf"), dir.path() + "/conf/Sonovell", true},
         {"relative/conf", dir.path() + "/.config/Sonovell", true},
         {"", dir.path() + "/.config/Sonovell", true},
         {"/dev/null", "/dev/null/Sonovell", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         qputenv("XDG_CONFIG_HOME", c.xdg);
         EXPECT_EQ(Folders::preferences(), c.folder) << c.xdg.constData();
@@ -303,6 +305,7 @@ TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
         bool saved;
     };
     int held = -1;
+    // clang-format off
     const Case cases[] = {
         {"a FIFO at a data file's temporary name", false, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
         {"a FIFO at an export's temporary name", true, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
@@ -316,6 +319,7 @@ TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
         {"a link to a file elsewhere", false, [](const QByteArray& t) { ASSERT_EQ(::symlink("/dev/null", t), 0); }, true},
         {"a folder", true, [](const QByteArray& t) { ASSERT_EQ(::mkdir(t, 0700), 0); }, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;

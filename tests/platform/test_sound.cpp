@@ -192,12 +192,14 @@ TEST(MidiLength, LastEventWithTempoChanges) {
 TEST_F(SoundTest, AHugeFileWithAMidiHeaderIsNoMelody) {
     const QByteArray midi = testsupport::hex(kMidi);
     struct Case { qint64 size; int64_t length; };
+    // clang-format off
     const Case cases[] = {
         {plat::kMaxMidiBytes, 1250},          // the largest melody, its tracks followed by zeros
         {plat::kMaxMidiBytes + 1, -1},
         {qint64(2) << 30, -1},
         {qint64(5) << 30, -1},                // 5 GiB: its size wraps to 1 GiB in 32 bits
     };
+    // clang-format on
     const QString path = file("big.mid", midi);
     plat::MoviePlayer movie(win, "movMelodies");
     for (const Case& c : cases) {
@@ -214,6 +216,7 @@ TEST_F(SoundTest, MelodyFailuresAreReported) {
     QDir(desktop()).mkdir("folder.mid");
     QByteArray midi = testsupport::hex(kMidi);
     struct Case { const char* what; QString path; };
+    // clang-format off
     const Case cases[] = {
         {"directory", QDir(desktop()).filePath("folder.mid")},
         {"missing", QDir(desktop()).filePath("none.mid")},
@@ -221,6 +224,7 @@ TEST_F(SoundTest, MelodyFailuresAreReported) {
         {"text", file("notes.mp3", "just some words\n")},
         {"truncated midi", file("cut.mid", midi.left(30))},
     };
+    // clang-format on
     plat::MoviePlayer movie(win, "movMelodies");
     for (const auto& c : cases) {
         EXPECT_FALSE(movie.Play(c.path)) << c.what;
@@ -304,6 +308,7 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
     plat::RealBackend real;
     if (!real.opened()) GTEST_SKIP() << "no audio driver: " << real.error().toStdString();
     QDir(desktop()).mkdir("dir.mp3");
+    // clang-format off
     const QString bad[] = {
         QDir(desktop()).filePath("dir.mp3"),
         QDir(desktop()).filePath("none.ogg"),
@@ -312,6 +317,7 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
         file("cut.mid", testsupport::hex(kMidi).left(30)),
         file("huge.mid", testsupport::hex(kMidi)),
     };
+    // clang-format on
     ASSERT_TRUE(QFile(bad[5]).resize(qint64(5) << 30));
     for (const auto& p : bad) EXPECT_FALSE(real.playMelody(p)) << p.toStdString();
     EXPECT_FALSE(real.melodyPlaying());

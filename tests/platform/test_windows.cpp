@@ -360,6 +360,7 @@ TEST(MenuShortcut, CommandKeysBecomeControlKeys) {
 
 TEST(KeyText, KeysGiveTheirTexts) {
     struct Row { int key; Qt::KeyboardModifiers mods; QString text; QString expect; };
+    // clang-format off
     const Row rows[] = {
         {Qt::Key_Return, {}, "\r", QString(QChar(13))},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", QString(QChar(3))},
@@ -376,6 +377,7 @@ TEST(KeyText, KeysGiveTheirTexts) {
         {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
         {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
     };
+    // clang-format on
     for (const Row& r : rows) {
         QKeyEvent e(QEvent::KeyPress, r.key, r.mods, r.text);
         EXPECT_EQ(Keyboard::keyText(&e), r.expect) << "key " << std::hex << r.key;
@@ -517,6 +519,7 @@ struct frmHold : Window {
 
 TEST_F(WindowTest, APressThatLosesItsReleaseIsDroppedAndItsControlTold) {
     struct Case { const char* what; std::function<void(frmHold*)> happen; };
+    // clang-format off
     const Case cases[] = {
         {"the window hides", [](frmHold* w) { w->Hide(); }},
         {"a message box", [this](frmHold*) { answer(1); MsgBox("Sure?", 1, "T"); }},
@@ -527,6 +530,7 @@ TEST_F(WindowTest, APressThatLosesItsReleaseIsDroppedAndItsControlTold) {
          }},
         {"a modal frame is shown", [](frmHold*) { Window::instance<dlgAsk>()->Show(); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frmHold* w = Window::instance<frmHold>();

@@ -15,6 +15,7 @@ struct Case {
 } // namespace
 
 TEST(Counters, AddStopsAtTheEdgesOfTheRange) {
+    // clang-format off
     const Case cases[] = {
         {0, 1, 1},
         {-3, 1, -2},
@@ -27,5 +28,6 @@ TEST(Counters, AddStopsAtTheEdgesOfTheRange) {
         {10, std::numeric_limits<int64_t>::min(), kMin},
         {kMin, int64_t(kMax) * 2 + 1, kMax},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(counters::countAdd(c.count, c.by), c.sum) << c.count << " + " << c.by;
 }

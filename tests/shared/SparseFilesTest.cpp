@@ -18,6 +18,7 @@ struct FixedFile {
     std::function<void(bool write)> io;
 };
 
+// clang-format off
 const FixedFile kFiles[] = {
     {"QRVPlayers",
      [] {
@@ -63,6 +64,7 @@ const FixedFile kFiles[] = {
      [] { modVars::iPaintStatsSnap(10, 3, 719, 7) = 6; },
      [](bool w) { modInputOutput::IOPaintStats(w); }},
 };
+// clang-format on
 
 class SparseTail : public GameFilesTest, public ::testing::WithParamInterface<FixedFile> {};
 

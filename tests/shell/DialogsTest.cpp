@@ -32,6 +32,7 @@ struct SingleCase {
 };
 
 TEST_F(DialogsTest, SingleInstrumentCodes) {
+    // clang-format off
     const SingleCase table[] = {
         {"interval, guitar kept", 1, 25, 24, -1, 25},
         {"interval, a new choice", 1, 1, 0, 40, 41},
@@ -39,6 +40,7 @@ TEST_F(DialogsTest, SingleInstrumentCodes) {
         {"street, a new player's 0 shows the piano and stores 1", 0, 0, 0, -1, 1},
         {"interval, a damaged 200 shows the piano", 1, 200, 0, -1, 1},
     };
+    // clang-format on
     for (const SingleCase& c : table) {
         SCOPED_TRACE(c.name);
         modVars::iInstrumentChoice = c.code;
@@ -150,6 +152,7 @@ TEST_F(DialogsTest, GenericQuestionPictureTextAndAnswers) {
 
 TEST_F(DialogsTest, GenericQuestionKeysAndWindowClose) {
     struct Way { const char* name; std::function<void(dlgGenericOK*)> act; bool answer; };
+    // clang-format off
     const Way ways[] = {
         {"Return", [](dlgGenericOK* d) { d->keyDown(QString(QChar(13))); }, true},
         {"Escape", [](dlgGenericOK* d) { d->keyDown(QString(QChar(27))); }, false},
@@ -163,6 +166,7 @@ TEST_F(DialogsTest, GenericQuestionKeysAndWindowClose) {
              testsupport::typeKey(d, Qt::Key_Space);
          }, true},
     };
+    // clang-format on
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
         modVars::bGenericOKCancel = !w.answer;

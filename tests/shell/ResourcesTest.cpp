@@ -222,6 +222,7 @@ TEST_F(ResourcesTest, AnswerBeltSignsMatchWhereTheBoxesGo) {
 TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
     // The corners outside a rounded button show the colour of the window behind it.
     const QColor blue(87, 151, 184), black(0, 0, 0);
+    // clang-format off
     const std::pair<const char*, QColor> cases[] = {
         {"imgButtonMultiPlayerUp.bmp", blue}, {"imgButtonMultiPlayerDn.bmp", blue},
         {"imgButtonRedUp.bmp", black},        {"imgButtonGreenDn.bmp", black},
@@ -295,6 +296,7 @@ TEST_F(ResourcesTest, PlayMicroPicksTheToneAndAnythingOutOfRangeIsTheLast) {
         {0, "s000.mp3"}, {42, "s042.mp3"}, {178, "s178.mp3"}, {179, "s179.mp3"},
         {-1, "s179.mp3"}, {180, "s179.mp3"}, {1000, "s179.mp3"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         sound->events.clear();
         modActions::PlayMicro(c.n);

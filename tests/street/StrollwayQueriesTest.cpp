@@ -45,6 +45,7 @@ TEST(StrollwayCatalogue, EntriesAtTheEdgesOfEachBlockAndTheBoundsItRecords) {
     ASSERT_EQ(c.names.size(), 536u);
     EXPECT_EQ(c.octLoop, (std::array<int, 2>{50, 99}));
     EXPECT_EQ(c.release, 119);
+    // clang-format off
     const std::pair<int, const char*> table[] = {
         {0, "single tone"}, {6, "harmonic interval, bottom"}, {7, "harmonic triad, major, 3rd"},
         {23, "harmonic seventh, suspended, top"}, {49, "harmonic seventh, suspended, 3rd"},
@@ -80,6 +81,7 @@ TEST(StrollwayCatalogue, LookUpsLetTheLastWordFoundWin) {
         {"random four trills, top", kFour, 7, 7, 3, Order::Random, false, -1},
         {"outro, arpeg,  inverted, progression, 5m-2m-4", kTriad, 0, 0, 0, Order::Harmonic, true, -1},
     };
+    // clang-format on
     for (const Case& c : table) {
         const QString n = QString::fromLatin1(c.name);
         SCOPED_TRACE(c.name);
@@ -104,6 +106,7 @@ TEST(StrollwayCatalogue, ProgressionStepsCountSemitonesAboveTheEggsPitch) {
 
 TEST(StrollwayNoteRows, TheWorkedQueries) {
     struct Case { const char* name; std::initializer_list<int> draws; Rows rows; };
+    // clang-format off
     const Case table[] = {
         {"harmonic triad, major, 3rd", {}, {{-7, 0, 4}, {-3, 0, 4}, {0, 0, 4}, {kEndMark, 4, 0}}},
         {"harmonic triad, major, 2nd", {}, {{-4, 0, 4}, {0, 0, 4}, {3, 0, 4}, {kEndMark, 4, 0}}},
@@ -135,6 +138,7 @@ TEST(StrollwayNoteRows, TheWorkedQueries) {
         {"intro, harm,  inverted, progression, 4", {0, 0, 0, 0},
          {{4, 0, 4}, {8, 2, 4}, {-1, 4, 4}, {0, 10, 4}, {4, 12, 4}, {-5, 14, 4}, {kEndMark, 18, 0}}},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(buildOne(QString::fromLatin1(c.name), c.draws), c.rows);
@@ -205,6 +209,7 @@ using Egg = std::vector<std::array<int, 4>>;
 
 TEST_F(EggFixture, SingleTonesAndIntervalsAreBuiltNoteByNote) {
     struct Case { const char* what; bool target; int level, pitch; std::initializer_list<int> draws; int query; Egg rows; };
+    // clang-format off
     const Case table[] = {
         {"level 1: a single tone of pitch 0", true, 1, 0, {1}, 0, {{60, 0, 4, 100}, {kEndMark, 4, 0, 0}}},
         {"pitch 11 sounds an octave lower", true, 1, 11, {1}, 0, {{59, 0, 4, 100}, {kEndMark, 4, 0, 0}}},
@@ -226,6 +231,7 @@ TEST_F(EggFixture, SingleTonesAndIntervalsAreBuiltNoteByNote) {
         {"the partner avoids the target and the egg", false, 2, 5, {2, 9, 5, 9, 3}, 1,
          {{69, 0, 4, 100}, {63, 0, 4, 100}, {kEndMark, 4, 0, 0}}},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         const EggSound s = choose(c.target, c.level, c.pitch, c.draws);

@@ -21,6 +21,7 @@ IntArray1 levelsOf(std::initializer_list<std::pair<int, int>> set) {
 
 TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
     struct Case { std::initializer_list<int> draws; std::array<bool, 5> hold; };
+    // clang-format off
     const Case table[] = {
         // k = 4: none; the shuffle's draws then change nothing visible
         {{4, 0, 0, 0, 0}, {false, false, false, false, false}},
@@ -28,6 +29,7 @@ TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
         // k = 2: eggs 3 and 4 hold it; swaps (4,0) (3,3) (2,2) (1,1) move one to the front
         {{2, 0, 3, 2, 1}, {true, false, false, true, false}},
     };
+    // clang-format on
     for (const Case& c : table) {
         testsupport::ScriptedDraws d(c.draws);
         EXPECT_EQ(dealHold(std::ref(d)), c.hold);
@@ -82,6 +84,7 @@ TEST(StrollwayRules, LevelRulesForASinglePitchAndForRandomPitches) {
         int wantLevel, wantLevels3, wantChix3, wantLevels5, wantChix5;
     };
     // levels: pitch 3 at 4, pitch 5 at 9
+    // clang-format off
     const Case table[] = {
         {"single, won", false, true, 3, 4, 6, 0, 5, 5, 0, 9, 0},
         {"single, lost with 23 chicks", false, false, 3, 4, 23, 0, 4, 4, 23, 9, 0},
@@ -90,6 +93,7 @@ TEST(StrollwayRules, LevelRulesForASinglePitchAndForRandomPitches) {
         {"random, won: only full counts rise", true, true, 3, 4, 24, 30, 4, 5, 0, 10, 0},
         {"random, none full", true, true, 3, 4, 12, 23, 4, 4, 12, 9, 23},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         IntArray1 levels = levelsOf({{3, 4}, {5, 9}});
@@ -165,6 +169,7 @@ TEST(StrollwayRules, TheStreetSignOnTheWindowsBoardAndOnTheDialogs) {
         EXPECT_EQ(s.suffixLeft, c.suffixLeft);
         EXPECT_EQ(s.plateLeft, c.plateLeft);
     };
+    // clang-format off
     const Case window[] = {
         {1, 0, {93}, 106, 153}, {2, 1, {84}, 106, 153}, {11, 3, {87, 103}, 116, 163}, {12, 3, {82, 95}, 117, 164},
         {21, 0, {79, 104}, 117, 164}, {111, 0, {82, 98, 114}, 127, 174}, {1234, 3, {60, 73, 95, 117}, 139, 186},
@@ -202,6 +207,7 @@ TEST(StrollwayRules, TheLevelDialogsStepsAndTypingRuns) {
         {"2 keeps the run open", {2}, 2, true},
         {"9 then 9 is refused", {9, 9}, 9, false},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         LevelEntry e{4, false};

@@ -49,6 +49,7 @@ TEST_F(StreetScores, RowsInStoredOrderWithTheirTexts) {
     const int t = 3;
     modVars::iSwyCurrentPitch = t;
     struct Case { double when, score, road; const char* date; const char* skor; const char* roadText; };
+    // clang-format off
     const Case rows[] = {
         {day(2024, 3, 5, 23), 1234567, 1000, "3/5/24", "1,234,567", "1000"},
         {day(2024, 3, 4), 536, 12, "3/4/24", "536", "12"},
@@ -61,6 +62,7 @@ TEST_F(StreetScores, RowsInStoredOrderWithTheirTexts) {
         {day(2024, 3, 1), 60, 1e300, "3/1/24", "60", "0"},
         {0, 0, 0, "", "", ""},
     };
+    // clang-format on
     for (int i = 0; i < 10; ++i) setRow(t, i, rows[i].when, rows[i].score, rows[i].road);
     auto* d = dlgStrollwayScores::instance();
     for (int i = 0; i < 10; ++i) {

@@ -112,6 +112,7 @@ TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder)
     openStats();
     ASSERT_EQ(rows(0).size(), 3);
     struct Case { const char* what; int menu, row; int from, to; const char* eggs; };
+    // clang-format off
     const Case table[] = {
         {"one day", 1, 1, 0, 1, "3"},
         {"the last day counts whole", 0, 1, 1, 1, "2"},
@@ -119,6 +120,7 @@ TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder)
         {"a last day before the first moves the first", 1, 0, 0, 0, "1"},
         {"every day", 1, 2, 0, 2, "5"},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         d->lstDait(c.menu)->setListIndex(c.row);
@@ -167,6 +169,7 @@ TEST_F(StreetStats, ArrowsAndArrowKeysStepOverThePitchesReached) {
     using K = plat::Keyboard::Code;
     const QString left = QString(QChar(28)), right = QString(QChar(29));
     struct Case { const char* what; std::function<void()> act; int pitch; };
+    // clang-format off
     const Case table[] = {
         {"right arrow", [&] { testsupport::click(d, d->cnvArrow(1), 20, 13); }, 5},
         {"right arrow again", [&] { testsupport::click(d, d->cnvArrow(1), 20, 13); }, 9},
@@ -181,6 +184,7 @@ TEST_F(StreetStats, ArrowsAndArrowKeysStepOverThePitchesReached) {
         {"Return", [&] { keyWithHeld("\r", {}); }, 9},
         {"up arrow", [&] { keyWithHeld(QString(QChar(30)), {K::Up}); }, 9},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         c.act();
@@ -218,6 +222,7 @@ TEST_F(StreetStats, PressedPicturesAndTheWaysToClose) {
     EXPECT_TRUE(d->isClosed());
 
     struct Case { const char* what; std::function<void(dlgStrollwayStats*)> close; };
+    // clang-format off
     const Case ways[] = {
         {"Escape", [](dlgStrollwayStats* s) { EXPECT_FALSE(s->keyDown(QString(QChar(27)))); }},
         {"Escape with an arrow held", [&](dlgStrollwayStats* s) {
@@ -229,6 +234,7 @@ TEST_F(StreetStats, PressedPicturesAndTheWaysToClose) {
          }},
         {"a close request", [](dlgStrollwayStats* s) { s->Event_CloseRequest(); }},
     };
+    // clang-format on
     for (const Case& c : ways) {
         SCOPED_TRACE(c.what);
         plat::Clock::runUntilIdle(0);

@@ -50,10 +50,12 @@ TEST_F(StreetTest, TheWindowIsAFixedDocumentWindowReachedByItsClass) {
 TEST_F(StreetTest, ChildrenMoveWithTheLightAndTheSign) {
     open();
     struct Case { plat::Control* parent; std::vector<plat::Control*> children; };
+    // clang-format off
     const Case table[] = {
         {w->cnvLight, {w->cnvGo, w->cnvWalk(0), w->cnvWalk(1)}},
         {w->cnvSign, {w->cnvSwy, w->cnvThs, w->cnvNumGn(0), w->cnvNumGn(1), w->cnvNumGn(2), w->cnvNumGn(3)}},
     };
+    // clang-format on
     for (const Case& c : table) {
         std::vector<std::pair<int, int>> before;
         for (plat::Control* k : c.children) before.emplace_back(k->Left - c.parent->Left, k->Top - c.parent->Top);
@@ -68,6 +70,7 @@ TEST_F(StreetTest, ChildrenMoveWithTheLightAndTheSign) {
 
 TEST_F(StreetTest, OpeningPlacesTheSceneFromTheWindowsSize) {
     open();
+    // clang-format off
     const Place table[] = {
         {"light", w->cnvLight, 516, 14},     {"GO", w->cnvGo, 696, 264},
         {"walk sign 0", w->cnvWalk(0), 539, 40}, {"walk sign 1", w->cnvWalk(1), 590, 40},
@@ -75,6 +78,7 @@ TEST_F(StreetTest, OpeningPlacesTheSceneFromTheWindowsSize) {
         {"plug", w->cnvPlug, 594, 261},      {"melody sign", w->cnvMelodySign, 499, 226},
         {"stand 1", w->cnvStand(1), 508, 295}, {"target egg", w->cnvEggBut(5), 508, 236},
     };
+    // clang-format on
     for (const Place& p : table) expectAt(p);
     EXPECT_EQ(w->recEggBox->Width.get(), 176);
     EXPECT_EQ(w->recEggBox->Height.get(), 209);
@@ -95,12 +99,14 @@ TEST_F(StreetTest, AtOpeningNoChickIsSeenAndTheWalkSignWaits) {
 
 TEST_F(StreetTest, TheStackingOrderPutsThePiecesOverWhatTheyStandOn) {
     open();
+    // clang-format off
     const std::pair<plat::Control*, plat::Control*> below[] = {
         {w->cnvStand(0), w->recEggBox},      {w->recEggBox, w->cnvEggBut(0)}, {w->recEggBox, w->cnvNumBlue(4)},
         {w->recEggBox, w->cnvBrush},         {w->cnvMelodySign, w->cnvEggBut(5)}, {w->cnvLight, w->cnvGo},
         {w->cnvLight, w->cnvWalk(1)},        {w->recStreet, w->cnvChik(3)},   {w->cnvChik(0), w->cnvChikWalk},
         {w->cnvSign, w->cnvNumGn(0)},        {w->cnvPlug, w->recEggBox},
     };
+    // clang-format on
     for (auto [low, high] : below)
         EXPECT_LT(low->creationOrder(), high->creationOrder()) << high->Name().toStdString();
 }
@@ -108,6 +114,7 @@ TEST_F(StreetTest, TheStackingOrderPutsThePiecesOverWhatTheyStandOn) {
 TEST_F(StreetTest, ThePictureStoresFollowTheirIndexRules) {
     open();
     struct Case { const char* what; plat::ImageWell* well; plat::PicturePtr picture; };
+    // clang-format off
     const Case table[] = {
         {"blank egg", w->welEggUp(12), imgEgg13Up()},      {"pressed blank", w->welEggDn(12), imgEgg13Dn()},
         {"egg of pitch 0", w->welEggUp(0), imgEgg00Up()},  {"egg of pitch 11", w->welEggUp(11), imgEgg11Up()},
@@ -120,6 +127,7 @@ TEST_F(StreetTest, ThePictureStoresFollowTheirIndexRules) {
         {"digit 1", w->welNumGn(1), imgGn1()},             {"suffix rd", w->welThs(2), imgThs2()},
         {"chick 5", w->welChik(5), imgChik5()},
     };
+    // clang-format on
     for (const Case& c : table) {
         ASSERT_NE(c.well, nullptr) << c.what;
         EXPECT_EQ(c.well->Image.get(), c.picture) << c.what;
@@ -144,6 +152,7 @@ TEST_F(StreetTest, ThePictureStoresFollowTheirIndexRules) {
 TEST_F(StreetTest, TheSignShowsTheLevelWithItsSuffixAndThePitchsPlate) {
     open();
     struct Case { int level, pitch; std::vector<int> digits, lefts; int suffix, suffixLeft, plateLeft; };
+    // clang-format off
     const Case table[] = {
         {1, 0, {1}, {93}, 0, 106, 153},          {2, 3, {2}, {84}, 1, 106, 153},
         {11, 0, {1, 1}, {87, 103}, 3, 116, 163}, {12, 0, {1, 2}, {82, 95}, 3, 117, 164},
@@ -152,6 +161,7 @@ TEST_F(StreetTest, TheSignShowsTheLevelWithItsSuffixAndThePitchsPlate) {
         {0, 0, {1}, {93}, 0, 106, 153},          {-3, 0, {1}, {93}, 0, 106, 153},
         {10001, 0, {1, 0, 0, 0}, {60, 73, 95, 117}, 0, 139, 186},
     };
+    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.level);
         modVars::iSwyCurrentPitch = c.pitch;

@@ -12,6 +12,7 @@ const QColor kWater(60, 130, 190), kPadGreen(90, 176, 70), kFrog(100, 196, 64), 
 
 // Chord 0..74 as the tiles name them, each group from a new line: the chord, and for an
 // inversion the bass note after a slash ("C/E" is C major over its third).
+// clang-format off
 const char* const kChordNames[75] = {
     "C", "F/C", "G/B", "F/A", "G/D", "C/E", "F", "G", "C/G",
     "G7", "G7/B", "G7/D", "G7/F",
@@ -23,6 +24,7 @@ const char* const kChordNames[75] = {
     "Ab", "Ab/C", "Ab/Eb", "Db", "Db/F", "Db/Ab", "Eb", "Eb/G", "Eb/Bb", "B", "B/D#", "B/F#",
     "F#", "F#/A#", "F#/C#", "Gb", "Gb/Bb", "Gb/Db"
 };
+// clang-format on
 const int kGroupStart[8] = {0, 9, 13, 25, 45, 57, 69, 75};
 const QColor kGroupColour[7] = {QColor(250, 214, 90), QColor(246, 150, 80), QColor(150, 200, 250),
                                 QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
