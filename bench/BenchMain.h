@@ -23,8 +23,7 @@
 
 namespace benchsupport {
 
-inline int runBenchmarks(int argc, char** argv,
-                         const std::function<void(plat::RecordingBackend&)>& prepare = {}) {
+inline int runBenchmarks(int argc, char** argv, const std::function<void(plat::RecordingBackend&)>& prepare = {}) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QTemporaryDir prefs, desktop;
@@ -59,10 +58,13 @@ inline void timeOpenings(benchmark::State& state, const std::function<void()>& o
 // namespace scope (`const bool registered = registerOpenings(...)`), so that the two run in
 // their place among the program's BENCHMARKs.
 inline bool registerOpenings(const std::function<void()>& open, const std::function<void()>& close) {
-    benchmark::RegisterBenchmark("BM_FirstOpening", [open, close](benchmark::State& state) {
-        catalogue::forgetAll();
-        timeOpenings(state, open, close);
-    })->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FirstOpening",
+                                 [open, close](benchmark::State& state) {
+                                     catalogue::forgetAll();
+                                     timeOpenings(state, open, close);
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LaterOpening", [open, close](benchmark::State& state) {
         timeOpenings(state, open, close);
     })->Unit(benchmark::kMillisecond);

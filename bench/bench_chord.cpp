@@ -9,12 +9,12 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
+#include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/QRV.h"
-#include "shared/modScores.h"
 #include <algorithm>
-#include <chrono>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -104,7 +104,7 @@ void BM_WheelSlideTicks(benchmark::State& state) {
     w->tmrPitchRaise->Action = [&] {
         const auto t0 = std::chrono::steady_clock::now();
         inner();
-        if (paint) benchmark::DoNotOptimize(w->grab());   // renders the whole board
+        if (paint) benchmark::DoNotOptimize(w->grab()); // renders the whole board
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         (paint ? longestPainted : longest) = std::max(paint ? longestPainted : longest, ms);
         ++ticks;

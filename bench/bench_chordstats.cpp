@@ -47,7 +47,8 @@ void closeStats() {
 }
 
 void BM_OpenWithFirstCalculation(benchmark::State& state) {
-    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmChordStats::instance()); }, closeStats);
+    benchsupport::timeOpenings(
+        state, [] { benchmark::DoNotOptimize(frmChordStats::instance()); }, closeStats);
 }
 BENCHMARK(BM_OpenWithFirstCalculation)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
         modVars::ResetAll();
         QRV().Event_Open();
-        frmLilyvault::instance()->Hide();     // the statistics copy its tiles
+        frmLilyvault::instance()->Hide(); // the statistics copy its tiles
         modLookups::MakeChords();
         manyGames();
     });

@@ -21,8 +21,8 @@ static void BM_ChordStatsFullRead(benchmark::State& state) {
         for (int row = 1; row <= 3; ++row)
             for (int s = 0; s < 50; ++s) modScores::dChordStats(r, row, s) = (r + s * row) % 75;
     }
-    modInputOutput::IOChordScores(false, false);   // creates both files
-    modInputOutput::IOChordScores(true, true);     // all 10,000 records
+    modInputOutput::IOChordScores(false, false); // creates both files
+    modInputOutput::IOChordScores(true, true);   // all 10,000 records
     for (auto _ : state) {
         modInputOutput::IOChordScores(false, true);
         benchmark::DoNotOptimize(modScores::dChordStats.data());
@@ -37,7 +37,7 @@ static void BM_PaintStatsRead(benchmark::State& state) {
     plat::Folders::setPreferences(dir.path());
     modVars::ResetAll();
     for (int i = 0; i < int(modVars::iPaintStatsSnap.size()); ++i) modVars::iPaintStatsSnap.data()[i] = i % 180;
-    modInputOutput::IOPaintStats(false);   // creates the file
+    modInputOutput::IOPaintStats(false); // creates the file
     for (auto _ : state) {
         modInputOutput::IOPaintStats(false);
         benchmark::DoNotOptimize(modVars::iPaintStatsSnap.data());

@@ -37,7 +37,8 @@ void closeAll() {
 // From no window to the opened one (files read, tables filled, menus set).
 void BM_OpenWindow(benchmark::State& state) {
     startUpState();
-    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmPaintGame::instance()); }, closeAll);
+    benchsupport::timeOpenings(
+        state, [] { benchmark::DoNotOptimize(frmPaintGame::instance()); }, closeAll);
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ void putFile(const QString& name, const QByteArray& bytes, bool hole) {
 }
 
 QByteArray chordGames(int games) {
-    QByteArray b(modInputOutput::kChordRecordBytes, '\0');   // the starting record
+    QByteArray b(modInputOutput::kChordRecordBytes, '\0'); // the starting record
     for (int g = 0; g < games; ++g) {
         appendBE(b, 3800000000.0 + 3600.0 * g);
         appendBE(b, double(100 + g % 900));
@@ -101,10 +101,11 @@ void run(benchmark::State& state, Prepare prepare, Read read) {
 } // namespace
 
 static void BM_ChordStatistics(benchmark::State& state) {
-    run(state,
+    run(
+        state,
         [](int shape) {
             putFile(QStringLiteral("QRVVaulterStats"), chordGames(shape == Sparse ? 0 : kGames), shape != Real);
-            modInputOutput::IOChordScores(false, false);   // the levels file
+            modInputOutput::IOChordScores(false, false); // the levels file
             return QStringLiteral("QRVVaulterStats");
         },
         [] {
@@ -119,7 +120,8 @@ static void BM_ChordStatistics(benchmark::State& state) {
 BENCHMARK(BM_ChordStatistics)->Arg(Real)->Arg(Sparse)->Arg(RealThenHole)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 static void BM_StreetTrackAndExport(benchmark::State& state) {
-    run(state,
+    run(
+        state,
         [](int shape) {
             putFile(QStringLiteral("QRVStrollwayStatTrack"), streetRecords(shape == Sparse ? 0 : 12 * kGames),
                     shape != Real);
@@ -131,10 +133,16 @@ static void BM_StreetTrackAndExport(benchmark::State& state) {
             return qint64(modScores::dSwyStats.UBound(1)) + 1;
         });
 }
-BENCHMARK(BM_StreetTrackAndExport)->Arg(Real)->Arg(Sparse)->Arg(RealThenHole)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreetTrackAndExport)
+    ->Arg(Real)
+    ->Arg(Sparse)
+    ->Arg(RealThenHole)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_BenchmarkFile(benchmark::State& state) {
-    run(state,
+    run(
+        state,
         [](int shape) {
             putFile(QStringLiteral("QRVHarmonyBench3"),
                     shape == Sparse ? benchFile(0, 2147483647) : benchFile(kGames, shape == Real ? kGames : 2147483647),

@@ -110,7 +110,8 @@ void BM_ResultsRedraw(benchmark::State& state) {
         if (view == htest::kEverything) w->ResizeBars();
         else w->FillDropDown();
         w->Refresh();
-        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        longestMs = std::max(longestMs,
+                             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["longest_ms"] = longestMs;
     w->Close();

@@ -71,7 +71,7 @@ void playGame(int level, int boxes, TickStats& stats) {
     for (plat::Control* c : w->controls()) {
         if (c->kind() == plat::Kind::Timer) stats.time(static_cast<plat::Timer*>(c));
     }
-    w->mnuAutoInterval()->setChecked(true);   // the menu bar keeps its marks from game to game
+    w->mnuAutoInterval()->setChecked(true); // the menu bar keeps its marks from game to game
     w->keyDown(QStringLiteral("n"));
     int answered = 0;
     for (int ms = 0; ms < 3600000 && (w->bHGameOn || w->BoxInPlay); ms += 5) {
@@ -97,9 +97,7 @@ void playGame(int level, int boxes, TickStats& stats) {
 
 void BM_LongestTickInAPlayedGame(benchmark::State& state) {
     TickStats stats;
-    for (auto _ : state) {
-        playGame(int(state.range(0)), 60, stats);
-    }
+    for (auto _ : state) { playGame(int(state.range(0)), 60, stats); }
     stats.report(state);
     state.counters["boxes"] = stats.boxes;
     state.counters["score"] = stats.score;

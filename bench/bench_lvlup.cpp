@@ -69,7 +69,7 @@ void BM_BeltStepWith728Eggs(benchmark::State& state) {
             ++k;
         }
     w->SkipDemo();
-    w->iTestCyc = lvlup::kMaxTrials - 1;   // the last trial's egg rides in
+    w->iTestCyc = lvlup::kMaxTrials - 1; // the last trial's egg rides in
     w->Show();
     double longest = 0, total = 0;
     int64_t steps = 0;
@@ -152,7 +152,12 @@ void BM_OpenAndDrawTopLevelSession(benchmark::State& state) {
     state.counters["longest_ms"] = longest;
 }
 // Argument 1: and then a whole paint of the window's content.
-BENCHMARK(BM_OpenAndDrawTopLevelSession)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenAndDrawTopLevelSession)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 

@@ -14,7 +14,10 @@ using Clock = std::chrono::steady_clock;
 static void BM_SynthStartup(benchmark::State& state) {
     for (auto _ : state) {
         plat::Synth s(44100);
-        if (!s.ok()) { state.SkipWithError("soundfont did not load"); break; }
+        if (!s.ok()) {
+            state.SkipWithError("soundfont did not load");
+            break;
+        }
         benchmark::DoNotOptimize(s.raw());
     }
 }
@@ -27,7 +30,10 @@ static void BM_OutputOpen(benchmark::State& state) {
         auto t0 = Clock::now();
         auto out = std::make_unique<plat::RealBackend>();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
-        if (!out->opened()) { state.SkipWithError("no audio device"); break; }
+        if (!out->opened()) {
+            state.SkipWithError("no audio device");
+            break;
+        }
         out.reset();
     }
 }
@@ -37,10 +43,16 @@ BENCHMARK(BM_OutputOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMill
 // own buffer adds its latency after that; the period gives it by calculation.
 static void BM_PlayNoteToFirstSample(benchmark::State& state) {
     plat::RealBackend out;
-    if (!out.opened()) { state.SkipWithError("no audio device"); return; }
+    if (!out.opened()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
     out.waitForSynth();
     plat::Synth* synth = out.noteSynth();
-    if (!synth) { state.SkipWithError("soundfont did not load"); return; }
+    if (!synth) {
+        state.SkipWithError("soundfont did not load");
+        return;
+    }
     int ch = out.allocChannel();
     out.programChange(ch, 0);
     // A new stream on a sound server may start in fits; measure once it runs steadily.
@@ -50,7 +62,7 @@ static void BM_PlayNoteToFirstSample(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         synth->allSoundsOff(-1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));   // two silent periods
+        std::this_thread::sleep_for(std::chrono::milliseconds(15)); // two silent periods
         out.armOnsetProbe();
         auto t0 = Clock::now();
         out.noteOn(ch, 60, 100);
@@ -64,7 +76,7 @@ static void BM_PlayNoteToFirstSample(benchmark::State& state) {
     double periodMs = 1000.0 * out.periodFrames() / out.sampleRate();
     state.counters["period_ms"] = periodMs;
     state.counters["worst_ms"] = worst * 1000;
-    state.counters["calc_worst_ms"] = 2 * periodMs;   // one period waiting, one in the device
+    state.counters["calc_worst_ms"] = 2 * periodMs; // one period waiting, one in the device
     state.SetLabel(out.driver().toStdString());
     out.releaseChannel(ch);
 }
@@ -74,7 +86,10 @@ BENCHMARK(BM_PlayNoteToFirstSample)->UseManualTime()->Iterations(40)->Unit(bench
 // share of one core that real-time playback costs.
 static void BM_EightNotesCpu(benchmark::State& state) {
     plat::Synth synth(44100);
-    if (!synth.ok()) { state.SkipWithError("soundfont did not load"); return; }
+    if (!synth.ok()) {
+        state.SkipWithError("soundfont did not load");
+        return;
+    }
     const int programs[8] = {0, 0, 40, 40, 73, 24, 0, 40};
     const int keys[8] = {48, 55, 60, 64, 67, 72, 76, 79};
     std::vector<float> buf(2 * plat::RealBackend::kPeriodFrames);

@@ -2,9 +2,8 @@
 // program, each launched ten times on the X display in $DISPLAY (run under xvfb-run). The time
 // runs from the launch to the X server's MapNotify of the program's first top-level window.
 // Both medians and their ratio are printed at the end.
-#include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -82,10 +82,14 @@ void BM_StartToWindow(benchmark::State& state, const std::string& name, const fs
     }
     const fs::path config = fs::temp_directory_path() / ("sonovell-startup-" + std::to_string(getpid()));
     fs::create_directories(config);
-    timeToWindow(program, config);           // the first run creates the data files
+    timeToWindow(program, config); // the first run creates the data files
     for (auto _ : state) {
         const double ms = timeToWindow(program, config);
-        if (ms < 0) { std::fprintf(stderr, "run %zu: no window\n", timings[name].size()); state.SkipWithError("the program showed no window"); break; }
+        if (ms < 0) {
+            std::fprintf(stderr, "run %zu: no window\n", timings[name].size());
+            state.SkipWithError("the program showed no window");
+            break;
+        }
         timings[name].push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
@@ -103,10 +107,14 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StartToWindow/bare_qt_window", BM_StartToWindow, "bare", here() / "bare_window")
-        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartToWindow/sonovell_splash", BM_StartToWindow, "sonovell",
                                  here().parent_path() / "bin" / "sonovell")
-        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

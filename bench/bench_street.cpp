@@ -2,6 +2,7 @@
 // templates, the query catalogue and note rows, the melodies), one egg set drawn at the top
 // level, and one tick of the tone sequencer.
 #include "BenchMain.h"
+#include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
@@ -13,14 +14,13 @@
 #include "street/StrollwayRules.h"
 #include "street/StrollwaySound.h"
 #include "street/frmStrollway.h"
-#include "platform/Dispatch.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 
 namespace {
 
-plat::RecordingBackend* g_sound = nullptr;   // its log is emptied between runs
+plat::RecordingBackend* g_sound = nullptr; // its log is emptied between runs
 
 void startUpState() {
     modVars::ResetAll();
@@ -94,10 +94,12 @@ BENCHMARK(BM_SequencerTick)->Unit(benchmark::kMicrosecond);
 // Building, opening and showing the street window, its first paint included; the close is not timed.
 void BM_OpenWindow(benchmark::State& state) {
     startUpState();
-    benchsupport::timeOpenings(state, [] { benchmark::DoNotOptimize(frmStrollway::instance()->grab()); }, [] {
-        frmStrollway::existing()->Close();
-        plat::flushClosedWindows();
-    });
+    benchsupport::timeOpenings(
+        state, [] { benchmark::DoNotOptimize(frmStrollway::instance()->grab()); },
+        [] {
+            frmStrollway::existing()->Close();
+            plat::flushClosedWindows();
+        });
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 

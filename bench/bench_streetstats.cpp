@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
     return benchsupport::runBenchmarks(argc, argv, [](plat::RecordingBackend&) {
         modVars::ResetAll();
         QRV().Event_Open();
-        frmStrollway::instance();            // the dialog's eggs come from the street window
+        frmStrollway::instance(); // the dialog's eggs come from the street window
     });
 }

@@ -28,25 +28,37 @@ struct frmBusy : Window {
     static inline bool shown = false;
     ControlArray<Canvas> cnvTile{"cnvTile"};
     ControlArray<Timer> tmrTick{"tmrTick"};
-    void Layout() override { setSize(771, 555); designedVisible = shown; }
+    void Layout() override {
+        setSize(771, 555);
+        designedVisible = shown;
+    }
     void CreateControls() override {
         for (int i = 0; i < 100; ++i) {
             auto* c = make<Canvas>("cnvTile", i);
-            c->Left = (i % 20) * 36; c->Top = (i / 20) * 36; c->Width = 32; c->Height = 32;
+            c->Left = (i % 20) * 36;
+            c->Top = (i / 20) * 36;
+            c->Width = 32;
+            c->Height = 32;
             c->Backdrop = tile();
             c->MouseDown = [](int, int) { return true; };
             cnvTile.add(c);
         }
         for (int i = 0; i < 30; ++i) {
             auto* l = make<Label>("lblInfo", i);
-            l->Left = (i % 10) * 70; l->Top = 400 + (i / 10) * 20; l->Width = 66; l->Height = 18;
+            l->Left = (i % 10) * 70;
+            l->Top = 400 + (i / 10) * 20;
+            l->Width = 66;
+            l->Height = 18;
             l->Text = QStringLiteral("Score");
             l->TextFont = QStringLiteral("Arial");
             l->TextSize = 12;
         }
         for (int i = 0; i < 20; ++i) {
             auto* r = make<plat::Rectangle>("recBar", i);
-            r->Left = i * 30; r->Top = 480; r->Width = 20; r->Height = 40;
+            r->Left = i * 30;
+            r->Top = 480;
+            r->Width = 20;
+            r->Height = 40;
             r->BorderWidth = 2;
         }
         for (int i = 0; i < 30; ++i) {

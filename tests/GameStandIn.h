@@ -11,30 +11,30 @@
 class GameStandIn : public plat::Window {
 public:
     struct Design {
-        int game;                        // its game number
+        int game; // its game number
         const char* title;
         int width, height;
-        const char* menuBar;             // the menu bar class name
-        const char* switchItem;          // the switch item array's name
+        const char* menuBar;    // the menu bar class name
+        const char* switchItem; // the switch item array's name
         const char* quitItem;
         const char* aboutItem;
     };
     explicit GameStandIn(const Design& d) : design_(d) {}
 
-    bool bGameOn = false;                // a game is in progress: Quit asks first
-    std::function<void()> onClose;       // runs in the close event, before the preferences are written
+    bool bGameOn = false;          // a game is in progress: Quit asks first
+    std::function<void()> onClose; // runs in the close event, before the preferences are written
 
     plat::Label* lblStandIn = nullptr;
 
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
-    void Event_Open() override;          // reads the files, hides the launcher
-    void Event_Close() override;         // writes the preferences
-    void Event_CloseRequest() override;  // as Quit
+    void Event_Open() override;         // reads the files, hides the launcher
+    void Event_Close() override;        // writes the preferences
+    void Event_CloseRequest() override; // as Quit
 
     bool QuitAction();
-    bool SwitchAction(int index);        // items list the other three games in ascending order
+    bool SwitchAction(int index); // items list the other three games in ascending order
     bool AboutAction();
 
 protected:

@@ -18,12 +18,13 @@ inline constexpr GameStandIn::Design kStandInDesigns[4] = {
 inline constexpr const char* kGameNames[4] = {"Dirivide Rozuz Strollway", "Interval Boxlift", "Lilyvault",
                                               "Dirivide Rozuz Tintsmith"};
 
-template <int N> class StandInGame : public GameStandIn {
+template <int N>
+class StandInGame : public GameStandIn {
 public:
     StandInGame() : GameStandIn(kStandInDesigns[N]) {}
     static StandInGame* instance() { return plat::Window::instance<StandInGame>(); }
     static StandInGame* existing() { return plat::Window::existing<StandInGame>(); }
-    int openings = 0;                    // how often its open event read its files
+    int openings = 0; // how often its open event read its files
 protected:
     void ReadFiles() override { ++openings; }
 };
@@ -34,10 +35,9 @@ public:
     explicit StandInGames(int keep = -1) : scope_(entries(keep)) {}
 private:
     static std::vector<shell::GameEntry> entries(int keep) {
-        std::vector<shell::GameEntry> e{shell::gameEntry<StandInGame<0>>(0, kGameNames[0]),
-                                        shell::gameEntry<StandInGame<1>>(1, kGameNames[1]),
-                                        shell::gameEntry<StandInGame<2>>(2, kGameNames[2]),
-                                        shell::gameEntry<StandInGame<3>>(3, kGameNames[3])};
+        std::vector<shell::GameEntry> e{
+            shell::gameEntry<StandInGame<0>>(0, kGameNames[0]), shell::gameEntry<StandInGame<1>>(1, kGameNames[1]),
+            shell::gameEntry<StandInGame<2>>(2, kGameNames[2]), shell::gameEntry<StandInGame<3>>(3, kGameNames[3])};
         if (const shell::GameEntry* real = shell::findGame(keep)) e[size_t(keep)] = *real;
         return e;
     }

@@ -1,15 +1,15 @@
 #include "TestSupport.h"
-#include "platform/SaveDialog.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "platform/Menu.h"
-#include "platform/Timer.h"
 #include "platform/NativeControls.h"
+#include "platform/SaveDialog.h"
 #include "platform/Surface.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -18,9 +18,7 @@ namespace testsupport {
 void installGlobal() {
     plat::setTestMode(true);
     plat::Clock::useManual(true);
-    plat::setUnansweredHandler([](const QString& what) {
-        ADD_FAILURE() << "unanswered: " << what.toStdString();
-    });
+    plat::setUnansweredHandler([](const QString& what) { ADD_FAILURE() << "unanswered: " << what.toStdString(); });
 }
 
 void AppTest::SetUp() {

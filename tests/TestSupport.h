@@ -22,14 +22,20 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
     *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
 }
 namespace plat {
-template <class T> void PrintTo(const Prop<T>& p, std::ostream* os) { *os << ::testing::PrintToString(p.get()); }
+template <class T>
+void PrintTo(const Prop<T>& p, std::ostream* os) {
+    *os << ::testing::PrintToString(p.get());
 }
+} // namespace plat
 
-namespace plat { class Window; class Control; }
+namespace plat {
+class Window;
+class Control;
+} // namespace plat
 
 namespace testsupport {
 
-void installGlobal();                    // once, from main
+void installGlobal(); // once, from main
 
 // A fixture base: fresh temp folders, manual clock, recording backend, box responder.
 class AppTest : public ::testing::Test {
@@ -42,7 +48,7 @@ protected:
     // Exactly one message box has been shown, with this text, button-and-icon code and title.
     void expectBox(const QString& text, int code, const QString& title,
                    std::source_location where = std::source_location::current());
-    std::vector<plat::MsgBoxCall> boxes;  // every box shown
+    std::vector<plat::MsgBoxCall> boxes; // every box shown
     std::deque<int> replies;
     plat::RecordingBackend* sound = nullptr;
     QString prefs() const { return prefsDir->path(); }
@@ -62,7 +68,7 @@ bool grabPng(plat::Window* w, const QString& path);
 // Advances the manual clock in small steps until `done` holds; a failure after `limitMs`.
 bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5);
 
-QByteArray hex(const char* spaced);      // "00 01 0A" -> bytes
+QByteArray hex(const char* spaced); // "00 01 0A" -> bytes
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include <QApplication>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // gtest_discover_tests runs this program at build time, outside ctest's environment.

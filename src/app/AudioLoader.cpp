@@ -16,7 +16,8 @@ void (*moduleStop)() = nullptr;
 }
 
 void startReal() {
-    const QByteArray path = (QCoreApplication::applicationDirPath() + QStringLiteral("/libsonovell_audio.so")).toLocal8Bit();
+    const QByteArray path =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/libsonovell_audio.so")).toLocal8Bit();
     // The module stays loaded for the rest of the run: the backend it installs is its code.
     void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     auto start = module ? reinterpret_cast<void (*)()>(dlsym(module, "sonovell_audio_start")) : nullptr;

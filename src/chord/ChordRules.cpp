@@ -145,21 +145,23 @@ ChallengeResult judgeChallenge(const std::vector<Hop>& hops, const std::vector<b
 
 QString challengeMessage(const ChallengeResult& r, int newLevel) {
     if (r.passed)
-        return QStringLiteral("Congratulations!") + kCR + kCR + QStringLiteral("You may now begin your game at ")
-               + QString::number(2 * newLevel) + QStringLiteral(" meters.");
-    return QStringLiteral("You got ") + QString::number(r.total - r.misses) + QStringLiteral(".") + kCR
-           + QStringLiteral("You need ") + QString::number(r.total - 2) + QStringLiteral(".") + kCR + kCR
-           + QStringLiteral("Try again soon!");
+        return QStringLiteral("Congratulations!") + kCR + kCR + QStringLiteral("You may now begin your game at ") +
+               QString::number(2 * newLevel) + QStringLiteral(" meters.");
+    return QStringLiteral("You got ") + QString::number(r.total - r.misses) + QStringLiteral(".") + kCR +
+           QStringLiteral("You need ") + QString::number(r.total - 2) + QStringLiteral(".") + kCR + kCR +
+           QStringLiteral("Try again soon!");
 }
 
 QString startingDistanceRefusal(bool gameOn, int earnedLevel, int flies) {
     if (gameOn)
-        return QStringLiteral("Please finish your game") + kCR + QStringLiteral("before changing the starting distance.");
+        return QStringLiteral("Please finish your game") + kCR +
+               QStringLiteral("before changing the starting distance.");
     if (earnedLevel > 0) return {};
-    QString text = QStringLiteral("You must complete a Super Fly Challenge") + kCR
-                   + QStringLiteral("before starting at a greater distance.");
+    QString text = QStringLiteral("You must complete a Super Fly Challenge") + kCR +
+                   QStringLiteral("before starting at a greater distance.");
     if (flies < kFullFlies)
-        text += kCR + kCR + QStringLiteral("You need ") + QString::number(kFullFlies - flies) + QStringLiteral(" more flies!");
+        text += kCR + kCR + QStringLiteral("You need ") + QString::number(kFullFlies - flies) +
+                QStringLiteral(" more flies!");
     return text;
 }
 
@@ -174,9 +176,8 @@ bool enterTopTen(std::array<TopEntry, 10>& top, const TopEntry& game) {
     const int score = toInt32(game.score);
     if (score <= toInt32(top[9].score, std::numeric_limits<int>::min())) return false;
     top[9] = game;
-    std::stable_sort(top.begin(), top.end(), [](const TopEntry& a, const TopEntry& b) {
-        return toInt32(a.score) > toInt32(b.score);
-    });
+    std::stable_sort(top.begin(), top.end(),
+                     [](const TopEntry& a, const TopEntry& b) { return toInt32(a.score) > toInt32(b.score); });
     return true;
 }
 
@@ -244,8 +245,18 @@ PitchSwap pitchSwap(bool on, bool all, int tries, int playing, const ChordNotes&
     return r;
 }
 
-const std::array<Offset, 12> kWheelSlots = {{{139, 10}, {201, 29}, {249, 77}, {268, 139}, {249, 197}, {201, 245},
-                                             {139, 268}, {77, 245}, {29, 197}, {10, 139}, {29, 77}, {77, 29}}};
+const std::array<Offset, 12> kWheelSlots = {{{139, 10},
+                                             {201, 29},
+                                             {249, 77},
+                                             {268, 139},
+                                             {249, 197},
+                                             {201, 245},
+                                             {139, 268},
+                                             {77, 245},
+                                             {29, 197},
+                                             {10, 139},
+                                             {29, 77},
+                                             {77, 29}}};
 
 int wheelPitch(int slot, int topPitch, bool counterClockwise) {
     return mod12(counterClockwise ? topPitch - slot : topPitch + slot);

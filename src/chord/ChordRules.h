@@ -19,11 +19,11 @@ inline constexpr auto kGameName = "Lilyvault";
 constexpr int kGameNumber = 2;
 
 // ---- chords, distance and levels
-constexpr int kLastChord = 74;           // chord ids run 0..74
+constexpr int kLastChord = 74; // chord ids run 0..74
 constexpr int kGameHops = 50;
 constexpr int kChallengeHops = 100;
-constexpr int kFullFlies = 24;           // the 24th fly turns into the big bug
-constexpr int kPadFrames = 10;           // pictures of the turning lily pads
+constexpr int kFullFlies = 24; // the 24th fly turns into the big bug
+constexpr int kPadFrames = 10; // pictures of the turning lily pads
 
 // Where the frog stands.
 constexpr int kNearBank = -1;
@@ -48,16 +48,16 @@ int padFrame(int rotation);
 
 // ---- the draw of a chord
 struct DrawState {
-    int distance = 0;                    // metres
+    int distance = 0; // metres
     int hopsToGo = kGameHops;
     int frogPosition = kNearBank;
     bool challenge = false;
-    bool badAnswer = false;              // the last answer was wrong
-    int missedChord = 0;                 // the chord asked at that answer
+    bool badAnswer = false; // the last answer was wrong
+    int missedChord = 0;    // the chord asked at that answer
 };
 struct ChordPick {
     int chord = 0;
-    bool missConsumed = false;           // a pending miss was taken up: clear it and silence all
+    bool missConsumed = false; // a pending miss was taken up: clear it and silence all
 };
 // Percent of the weighted draws that come from the newest chords: 0 up to level 10, 66 above,
 // 75 above 24, 85 above 60. The newest part starts at level * percent / 100.
@@ -79,17 +79,19 @@ struct AnswerGate {
     bool gameOn = false;
     int frogPosition = kNearBank;
     bool challenge = false;
-    bool frogHop = false;                // a leap is ordered
-    int chordAsked = -1;                 // -1: no chord awaits an answer
-    bool frogInAir = false;              // the leap timer runs
-    bool pitchOn = false;                // the pitch stage is under way
+    bool frogHop = false;   // a leap is ordered
+    int chordAsked = -1;    // -1: no chord awaits an answer
+    bool frogInAir = false; // the leap timer runs
+    bool pitchOn = false;   // the pitch stage is under way
 };
-bool answersOpen(const AnswerGate& g);   // the window's Aktive
+bool answersOpen(const AnswerGate& g); // the window's Aktive
 // Whether the Next button acts now; never while it shows its disabled picture.
 bool nextButtonActs(const AnswerGate& g, bool nextShowsOff);
 
 // ---- the frog
-struct LeapStep { int dx = 0, dy = 0; };
+struct LeapStep {
+    int dx = 0, dy = 0;
+};
 // The move drawn with frame c (0..5) of a leap in direction dir (+1 forward, -1 back).
 LeapStep leapStep(int frame, int dir);
 constexpr int kFrogBankLeft = -103;
@@ -100,14 +102,16 @@ constexpr int kFrogTop = 146;
 int hopPoints(int played, int distance, bool forward);
 
 // ---- flies and the challenge
-struct Hop { int played = 0, answered = 0, level = 0; };
+struct Hop {
+    int played = 0, answered = 0, level = 0;
+};
 // An ordinary game earns a fly when it ends at or beyond the earned level with at most two
 // wrong answers among its hops on chords 0..earned + 1.
 bool earnsFly(const std::vector<Hop>& hops, int finalLevel, int earnedLevel);
 struct ChallengeResult {
     int misses = 0;
-    int total = 0;                       // answers judged: hops and pitch-stage chords
-    bool passed = false;                 // at most two misses
+    int total = 0;       // answers judged: hops and pitch-stage chords
+    bool passed = false; // at most two misses
 };
 ChallengeResult judgeChallenge(const std::vector<Hop>& hops, const std::vector<bool>& pitchAnswers);
 // The message after a challenge; newLevel is the earned level after a pass.
@@ -117,7 +121,9 @@ inline const char* const kChallengeQuestion = "Are you ready to begin the Super 
 QString startingDistanceRefusal(bool gameOn, int earnedLevel, int flies);
 
 // ---- the top ten
-struct TopEntry { double date = 0, score = 0, distance = 0; };
+struct TopEntry {
+    double date = 0, score = 0, distance = 0;
+};
 // Enters a game when its score is strictly above rank 9's; ranks stay best first, a game
 // tied with older ones ranks after them. True when it entered.
 bool enterTopTen(std::array<TopEntry, 10>& top, const TopEntry& game);
@@ -128,19 +134,22 @@ int toInt32(double v, int otherwise = 0);
 constexpr int kPitchQueue = 12;
 constexpr int kChallengePitchQueue = 25;
 constexpr int kMinFrameStep = 15;
-struct FrameStep { int top = 0; bool arrived = false; };
+struct FrameStep {
+    int top = 0;
+    bool arrived = false;
+};
 // One step of the wheel frame's slide towards target: a third of the distance left, at least
 // 15 pixels, landing on the target exactly when it would reach or pass it.
 FrameStep frameStep(int top, int target, bool down);
-int frameDownTop(int windowHeight, int frameHeight);   // centred
-int frameUpTop(int frameHeight);                       // 5 pixels above the window
+int frameDownTop(int windowHeight, int frameHeight); // centred
+int frameUpTop(int frameHeight);                     // 5 pixels above the window
 // The queue of a stage: 12 entries (25 in a challenge) from max(0, level - 26) to level - 1,
 // each entry after the first drawn again while it equals the one before, at most 30 times.
 std::vector<int> drawPitchQueue(int level, bool challenge, const Draw& draw);
 
 // A chord in play: its notes (element 3 is 0 for a triad) and, in element 4, its id.
 using ChordNotes = std::array<int, 5>;
-int lastTone(const ChordNotes& c);       // 2 for a triad, 3 for a four-note chord
+int lastTone(const ChordNotes& c); // 2 for a triad, 3 for a four-note chord
 // The C to which pitch p is added when it sounds: that of the chord tone with p, else 60
 // (48 for B, which then sounds at 59).
 int pitchOctave(int p, const ChordNotes& c);
@@ -150,8 +159,8 @@ int pitchPoints(int distance, int tries);
 enum class PitchState { Normal, Lit, Off };
 struct PitchSwap {
     std::array<bool, 12> updated{};
-    std::array<PitchState, 12> state{};  // the new state where updated, else the old one
-    int tries = 0;                       // the try counter after the call
+    std::array<PitchState, 12> state{}; // the new state where updated, else the old one
+    int tries = 0;                      // the try counter after the call
 };
 // The display states after setting them: without the hint, Off (on False), Normal (on and
 // all) or Lit (on, not all) for every pitch when `all`, else for `playing`; from the third try
@@ -162,7 +171,9 @@ PitchSwap pitchSwap(bool on, bool all, int tries, int playing, const ChordNotes&
 
 // The wheel: the offsets of the twelve slots from the frame's top-left corner, slot 0 at the
 // top and rising clockwise, and the pitch class standing in a slot.
-struct Offset { int x = 0, y = 0; };
+struct Offset {
+    int x = 0, y = 0;
+};
 extern const std::array<Offset, 12> kWheelSlots;
 int wheelPitch(int slot, int topPitch, bool counterClockwise);
 

@@ -8,10 +8,11 @@
 
 namespace chordstats {
 
-const char* const kLegendCaptions[kCodes] = {"Exact match", "Chroma only", "Height only",
+const char* const kLegendCaptions[kCodes] = {"Exact match",    "Chroma only",      "Height only",
                                              "Structure only", "Height+structure", "No match"};
-const char* const kExportCodeLines[kCodes] = {"0,correct answer", "1,chroma", "2,height only",
-                                              "3,structure only", "4,height and structure", "5,incorrect answer"};
+const char* const kExportCodeLines[kCodes] = {"0,correct answer",       "1,chroma",
+                                              "2,height only",          "3,structure only",
+                                              "4,height and structure", "5,incorrect answer"};
 
 namespace {
 bool playedRecord(const modVars::DblArray3& table, int r) { return isPlayedGame(table(r, 0, 0)); }
@@ -19,7 +20,8 @@ ChordProps propsOf(int chord) {
     return {modVars::KordProperties(chord, 0), modVars::KordProperties(chord, 1), modVars::KordProperties(chord, 2)};
 }
 std::array<int, 4> tonesOf(int chord) {
-    return {modVars::KordTones(chord, 0), modVars::KordTones(chord, 1), modVars::KordTones(chord, 2), modVars::KordTones(chord, 3)};
+    return {modVars::KordTones(chord, 0), modVars::KordTones(chord, 1), modVars::KordTones(chord, 2),
+            modVars::KordTones(chord, 3)};
 }
 } // namespace
 
@@ -110,7 +112,9 @@ int Calculation::games() const { return int(selected - zeroScores / 2.0); }
 
 Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
                       const std::function<void(int)>& answer, const std::function<void()>& record) {
-    struct Hop { int played, answered; };
+    struct Hop {
+        int played, answered;
+    };
     Calculation c;
     std::vector<Hop> hops;
     int done = 0;
@@ -194,8 +198,8 @@ std::array<QString, kCodes> legendTexts(const std::array<int, kCodes>& count, bo
     std::array<QString, kCodes> t;
     for (int k = 0; k < kCodes; ++k) {
         const int n = k >= first ? count[size_t(k)] : 0;
-        t[size_t(k)] = plat::Format(double(n) / total, QStringLiteral("#.0%")) + QStringLiteral(" (")
-                       + QString::number(n) + QStringLiteral(")");
+        t[size_t(k)] = plat::Format(double(n) / total, QStringLiteral("#.0%")) + QStringLiteral(" (") +
+                       QString::number(n) + QStringLiteral(")");
     }
     if (!exact) t[Exact] = QStringLiteral("N/A");
     return t;
@@ -223,7 +227,8 @@ std::vector<Confusion> confusionList(const std::array<int, kChords>& row) {
     std::vector<Confusion> list;
     for (int k = 0; k < kChords; ++k)
         if (row[size_t(k)] > 0) list.push_back({k, row[size_t(k)]});
-    std::stable_sort(list.begin(), list.end(), [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
     return list;
 }
 
@@ -259,17 +264,17 @@ void exportLines(const modVars::DblArray3& table, const std::function<void(const
         qint64 day = 0;
         if (!dayOf(secs, day)) secs = 0;
         const plat::Date date(secs);
-        const QString head = date.ShortDate() + QLatin1Char(' ') + date.ShortTime() + comma
-                             + QString::number(wholeNumber(table(r, 0, 1))) + comma
-                             + QString::number(wholeNumber(table(r, 0, 2))) + comma;
+        const QString head = date.ShortDate() + QLatin1Char(' ') + date.ShortTime() + comma +
+                             QString::number(wholeNumber(table(r, 0, 1))) + comma +
+                             QString::number(wholeNumber(table(r, 0, 2))) + comma;
         for (int s = 0; s < kSlots; ++s) {
             const int level = wholeNumber(table(r, 3, s), -1);
             const int played = wholeNumber(table(r, 1, s), -1), answered = wholeNumber(table(r, 2, s), -1);
             int code = giveErrorType(chordId(table(r, 1, s)), chordId(table(r, 2, s)));
             if (code < 0) code = NoMatch;
             largest = std::max(largest, level);
-            line(head + QString::number(level) + comma + QString::number(played) + comma
-                 + QString::number(answered) + comma + QString::number(code));
+            line(head + QString::number(level) + comma + QString::number(played) + comma + QString::number(answered) +
+                 comma + QString::number(code));
         }
         if (record) record(++exported);
     }

@@ -13,7 +13,7 @@
 namespace chordstats {
 
 constexpr int kChords = 75;
-constexpr int kSlots = 50;               // answers per record
+constexpr int kSlots = 50; // answers per record
 constexpr int kSecondsPerDay = 86400;
 
 // ---- response codes
@@ -22,7 +22,9 @@ constexpr int kCodes = 6;
 extern const char* const kLegendCaptions[kCodes];
 extern const char* const kExportCodeLines[kCodes];
 
-struct ChordProps { int chroma = 0, height = 0, structure = 0; };
+struct ChordProps {
+    int chroma = 0, height = 0, structure = 0;
+};
 // The code of answering `answered` to `played` (different chords never give Exact).
 int responseCode(bool sameChord, const ChordProps& played, const ChordProps& answered, int heightTolerance);
 // The same from modVars::KordProperties and modVars::iChordHeightTolerance; -1 when either id
@@ -50,8 +52,10 @@ int recordCount(const modVars::DblArray3& table);
 // ---- play days and the range
 // Every distinct play day of the records, oldest first, as the total seconds of its start.
 std::vector<double> playDays(const modVars::DblArray3& table);
-struct Range { int from = 0, to = 0; };  // positions in the play-day list
-Range defaultRange(int days);            // the six newest days
+struct Range {
+    int from = 0, to = 0;
+};                            // positions in the play-day list
+Range defaultRange(int days); // the six newest days
 bool backArrowOff(const Range& r, int days);
 bool forwardArrowOff(const Range& r, int days);
 // A step back (direction 0) or forward: the range moves by its width, keeping one day in
@@ -60,42 +64,47 @@ Range stepRange(const Range& r, int direction);
 
 // ---- the calculation
 struct Calculation {
-    int selected = 0;                    // records in the range
+    int selected = 0; // records in the range
     int zeroScores = 0;
     int highestScore = 0;
     qint64 distance = 0;
-    int highest = 0;                     // h: the highest chord column, at most 74
-    int answers = 0;                     // answers counted (hops naming chords of the table)
-    std::vector<std::array<int, kCodes>> errors;       // chord played 0..h by code
-    std::vector<std::array<int, kChords>> confusions;  // chord played 0..h by chord answered
-    std::array<int, kCodes> all{};       // codes over every chord
-    int games() const;                   // a record with score 0 counts as half a game
+    int highest = 0;                                  // h: the highest chord column, at most 74
+    int answers = 0;                                  // answers counted (hops naming chords of the table)
+    std::vector<std::array<int, kCodes>> errors;      // chord played 0..h by code
+    std::vector<std::array<int, kChords>> confusions; // chord played 0..h by chord answered
+    std::array<int, kCodes> all{};                    // codes over every chord
+    int games() const;                                // a record with score 0 counts as half a game
 };
 // Counts the records whose play day lies fromDay..toDay (both whole days). `answer` runs once
 // per hop of a selected record (the progress bar), `record` once after each selected record.
 Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
-                      const std::function<void(int done)>& answer = {},
-                      const std::function<void()>& record = {});
+                      const std::function<void(int done)>& answer = {}, const std::function<void()>& record = {});
 
 // ---- bars
-struct Segment { int top = 0, height = 0; };
+struct Segment {
+    int top = 0, height = 0;
+};
 // The six segments of a bar by code, stacked from `top` down to `base` in the order of codes
 // 5, 4, 3, 2, 1, 0; `total` is the bar's answers (every code, also exact ones).
 std::array<Segment, kCodes> stackBar(const std::array<int, kCodes>& count, int total, bool exact, int top, int base);
-struct BarPlace { int step = 0, width = 0; };
+struct BarPlace {
+    int step = 0, width = 0;
+};
 // Proportional: the bars 0..n + 1 fill the axis; fixed: every existing bar 0..recQty has room.
 BarPlace barPlace(bool proportional, int axisWidth, int n, int recQty);
 
 // ---- the legend and the chord display
 // "25.0% (12)"; for code 0 while exact answers are left out, "N/A".
 std::array<QString, kCodes> legendTexts(const std::array<int, kCodes>& count, bool exact);
-bool sharpNames(int chord);              // the table writes chords 54..65 and 72..74 with flats
-QString displayName(int chord);          // "A C# E", "Bb D F"
+bool sharpNames(int chord);     // the table writes chords 54..65 and 72..74 with flats
+QString displayName(int chord); // "A C# E", "Bb D F"
 // The chord display's label centred on a bar.
 int centredLeft(int barLeft, int barWidth, int labelWidth);
 
 // ---- confusions
-struct Confusion { int chord = 0, count = 0; };
+struct Confusion {
+    int chord = 0, count = 0;
+};
 // The chords answered instead, most often first, ties by ascending id.
 std::vector<Confusion> confusionList(const std::array<int, kChords>& row);
 struct ConfusionLayout {
@@ -103,7 +112,9 @@ struct ConfusionLayout {
     int rows = 0, columns = 0;
 };
 ConfusionLayout confusionLayout(int entries);
-struct Place { int left = 0, top = 0; };
+struct Place {
+    int left = 0, top = 0;
+};
 Place guessTilePlace(int entry);
 Place guessCountPlace(int entry);
 Place guessSharePlace(int entry);
@@ -111,7 +122,8 @@ inline const char* const kNoConfusions = "You did not confuse this chord\rwith a
 
 // ---- progress and export
 int progressWidth(int fullWidth, qint64 done, qint64 total);
-inline const char* const kExportHeader = "DateTime,Score,Distance,NumberofChords,ChordPlayed,ChordAnswered,ResponseType";
+inline const char* const kExportHeader =
+    "DateTime,Score,Distance,NumberofChords,ChordPlayed,ChordAnswered,ResponseType";
 // Every line of the export in order; `record` runs after each record's 50 lines.
 void exportLines(const modVars::DblArray3& table, const std::function<void(const QString&)>& line,
                  const std::function<void(int recordsDone)>& record = {});

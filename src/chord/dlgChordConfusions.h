@@ -25,8 +25,8 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;   // Return as OK; never claims a key
-    void Event_CloseRequest() override;                 // as OK
+    bool Event_KeyDown(const QString& key) override; // Return as OK; never claims a key
+    void Event_CloseRequest() override;              // as OK
 
     bool cnvOK1_MouseDown(int x, int y);
     void cnvOK1_MouseUp(int x, int y);

@@ -95,7 +95,8 @@ dlgChordScores::RankTexts dlgChordScores::rankTexts(double date, double score, d
 void dlgChordScores::Event_Open() {
     setBackColor(modVars::BC);
     for (int i = 0; i < 10; ++i) {
-        const RankTexts t = rankTexts(modScores::iChordTop(i, 0), modScores::iChordTop(i, 1), modScores::iChordTop(i, 2));
+        const RankTexts t =
+            rankTexts(modScores::iChordTop(i, 0), modScores::iChordTop(i, 1), modScores::iChordTop(i, 2));
         lblDates(i)->Text = t.date;
         lblSkor(i)->Text = t.score;
         lblDistance(i)->Text = t.distance;

@@ -22,12 +22,14 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as OK
+    void Event_CloseRequest() override; // as OK
     bool cnvOK_MouseDown(int x, int y);
     void cnvOK_MouseUp(int x, int y);
 
     // The three cells of a rank: empty for a rank without a game (dated 0, or a score below 0),
     // as a fresh table's ranks are.
-    struct RankTexts { QString date, score, distance; };
+    struct RankTexts {
+        QString date, score, distance;
+    };
     static RankTexts rankTexts(double date, double score, double distance);
 };

@@ -30,9 +30,7 @@ void dlgChordStatsLoading::Layout() {
 
 void dlgChordStatsLoading::CreateControls() { plat::buildDesign(*this, kDesign); }
 
-void dlgChordStatsLoading::Event_Open() {
-    setBackColor(modVars::BC);
-}
+void dlgChordStatsLoading::Event_Open() { setBackColor(modVars::BC); }
 
 int dlgChordStatsLoading::fullWidth() const { return Width() - 10 - recProgress->Left; }
 

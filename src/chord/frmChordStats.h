@@ -26,9 +26,10 @@ public:
     // Answers by chord played 0..n and response code, and by chord played 0..n and chord
     // answered (codes above 0 only), as the last calculation left them.
     std::vector<std::array<int, chordstats::kCodes>> ChordErrors = std::vector<std::array<int, chordstats::kCodes>>(1);
-    std::vector<std::array<int, chordstats::kChords>> ChordConfusions = std::vector<std::array<int, chordstats::kChords>>(1);
-    int CurrentChord = 0;                // the chord of the chord bar last shown
-    int iRecQty = 0;                     // the highest bar index that exists
+    std::vector<std::array<int, chordstats::kChords>> ChordConfusions =
+        std::vector<std::array<int, chordstats::kChords>>(1);
+    int CurrentChord = 0; // the chord of the chord bar last shown
+    int iRecQty = 0;      // the highest bar index that exists
     // The play days of the pop-ups' rows, index for index, as the total seconds of each day's start.
     std::vector<double> dayList;
 
@@ -77,7 +78,10 @@ public:
     // tests the segment's own size.
     void recSegment_MouseEnter(int bar);
     bool recSegment_MouseDown(int bar, int x, int y);
-    template <int Code> void recSegment_MouseUp(int bar, int x, int y) { segmentReleased(segments(Code)(bar), x, y); }
+    template <int Code>
+    void recSegment_MouseUp(int bar, int x, int y) {
+        segmentReleased(segments(Code)(bar), x, y);
+    }
     bool cnvOK_MouseDown(int x, int y);
     void cnvOK_MouseUp(int x, int y);
     bool cnvSample_MouseDown(int x, int y);
@@ -90,8 +94,8 @@ public:
 
     // ---- window events
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;   // Return goes back; never claims a key
-    void Event_CloseRequest() override;                 // as OK
+    bool Event_KeyDown(const QString& key) override; // Return goes back; never claims a key
+    void Event_CloseRequest() override;              // as OK
 
     // ---- methods
     void StatCalc(bool bFirst);
@@ -105,8 +109,8 @@ public:
     int GiveErrorType(int played, int answered) const;
 
 private:
-    bool NoCalq = false;                 // a pop-up change sets the arrows but does not recalculate
-    int shownBar_ = 0;                   // the bar the legend and the chord display show
+    bool NoCalq = false; // a pop-up change sets the arrows but does not recalculate
+    int shownBar_ = 0;   // the bar the legend and the chord display show
 
     void segmentReleased(const plat::Rectangle* segment, int x, int y);
     void centreChordLabel();

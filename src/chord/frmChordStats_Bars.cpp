@@ -11,7 +11,7 @@
 
 namespace {
 const QString kCountMask = QStringLiteral("###,###,###");
-constexpr qint64 kNoDay = -1;            // a range that selects nothing: no play day is listed
+constexpr qint64 kNoDay = -1; // a range that selects nothing: no play day is listed
 
 qint64 dayAt(const std::vector<double>& days, int row) {
     if (row < 0 || row >= int(days.size())) return kNoDay;

@@ -9,7 +9,22 @@
 namespace {
 
 using Win = frmChordStats;
-enum class Events { None, DateBound, Correct, Chroma, Height, Structure, HSCombo, Wrong, OK, Sample, BarWidth, ShowCorrect, Arrow, Export };
+enum class Events {
+    None,
+    DateBound,
+    Correct,
+    Chroma,
+    Height,
+    Structure,
+    HSCombo,
+    Wrong,
+    OK,
+    Sample,
+    BarWidth,
+    ShowCorrect,
+    Arrow,
+    Export
+};
 using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
@@ -38,8 +53,13 @@ Row segment(Row r, int code, int top, int height) {
 }
 
 Row swatch(int code) {
-    return {NAMED(recLegend), .index = code + 6, .geometry = {kSwatchLefts[code], 446, 18, 30}, .fill = kCodeColours[code],
-            .topLeft = kWhite, .bottomRight = kBlack, .borderWidth = 2};
+    return {NAMED(recLegend),
+            .index = code + 6,
+            .geometry = {kSwatchLefts[code], 446, 18, 30},
+            .fill = kCodeColours[code],
+            .topLeft = kWhite,
+            .bottomRight = kBlack,
+            .borderWidth = 2};
 }
 
 Row heavyLabel(Row r, plat::Geometry g, const char* text) {
@@ -87,25 +107,28 @@ Table makeTable() {
                .text = chordstats::kLegendCaptions[k], .font = kHeavy, .textSize = 12, .transparent = false});
     for (int k : {0, 1, 2, 3, 5, 4}) t.add(swatch(k));
     for (int k = 0; k < chordstats::kCodes; ++k)
-        t.add({NAMED(lblStat), .index = k, .geometry = {kLegendLefts[k], 460, 88, 20}, .text = "99.99%", .font = "Arial",
-               .textSize = 11, .bold = true, .align = plat::Align::Center, .transparent = false});
+        t.add({NAMED(lblStat), .index = k, .geometry = {kLegendLefts[k], 460, 88, 20}, .text = "99.99%",
+               .font = "Arial", .textSize = 11, .bold = true, .align = plat::Align::Center, .transparent = false});
     t.add({NAMED(cnvSample), .geometry = {411, 21, 46, 46}, .picture = &imgTileBlank, .events = Events::Sample});
     t.add(heavyLabel({NAMED(lblBarWidth)}, {505, 12, 85, 20}, "Bars"));
-    t.add({NAMED(optBarWidth), .index = 0, .geometry = {505, 32, 104, 20}, .events = Events::BarWidth, .text = "Proportional",
-           .font = kHeavy, .textSize = 12, .value = true});
+    t.add({NAMED(optBarWidth), .index = 0, .geometry = {505, 32, 104, 20}, .events = Events::BarWidth,
+           .text = "Proportional", .font = kHeavy, .textSize = 12, .value = true});
     t.add({NAMED(optBarWidth), .index = 1, .geometry = {505, 51, 104, 20}, .events = Events::BarWidth, .text = "Fixed",
            .font = kHeavy, .textSize = 12});
     t.add({NAMED(chkShowCorrect), .geometry = {636, 32, 116, 20}, .events = Events::ShowCorrect, .text = "Show exact",
            .font = kHeavy, .textSize = 12, .value = true});
-    t.add({NAMED(cnvArrow), .index = 0, .geometry = {64, 77, 41, 25}, .picture = &imgCArrowLtOff, .events = Events::Arrow});
-    t.add({NAMED(cnvArrow), .index = 1, .geometry = {117, 77, 41, 25}, .picture = &imgCArrowRtOff, .events = Events::Arrow});
+    t.add({NAMED(cnvArrow), .index = 0, .geometry = {64, 77, 41, 25}, .picture = &imgCArrowLtOff,
+           .events = Events::Arrow});
+    t.add({NAMED(cnvArrow), .index = 1, .geometry = {117, 77, 41, 25}, .picture = &imgCArrowRtOff,
+           .events = Events::Arrow});
     t.add({NAMED(cmdExport), .geometry = {636, 64, 101, 22}, .events = Events::Export, .text = "Export Stats"});
     return t;
 }
 
 #undef NAMED
 
-template <int Code> void segmentEvents(plat::DesignBinder<Win>& b) {
+template <int Code>
+void segmentEvents(plat::DesignBinder<Win>& b) {
     b.mouseEnter(&Win::recSegment_MouseEnter);
     b.mouse(&Win::recSegment_MouseDown, &Win::recSegment_MouseUp<Code>);
 }

@@ -16,7 +16,7 @@ namespace {
 const QString kProposedName = QStringLiteral("ChordStats.csv");
 const QString kEol = QStringLiteral("\n");
 constexpr int kStop = 16;
-}
+} // namespace
 
 void frmChordStats::cmdExport_Action() { EggsPort(); }
 
@@ -47,5 +47,6 @@ void frmChordStats::EggsPort() {
                      kStop, QString::fromLatin1(chord::kGameName));
         return;
     }
-    plat::MsgBox(QStringLiteral("Statistics have been exported to ") + kEol + QFileInfo(path).fileName() + QStringLiteral("."));
+    plat::MsgBox(QStringLiteral("Statistics have been exported to ") + kEol + QFileInfo(path).fileName() +
+                 QStringLiteral("."));
 }

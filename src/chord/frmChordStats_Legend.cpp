@@ -49,9 +49,7 @@ plat::PicturePtr frmChordStats::ChordTile(int chord) {
 
 bool frmChordStats::AccidentalCheck(int chord) const { return chordstats::sharpNames(chord); }
 
-int frmChordStats::GiveErrorType(int played, int answered) const {
-    return chordstats::giveErrorType(played, answered);
-}
+int frmChordStats::GiveErrorType(int played, int answered) const { return chordstats::giveErrorType(played, answered); }
 
 void frmChordStats::ShowConfusions() {
     const bool hasRow = CurrentChord >= 0 && CurrentChord < int(ChordConfusions.size());

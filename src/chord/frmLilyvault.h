@@ -26,25 +26,25 @@ public:
     static frmLilyvault* existing() { return plat::Window::existing<frmLilyvault>(); }
 
     // ---- properties (every one starts at 0 or false)
-    std::array<int, 5> KordPlaying{};    // the chord's notes (3 is 0 for a triad), 4 its id or -1
-    bool bFrogDir = false;               // the frog faces back
-    int iFrogCycle = 0;                  // frame 0..5 of the leap under way
-    bool bFrogHop = false;               // a leap is ordered, its first frame not yet drawn
-    int iFrogPosition = 0;               // -1 near bank, 0..5 the pads, 6 far bank
+    std::array<int, 5> KordPlaying{}; // the chord's notes (3 is 0 for a triad), 4 its id or -1
+    bool bFrogDir = false;            // the frog faces back
+    int iFrogCycle = 0;               // frame 0..5 of the leap under way
+    bool bFrogHop = false;            // a leap is ordered, its first frame not yet drawn
+    int iFrogPosition = 0;            // -1 near bank, 0..5 the pads, 6 far bank
     int iHopsToGo = 0;
-    bool bHopOff = false;                // the leap answers a chord: its landing records a hop
+    bool bHopOff = false; // the leap answers a chord: its landing records a hop
     bool bGameOn = false;
     int iPlayerScore = 0;
-    int iCurrentDistance = 0;            // metres
-    int iFlashTile = 0;                  // -1 while the glow over tile 0 may blink
-    std::vector<chord::Hop> KordAnswers = std::vector<chord::Hop>(chord::kGameHops);  // by hops left after it
-    int iGuessNum = 0;                   // the chord answered; -1 once the hop is recorded
-    int iPadRotation = 0;                // the pad picture the next redraw takes
+    int iCurrentDistance = 0; // metres
+    int iFlashTile = 0;       // -1 while the glow over tile 0 may blink
+    std::vector<chord::Hop> KordAnswers = std::vector<chord::Hop>(chord::kGameHops); // by hops left after it
+    int iGuessNum = 0;    // the chord answered; -1 once the hop is recorded
+    int iPadRotation = 0; // the pad picture the next redraw takes
     bool bChallengeOn = false;
-    bool bPitchRaise = false;            // the wheel is down: its next slide goes up
-    int iPitchPlaying = 0;               // the pitch class last entered, -1 none
+    bool bPitchRaise = false; // the wheel is down: its next slide goes up
+    int iPitchPlaying = 0;    // the pitch class last entered, -1 none
     std::array<bool, 25> bPitchAnswers{};
-    std::vector<int> iPitchPlayers = std::vector<int>(24);   // the stage's queue; -1 first: none
+    std::vector<int> iPitchPlayers = std::vector<int>(24); // the stage's queue; -1 first: none
     int iPitchOctave = 0;
     int iPitchSkorHolder = 0;
     bool BadAnswer = false;
@@ -52,8 +52,8 @@ public:
     std::array<int, 4> iPitchGuess{};
     int iPitchGuessCount = 0;
     int iPitchGuessCycle = 0;
-    std::array<chord::Offset, 12> iTilePoz{};  // the wheel's slots from the frame's corner
-    int iErrKord = 0;                    // the chord asked at the last answer
+    std::array<chord::Offset, 12> iTilePoz{}; // the wheel's slots from the frame's corner
+    int iErrKord = 0;                         // the chord asked at the last answer
 
     // ---- construction
     void Layout() override;
@@ -140,7 +140,7 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as Quit
+    void Event_CloseRequest() override; // as Quit
 
     // ---- menu handlers
     bool _mnuChordQuit_Action();
@@ -158,16 +158,16 @@ public:
     bool _mnuCGameSwitch_Action(int index);
 
     // ---- play methods (the others call them; tests drive them too)
-    int ActualLevel() const;             // the newest chord in play
-    bool Aktive() const;                 // an answer is taken now
-    bool VerifyNextButton() const;       // the Next button acts now
+    int ActualLevel() const;       // the newest chord in play
+    bool Aktive() const;           // an answer is taken now
+    bool VerifyNextButton() const; // the Next button acts now
     void NewChordGame();
     void NextChord();
     void ChordChoose();
     void ChordPlay(bool stop);
     void RepeatChord();
     void StopAllNotes();
-    QString GiveChordID(int id, bool) const;         // "C E G"; the flag changes nothing
+    QString GiveChordID(int id, bool) const; // "C E G"; the flag changes nothing
     void PressKey(const QString& key);
     void CheckAnswer();
     void FrogJump();
@@ -181,7 +181,7 @@ public:
     void NextSwap(bool nextOn);
     void ChordLevelSet(int step);
     void ChordLevelUp();
-    void ChordMenuSet();                 // the menu's check marks from the shared settings
+    void ChordMenuSet(); // the menu's check marks from the shared settings
     void ChordGameOver();
     void ChordStatsAdd();
     void CheckNewHigh();
@@ -190,15 +190,15 @@ public:
     void FlyChange(int flies);
     void ChallengeBegin();
     void ChallengeFinish();
-    void PitchFrameDrop();               // one step of the wheel's slide
-    void PitchChoose();                  // the stage's next chord
+    void PitchFrameDrop(); // one step of the wheel's slide
+    void PitchChoose();    // the stage's next chord
     void PitchPlay(bool play);
-    bool PitchTileDown(int p);           // a press on pitch p counts now
+    bool PitchTileDown(int p); // a press on pitch p counts now
     void PitchTileUp(int p, int height, int width, int x, int y);
     void PitchSelect(int p);
     void PopPoz();
     void PopWheel();
-    bool PitchOn() const;                // the wheel stands in the window
+    bool PitchOn() const; // the wheel stands in the window
     void PitchSwap(bool on, bool all);
     void ShowNotes(bool show);
     void ChordComponentShow(int id);

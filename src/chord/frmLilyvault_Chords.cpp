@@ -9,8 +9,13 @@
 int frmLilyvault::ActualLevel() const { return chord::actualLevel(iCurrentDistance); }
 
 chord::AnswerGate frmLilyvault::gate() const {
-    return {.gameOn = bGameOn, .frogPosition = iFrogPosition, .challenge = bChallengeOn, .frogHop = bFrogHop,
-            .chordAsked = KordPlaying[4], .frogInAir = tmrFrog->Mode == 2, .pitchOn = PitchOn()};
+    return {.gameOn = bGameOn,
+            .frogPosition = iFrogPosition,
+            .challenge = bChallengeOn,
+            .frogHop = bFrogHop,
+            .chordAsked = KordPlaying[4],
+            .frogInAir = tmrFrog->Mode == 2,
+            .pitchOn = PitchOn()};
 }
 
 bool frmLilyvault::Aktive() const { return chord::answersOpen(gate()); }
@@ -81,8 +86,12 @@ void frmLilyvault::NextChord() {
 }
 
 void frmLilyvault::ChordChoose() {
-    const chord::DrawState s{.distance = iCurrentDistance, .hopsToGo = iHopsToGo, .frogPosition = iFrogPosition,
-                             .challenge = bChallengeOn, .badAnswer = BadAnswer, .missedChord = iErrKord};
+    const chord::DrawState s{.distance = iCurrentDistance,
+                             .hopsToGo = iHopsToGo,
+                             .frogPosition = iFrogPosition,
+                             .challenge = bChallengeOn,
+                             .badAnswer = BadAnswer,
+                             .missedChord = iErrKord};
     const chord::ChordPick pick = chord::chooseChord(s, draw::drawInt);
     if (pick.missConsumed) {
         BadAnswer = false;
@@ -116,8 +125,8 @@ void frmLilyvault::StopAllNotes() {
 
 QString frmLilyvault::GiveChordID(int id, bool) const {
     if (id < 0 || id > chord::kLastChord) return {};
-    return chord::chordNames({modVars::KordTones(id, 0), modVars::KordTones(id, 1), modVars::KordTones(id, 2),
-                              modVars::KordTones(id, 3)});
+    return chord::chordNames(
+        {modVars::KordTones(id, 0), modVars::KordTones(id, 1), modVars::KordTones(id, 2), modVars::KordTones(id, 3)});
 }
 
 bool frmLilyvault::cnvNext_MouseDown(int, int) {

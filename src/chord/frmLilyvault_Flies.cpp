@@ -34,7 +34,8 @@ void frmLilyvault::cnvBigBug_MouseUp(int x, int y) {
 }
 
 void frmLilyvault::ChallengeBegin() {
-    if (plat::MsgBox(QString::fromLatin1(chord::kChallengeQuestion), 33, QString::fromLatin1(chord::kGameName)) != 1) return;
+    if (plat::MsgBox(QString::fromLatin1(chord::kChallengeQuestion), 33, QString::fromLatin1(chord::kGameName)) != 1)
+        return;
     bChallengeOn = true;
     NewChordGame();
 }
@@ -51,5 +52,6 @@ void frmLilyvault::ChallengeFinish() {
     modVars::iChordFlyCount = 0;
     cnvBigBug->Visible = false;
     // The game's records are in the file already: this save writes the levels alone.
-    if (!modInputOutput::IOChordScores(true, false)) plat::MsgBox(QStringLiteral("Your game could not be saved to disk."));
+    if (!modInputOutput::IOChordScores(true, false))
+        plat::MsgBox(QStringLiteral("Your game could not be saved to disk."));
 }

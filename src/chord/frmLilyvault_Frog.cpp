@@ -114,7 +114,7 @@ void frmLilyvault::FrogLand(int dir) {
     tmrFrog->Mode = 0;
     iFrogCycle = 0;
     iFrogPosition += dir;
-    if (!bHopOff) return;   // the opening leap, a leap over a bank, a leap home
+    if (!bHopOff) return; // the opening leap, a leap over a bank, a leap home
     iHopsToGo = left;
     lblHops->Text = QString::number(left);
     lblHopsText->Text = QStringLiteral("more hops");

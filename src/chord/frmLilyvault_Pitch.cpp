@@ -15,9 +15,14 @@ chord::PitchState frmLilyvault::pitchState(int p) const {
 
 void frmLilyvault::showPitchState(int p, chord::PitchState s) {
     using chord::PitchState;
-    cnvTilePitch(p)->Backdrop = (s == PitchState::Lit ? welPitchLit(p) : s == PitchState::Off ? welPitchOff(p) : welPitch(p))->Image;
-    cnvTilePitchBig(p)->Backdrop =
-        (s == PitchState::Lit ? welBigPitchLit(p) : s == PitchState::Off ? welBigPitchOff(p) : welBigPitch(p))->Image;
+    cnvTilePitch(p)->Backdrop = (s == PitchState::Lit   ? welPitchLit(p)
+                                 : s == PitchState::Off ? welPitchOff(p)
+                                                        : welPitch(p))
+                                    ->Image;
+    cnvTilePitchBig(p)->Backdrop = (s == PitchState::Lit   ? welBigPitchLit(p)
+                                    : s == PitchState::Off ? welBigPitchOff(p)
+                                                           : welBigPitch(p))
+                                       ->Image;
 }
 
 void frmLilyvault::PitchSwap(bool on, bool all) {

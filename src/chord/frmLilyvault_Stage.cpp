@@ -6,10 +6,10 @@
 
 void frmLilyvault::PitchFrameDrop() {
     ShowNotes(false);
-    const int target = bPitchRaise ? chord::frameUpTop(ovlPitchFrame->Height)
-                                   : chord::frameDownTop(Height(), ovlPitchFrame->Height);
+    const int target =
+        bPitchRaise ? chord::frameUpTop(ovlPitchFrame->Height) : chord::frameDownTop(Height(), ovlPitchFrame->Height);
     const chord::FrameStep step = chord::frameStep(ovlPitchFrame->Top, target, !bPitchRaise);
-    ovlPitchFrame->Top = step.top;   // the wheel's tiles and centre tile follow
+    ovlPitchFrame->Top = step.top; // the wheel's tiles and centre tile follow
     if (!step.arrived) {
         if (tmrPitchRaise->Mode == 0) tmrPitchRaise->Mode = 2;
         return;

@@ -14,7 +14,8 @@ void frmLilyvault::PopPoz() { iTilePoz = chord::kWheelSlots; }
 void frmLilyvault::PopWheel() {
     const int left = ovlPitchFrame->Left, top = ovlPitchFrame->Top;
     for (int slot = 0; slot < 12; ++slot) {
-        plat::Canvas* tile = cnvTilePitchBig(chord::wheelPitch(slot, modVars::iChordWheelTop, modVars::bChordClockwise));
+        plat::Canvas* tile =
+            cnvTilePitchBig(chord::wheelPitch(slot, modVars::iChordWheelTop, modVars::bChordClockwise));
         tile->Left = left + iTilePoz[size_t(slot)].x;
         tile->Top = top + iTilePoz[size_t(slot)].y;
     }

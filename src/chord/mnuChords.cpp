@@ -20,8 +20,8 @@ void buildGameMenu(plat::MenuBar& bar) {
 }
 
 void buildOptionsMenu(plat::MenuBar& bar) {
-    static const char* const kWheelTops[12] = {"Doughnut", "Deer", "Rain", "Mailbox", "Mirror", "Fox",
-                                               "Feet", "Soap", "Ladybug", "Lock", "Table", "Teapot"};
+    static const char* const kWheelTops[12] = {"Doughnut", "Deer", "Rain",    "Mailbox", "Mirror", "Fox",
+                                               "Feet",     "Soap", "Ladybug", "Lock",    "Table",  "Teapot"};
     plat::MenuItem* m = bar.addMenu(QStringLiteral("mnuChordOptions"), QStringLiteral("&Options"));
     m->add(QStringLiteral("mnuChordAuto"), QStringLiteral("&Auto Play"), QStringLiteral("Cmd+U"));
     m->addSeparator(QStringLiteral("mnuDiv"), 1);
@@ -31,8 +31,7 @@ void buildOptionsMenu(plat::MenuBar& bar) {
     wheel->add(QStringLiteral("mnuWheelClockwise"), QStringLiteral("Clockwise"), {}, 0);
     wheel->add(QStringLiteral("mnuWheelClockwise"), QStringLiteral("Counter-clockwise"), {}, 1);
     wheel->addSeparator(QStringLiteral("mnuDash"), 2);
-    for (int p = 0; p < 12; ++p)
-        wheel->add(QStringLiteral("mnuWheelTop"), QString::fromLatin1(kWheelTops[p]), {}, p);
+    for (int p = 0; p < 12; ++p) wheel->add(QStringLiteral("mnuWheelTop"), QString::fromLatin1(kWheelTops[p]), {}, p);
 }
 
 void buildHelpMenu(plat::MenuBar& bar) {

@@ -108,7 +108,7 @@ Scores scoresOf(const std::vector<TrialRecord>& records, int level) {
 // ---- the chart
 
 namespace {
-constexpr int kMargin = 15;              // room kept above and below the highest points
+constexpr int kMargin = 15; // room kept above and below the highest points
 
 int classesOf(View v) { return v == Total || v == ByCategory ? kDistClasses : kRanges; }
 

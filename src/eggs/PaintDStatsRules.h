@@ -14,8 +14,8 @@ using lvlup::Progress;
 using lvlup::Slot;
 using lvlup::TrialRecord;
 
-constexpr int kDistClasses = 3;          // 0 category centre, 1 within-category, 2 cross-category
-constexpr int kRanges = 5;               // 0 lower boundary, 1 lower part, 2 centre, 3 upper part, 4 upper boundary
+constexpr int kDistClasses = 3; // 0 category centre, 1 within-category, 2 cross-category
+constexpr int kRanges = 5;      // 0 lower boundary, 1 lower part, 2 centre, 3 upper part, 4 upper boundary
 
 // ---- sessions
 // A record the level-up test wrote: every planned pitch lies in 1..178, a cell never written is 0.
@@ -42,10 +42,10 @@ struct Counts {
 double dPrime(const Counts& c);
 
 struct Scores {
-    std::array<double, kDistClasses> dDScoresCum{};               // per class, the whole session
-    std::vector<std::array<double, kDistClasses>> dDScores;       // per category and class
-    std::vector<std::array<double, kRanges>> dDAreas;             // per category and range
-    std::vector<std::array<double, kRanges>> dDAreasAv;           // boundaries pooled with the category below
+    std::array<double, kDistClasses> dDScoresCum{};         // per class, the whole session
+    std::vector<std::array<double, kDistClasses>> dDScores; // per category and class
+    std::vector<std::array<double, kRanges>> dDAreas;       // per category and range
+    std::vector<std::array<double, kRanges>> dDAreasAv;     // boundaries pooled with the category below
 };
 int rangeOf(int dist, int above);
 // The scores of a session of level index `level` from its records (trials 0..n-1). Records
@@ -57,34 +57,34 @@ enum View { Total = 0, ByCategory = 1, ByRangePooled = 2, ByRange = 3 };
 
 // Where the designed frame stands (read from the controls at run time).
 struct Frame {
-    int axisLeft = 0, axisWidth = 0, axisTop = 0, axisHeight = 0;  // the base line
-    int topLineTop = 0, topLineHeight = 0;                          // the top line
-    int zeroTop = 0;                                                // the zero line
-    int totalDotSize = 0, totalDotBorder = 0;                       // the three points of view 0
-    int eggWidth = 0, eggHeight = 0;                                // the egg row's eggs
+    int axisLeft = 0, axisWidth = 0, axisTop = 0, axisHeight = 0; // the base line
+    int topLineTop = 0, topLineHeight = 0;                        // the top line
+    int zeroTop = 0;                                              // the zero line
+    int totalDotSize = 0, totalDotBorder = 0;                     // the three points of view 0
+    int eggWidth = 0, eggHeight = 0;                              // the egg row's eggs
 };
 
 struct Dot {
     int left = 0, top = 0;
     int size = 0, border = 0;
-    int colour = 0;                      // the legend dot whose fill it takes
+    int colour = 0; // the legend dot whose fill it takes
 };
 struct Segment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 struct Chart {
-    double maxD = 0;                     // the largest magnitude of the view's scores
-    QString topLabel, bottomLabel;       // the scale: "#.00" of maxD and its negative
-    std::vector<Dot> dots;               // in pool order
+    double maxD = 0;               // the largest magnitude of the view's scores
+    QString topLabel, bottomLabel; // the scale: "#.00" of maxD and its negative
+    std::vector<Dot> dots;         // in pool order
     std::vector<Segment> segments;
-    int segmentWidth = 0;                // views 1..3; view 0 keeps its designed width
+    int segmentWidth = 0; // views 1..3; view 0 keeps its designed width
 };
 Chart chartOf(const Scores& s, View view, int level, const Frame& f);
 
 struct EggRow {
-    std::vector<int> eggLefts;           // one per category
+    std::vector<int> eggLefts; // one per category
     int eggTop = 0;
-    std::vector<int> dividerLefts;       // one per boundary
+    std::vector<int> dividerLefts; // one per boundary
     int dividerTop = 0, dividerHeight = 0;
 };
 // Equal columns per category under the base line; empty in the total view.

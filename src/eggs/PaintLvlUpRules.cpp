@@ -7,7 +7,7 @@ namespace lvlup {
 
 namespace {
 constexpr int kTopPitch = 179;
-constexpr double kReached = 0.9;        // the share of right answers a cell must reach
+constexpr double kReached = 0.9; // the share of right answers a cell must reach
 constexpr int kStep = 4, kSensitiveStep = 3;
 constexpr int kDemoWindowLow = 6, kDemoWindowHigh = 173;
 constexpr int kDemoOfEachKind = 3;
@@ -101,8 +101,8 @@ std::vector<Category> categoriesOf(const std::vector<int>& bounds) {
 
 int piqOne(int first, int second, const Draw& draw) { return draw(0, 1) == 0 ? first : second; }
 
-std::vector<Twin> categoryBlock(const std::vector<Category>& cats, int k, bool sensitive,
-                                const Boundaries& all, const Draw& draw) {
+std::vector<Twin> categoryBlock(const std::vector<Category>& cats, int k, bool sensitive, const Boundaries& all,
+                                const Draw& draw) {
     const Category& cat = cats[k];
     const bool first = k == 0, last = k + 1 == int(cats.size());
     const auto jnd = [&](int p, int dir) { return jndTone(p, dir, sensitive, all); };
@@ -165,10 +165,8 @@ TrialRecord recordFor(const Twin& twin, int nest) {
     r.Diff = isSameType(twin.type) ? 0 : 1;
     r.AnsCorr = r.Diff == nest ? 1 : 0;
     r.Dist = t >= 6 ? 1 : t >= 4 ? 2 : 0;
-    if (r.Dist == 2)
-        r.Above = t == 5 ? 0 : 1;
-    else
-        r.Above = (t == 0 || t == 1 || t == 6 || t == 7) ? 1 : 0;
+    if (r.Dist == 2) r.Above = t == 5 ? 0 : 1;
+    else r.Above = (t == 0 || t == 1 || t == 6 || t == 7) ? 1 : 0;
     if (r.Diff == 0 && r.Dist == 0) r.Above = 2;
     r.MovAway = (r.Dist == 2 || r.Diff == 0) ? 2 : t % 2;
     r.Pitch1 = twin.first;
@@ -182,8 +180,8 @@ int dropArea(int eggLeft, int eggTop, int barTop, int dividerLeft) {
 }
 
 bool wholeInside(const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.left + inner.width <= outer.left + outer.width &&
-           inner.top >= outer.top && inner.top + inner.height <= outer.top + outer.height;
+    return inner.left >= outer.left && inner.left + inner.width <= outer.left + outer.width && inner.top >= outer.top &&
+           inner.top + inner.height <= outer.top + outer.height;
 }
 
 // ---- the end of a completed test
@@ -191,10 +189,8 @@ bool wholeInside(const Box& inner, const Box& outer) {
 Opened afterCompleted(int level, int openSize) {
     Opened o{level, openSize + 1, false};
     if (o.size > kTopSize) {
-        if (level < kTopLevel)
-            o = {level + 1, 0, false};
-        else
-            o.size = kTopSize;
+        if (level < kTopLevel) o = {level + 1, 0, false};
+        else o.size = kTopSize;
     }
     o.finalLevel = o.level == kTopLevel && o.size == kTopSize;
     return o;
@@ -226,7 +222,7 @@ Demos makeDemos(const Plan& plan, std::array<int, kDemoPairs>* sourceRows) {
         collected.push_back(i);
         used[i] = true;
     };
-    int start = -1;                      // the row at which collecting began
+    int start = -1; // the row at which collecting began
     for (int i = n - 1; i >= 0 && !full(); --i) {
         const Twin& r = plan[i];
         if (isSameType(r.type) && samePick < 0) samePick = i;

@@ -14,12 +14,12 @@ namespace lvlup {
 // The window hands in the shared generator's draws.
 using draw::Draw;
 
-constexpr int kLevels = 11;              // level indexes 0..10
+constexpr int kLevels = 11; // level indexes 0..10
 constexpr int kTopLevel = kLevels - 1;
-constexpr int kTopSize = 3;              // sizes 0..3, Jumbo the largest
-constexpr int kMaxTrials = 720;          // trial records kept per level and size
-constexpr int kFields = 8;               // Int32 fields of one trial record
-constexpr int kClasses = 5;              // position classes 0..4 of a different pair
+constexpr int kTopSize = 3;     // sizes 0..3, Jumbo the largest
+constexpr int kMaxTrials = 720; // trial records kept per level and size
+constexpr int kFields = 8;      // Int32 fields of one trial record
+constexpr int kClasses = 5;     // position classes 0..4 of a different pair
 
 // Per level index: the highest open game size, -1 for a level not reached.
 using Progress = std::array<int, kLevels>;
@@ -50,12 +50,12 @@ int trialCount(int level);
 
 // ---- the trial record
 struct TrialRecord {
-    int CatNum = 0;                      // category index 0..L+1
-    int Diff = 0;                        // 1 different pair, 0 same pair
-    int AnsCorr = 0;                     // 1 answered right
-    int Dist = 0;                        // 0 centre, 1 inside near an edge, 2 at the edge
-    int Above = 0;                       // 1 upper side, 0 lower; 2 a same pair at the centre
-    int MovAway = 0;                     // 0 or 1 by order for a different pair; else 2
+    int CatNum = 0;  // category index 0..L+1
+    int Diff = 0;    // 1 different pair, 0 same pair
+    int AnsCorr = 0; // 1 answered right
+    int Dist = 0;    // 0 centre, 1 inside near an edge, 2 at the edge
+    int Above = 0;   // 1 upper side, 0 lower; 2 a same pair at the centre
+    int MovAway = 0; // 0 or 1 by order for a different pair; else 2
     int Pitch1 = 0;
     int Pitch2 = 0;
     std::array<int, kFields> fields() const;
@@ -82,7 +82,7 @@ int jndTone(int pitch, int direction, bool sensitive, const Boundaries& all);
 // One pitch category of the test, with its anchor pitches.
 struct Category {
     int lo = 0, hi = 0;
-    int mid() const;                     // hi - (hi - lo) / 2, halves rounded away from zero
+    int mid() const; // hi - (hi - lo) / 2, halves rounded away from zero
 };
 // Category k of a test runs from bounds[k] to bounds[k + 1] - 1, the last up to 179.
 // `bounds` is 0 followed by the level's boundaries, ascending.
@@ -94,12 +94,12 @@ std::vector<int> testBounds(int level, const Boundaries& all);
 constexpr int kSameType = 10;
 constexpr bool isSameType(int type) { return type >= kSameType; }
 constexpr int placeOf(int type) { return isSameType(type) ? type - kSameType : type; }
-constexpr int kBlockTrials = 24;         // 12 different pairs, then their 12 same pairs
+constexpr int kBlockTrials = 24; // 12 different pairs, then their 12 same pairs
 constexpr int kMaxSweeps = 5;
 
 struct Twin {
-    int first = 0, second = 0;           // recorded pitches, played in this order
-    int type = 0;                        // pair type 0..19
+    int first = 0, second = 0; // recorded pitches, played in this order
+    int type = 0;              // pair type 0..19
     int category = 0;
     bool operator==(const Twin&) const = default;
 };
@@ -108,8 +108,8 @@ using Plan = std::vector<Twin>;
 // PiqOne: first or second, by one draw of 0..1.
 int piqOne(int first, int second, const Draw& draw);
 // The 24 trials of category k of `cats` (the two draws of its same half come from `draw`).
-std::vector<Twin> categoryBlock(const std::vector<Category>& cats, int k, bool sensitive,
-                                const Boundaries& all, const Draw& draw);
+std::vector<Twin> categoryBlock(const std::vector<Category>& cats, int k, bool sensitive, const Boundaries& all,
+                                const Draw& draw);
 // The plan in build order: sweep after sweep of every category's block, five sweeps at most,
 // never more than 720 trials.
 Plan buildPlan(int level, bool sensitive, const Boundaries& all, const Draw& draw);
@@ -131,9 +131,9 @@ bool wholeInside(const Box& inner, const Box& outer);
 
 // ---- the end of a completed test
 struct Opened {
-    int level = 0;                       // the level and size of the next egg game
+    int level = 0; // the level and size of the next egg game
     int size = 0;
-    bool finalLevel = false;             // the messages of the final level follow
+    bool finalLevel = false; // the messages of the final level follow
     bool operator==(const Opened&) const = default;
 };
 // What completing the test of `level` opens, given that level's highest open size.
@@ -142,7 +142,7 @@ Opened afterCompleted(int level, int openSize);
 // ---- the demonstration
 struct DemoTwin {
     int first = 0, second = 0;
-    int kind = 0;                        // kSameNest or kDiffNest: the right nest
+    int kind = 0; // kSameNest or kDiffNest: the right nest
     bool operator==(const DemoTwin&) const = default;
 };
 constexpr int kDemoPairs = 8;

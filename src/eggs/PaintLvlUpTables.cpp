@@ -3,22 +3,19 @@
 
 namespace lvlup {
 
-Progress progressNow()
-{
+Progress progressNow() {
     Progress p{};
     for (int l = 0; l < kLevels; ++l) p[l] = modVars::iPaintSnapLvl(l);
     return p;
 }
 
-Boundaries boundariesNow()
-{
+Boundaries boundariesNow() {
     Boundaries b{};
     for (int k = 0; k < kLevels; ++k) b[k] = modVars::iPaintCatBown(k);
     return b;
 }
 
-std::vector<TrialRecord> recordsOf(Slot s)
-{
+std::vector<TrialRecord> recordsOf(Slot s) {
     std::vector<TrialRecord> r;
     const int n = trialCount(s.level);
     r.reserve(n);
@@ -30,8 +27,7 @@ std::vector<TrialRecord> recordsOf(Slot s)
     return r;
 }
 
-void writeRecord(Slot s, int trial, const TrialRecord& record)
-{
+void writeRecord(Slot s, int trial, const TrialRecord& record) {
     const std::array<int, kFields> f = record.fields();
     for (int k = 0; k < kFields; ++k) modVars::iPaintStatsSnap(s.level, s.size, trial, k) = f[k];
 }

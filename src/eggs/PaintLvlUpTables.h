@@ -6,8 +6,8 @@
 
 namespace lvlup {
 
-Progress progressNow();                  // modVars::iPaintSnapLvl
-Boundaries boundariesNow();              // modVars::iPaintCatBown
+Progress progressNow();     // modVars::iPaintSnapLvl
+Boundaries boundariesNow(); // modVars::iPaintCatBown
 // The records of the session (level, size): trials 0 .. its trial count - 1.
 std::vector<TrialRecord> recordsOf(Slot session);
 // Writes one record into the session's table.

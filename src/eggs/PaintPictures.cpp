@@ -6,9 +6,8 @@ namespace paint {
 
 namespace {
 using PictureFn = plat::PicturePtr (*)();
-constexpr PictureFn kEggs[] = {imgPEgg00, imgPEgg01, imgPEgg02, imgPEgg03, imgPEgg04, imgPEgg05,
-                               imgPEgg06, imgPEgg07, imgPEgg08, imgPEgg09, imgPEgg10, imgPEgg11,
-                               imgPEgg12, imgPEgg13, imgPEgg14, imgPEgg15};
+constexpr PictureFn kEggs[] = {imgPEgg00, imgPEgg01, imgPEgg02, imgPEgg03, imgPEgg04, imgPEgg05, imgPEgg06, imgPEgg07,
+                               imgPEgg08, imgPEgg09, imgPEgg10, imgPEgg11, imgPEgg12, imgPEgg13, imgPEgg14, imgPEgg15};
 constexpr PictureFn kFront[] = {imgPFEgg01, imgPFEgg02, imgPFEgg03, imgPFEgg04, imgPFEgg05,
                                 imgPFEgg06, imgPFEgg07, imgPFEgg08, imgPFEgg09, imgPFEgg10,
                                 imgPFEgg11, imgPFEgg12, imgPFEgg13, imgPFEgg14, imgPFEgg15};

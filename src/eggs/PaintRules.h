@@ -10,7 +10,9 @@
 #include <array>
 #include <vector>
 
-namespace plat { class Random; }
+namespace plat {
+class Random;
+}
 
 namespace paint {
 
@@ -18,9 +20,9 @@ namespace paint {
 inline constexpr auto kGameName = "Dirivide Rozuz Tintsmith";
 constexpr int kGameNumber = 3;
 
-constexpr int kLevels = 11;              // level index 0..10, shown as "Level " + (index + 1)
-constexpr int kSizes = 4;                // Small, Medium, Large, Jumbo
-constexpr int kPitches = 180;            // recorded pitches 0..179
+constexpr int kLevels = 11;   // level index 0..10, shown as "Level " + (index + 1)
+constexpr int kSizes = 4;     // Small, Medium, Large, Jumbo
+constexpr int kPitches = 180; // recorded pitches 0..179
 constexpr int kMaxVats = 12;
 constexpr int kMaxEggs = 576;
 constexpr int kTopRanks = 5;
@@ -30,7 +32,7 @@ enum Size { Small = 0, Medium = 1, Large = 2, Jumbo = 3 };
 // The score that all five stored scores of a size must pass for the level-up test.
 constexpr std::array<int, kSizes> kLevelUpThresholds{400, 1000, 2000, 4000};
 
-int eggCount(int size);                  // 72, 144, 288, 576; any other size counts as Jumbo
+int eggCount(int size); // 72, 144, 288, 576; any other size counts as Jumbo
 
 // ---- categories
 // The boundary table holds the boundaries in the order in which the levels add them, as the
@@ -49,8 +51,8 @@ int vatLeft(int vatQty, int vat);
 
 // ---- the eggs of a game
 struct CategoryDraw {
-    int lo = 0, hi = 0;                  // first and last pitch
-    int count = 0;                       // eggs drawn from it
+    int lo = 0, hi = 0; // first and last pitch
+    int count = 0;      // eggs drawn from it
 };
 // Small and Medium: the two categories around the level's newest boundary; Large and Jumbo:
 // every category. The eggs are shared out evenly, the remainder to the lowest categories.
@@ -80,10 +82,10 @@ constexpr int kMaxMultiplier = 12;
 constexpr int kStreakBoxes = 11;
 struct Score {
     int total = 0;
-    int mult = 1;                        // 1..12
-    int tick = 0;                        // right answers in a row since the multiplier changed
+    int mult = 1; // 1..12
+    int tick = 0; // right answers in a row since the multiplier changed
 };
-int penalty(int mult);                   // multiplier steps lost on a wrong answer
+int penalty(int mult); // multiplier steps lost on a wrong answer
 // Returns whether the multiplier changed.
 bool scoreAnswer(Score& score, bool right);
 enum class Box { Cup, Open, Ticked }; // not in use, still to be filled, filled by the streak
@@ -100,8 +102,8 @@ inline constexpr auto kSpaceBarText = "(spacebar)";
 bool isSpaceBar(const QString& key);
 // Two keys are the same key: letter case ignored, both space forms the space bar.
 bool sameKey(const QString& a, const QString& b);
-QString vatLabelText(const QString& key);     // "_" for the space bar
-QString dialogKeyText(const QString& key);    // "(spacebar)" for the space bar
+QString vatLabelText(const QString& key);  // "_" for the space bar
+QString dialogKeyText(const QString& key); // "(spacebar)" for the space bar
 // "SP" for the space bar, as the shortcut editor shows it: a dye key's field in the shortcut
 // dialog is one character wide, and two letters are no key one keystroke gives.
 QString dyeFieldText(const QString& key);
@@ -109,7 +111,9 @@ QString dyeFieldText(const QString& key);
 // ---- the stored files
 // The level and size a game can start at: a level not reached becomes the highest reached,
 // the size stays within 0 and the level's largest open size.
-struct LevelSize { int level = 0, size = 0; };
+struct LevelSize {
+    int level = 0, size = 0;
+};
 LevelSize playableLevelAndSize(int level, int size, const modVars::IntArray1& snapLevels);
 
 } // namespace paint

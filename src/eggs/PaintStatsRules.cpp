@@ -15,11 +15,11 @@ int playedFrom(const Progress& p, int level, int size) {
     return -1;
 }
 
-constexpr int kChartHeadroom = 20;       // a full bar stops this far below the top line
-constexpr int kWidthDivisor = 179;       // bars per chart at one pitch per bar, less the last
-constexpr int kEggUnits = 12;            // the scale in units of 15 pitches
-constexpr int kEggDrop = 8;              // the eggs hang this far below the base line's top
-constexpr int kDividerOverEgg = 6;       // a divider is this much taller than an egg
+constexpr int kChartHeadroom = 20; // a full bar stops this far below the top line
+constexpr int kWidthDivisor = 179; // bars per chart at one pitch per bar, less the last
+constexpr int kEggUnits = 12;      // the scale in units of 15 pitches
+constexpr int kEggDrop = 8;        // the eggs hang this far below the base line's top
+constexpr int kDividerOverEgg = 6; // a divider is this much taller than an egg
 } // namespace
 
 bool sizePlayed(const Progress& p, int level, int size) {

@@ -10,12 +10,12 @@
 
 namespace pstats {
 
-constexpr int kLevels = 11;              // level indexes 0..10
+constexpr int kLevels = 11; // level indexes 0..10
 constexpr int kTopLevel = kLevels - 1;
-constexpr int kSizes = 4;                // Small, Medium, Large, Jumbo
+constexpr int kSizes = 4; // Small, Medium, Large, Jumbo
 constexpr int kTopSize = kSizes - 1;
 constexpr int kPitches = 180;
-constexpr int kMaxGran = 5;              // six pitches per bar at the most
+constexpr int kMaxGran = 5; // six pitches per bar at the most
 
 // What the score file says of the player's progress.
 struct Progress {
@@ -46,9 +46,9 @@ Shown openingChoice(const Progress& p, int currentLevel);
 
 // Asking for `size` on `level`: the size shown is the largest played size from it down.
 struct SizeWalk {
-    int size = 0;                        // the size shown, when !toPreviousLevel
-    bool refused = false;                // the size asked for had no game: one message
-    bool toPreviousLevel = false;        // no played size at all: step one level down
+    int size = 0;                 // the size shown, when !toPreviousLevel
+    bool refused = false;         // the size asked for had no game: one message
+    bool toPreviousLevel = false; // no played size at all: step one level down
 };
 SizeWalk walkSize(const Progress& p, int level, int size);
 
@@ -63,24 +63,24 @@ QString sizeName(int size);
 
 // ---- the bar chart
 struct Tally {
-    int presented = 0;                   // eggs whose first drop was judged
-    int right = 0;                       // of those, first drops into the right vat
+    int presented = 0; // eggs whose first drop was judged
+    int right = 0;     // of those, first drops into the right vat
 };
 using Tallies = std::array<Tally, kPitches>;
 
 // Where the chart's two lines stand (read from the window's separators).
 struct Frame {
-    int baseLeft = 0, baseTop = 0, baseWidth = 0;   // the base line the bars stand on
-    int topTop = 0, topHeight = 0;                  // the top line
+    int baseLeft = 0, baseTop = 0, baseWidth = 0; // the base line the bars stand on
+    int topTop = 0, topHeight = 0;                // the top line
 };
 
 struct Bar {
-    int pitch = 0;                       // the group's last pitch: the rectangle that shows it
+    int pitch = 0; // the group's last pitch: the rectangle that shows it
     int left = 0, top = 0, height = 0;
 };
 struct BarChart {
-    int width = 0;                       // every rectangle's width
-    std::vector<Bar> bars;               // one per group of gran + 1 pitches, left to right
+    int width = 0;         // every rectangle's width
+    std::vector<Bar> bars; // one per group of gran + 1 pitches, left to right
     QString topLabel, bottomLabel;
 };
 // "Pitches Played" (totals) scales each group's presentations to the largest group; "Percent
@@ -90,10 +90,10 @@ BarChart barChart(const Tallies& t, bool totals, int gran, const Frame& f);
 
 // ---- the category egg row
 struct EggRow {
-    std::vector<int> eggLefts;           // one per category, low to high
-    std::vector<int> eggPictures;        // the game window's egg picture of each category
+    std::vector<int> eggLefts;    // one per category, low to high
+    std::vector<int> eggPictures; // the game window's egg picture of each category
     int eggTop = 0;
-    std::vector<int> dividerLefts;       // one per boundary between categories
+    std::vector<int> dividerLefts; // one per boundary between categories
     int dividerTop = 0, dividerHeight = 0;
 };
 EggRow eggRow(int level, const Frame& f, int baseHeight, int eggWidth, int eggHeight, int dividerWidth);

@@ -19,7 +19,8 @@ using Dlg = dlgPaintLvlChg;
 enum class Events { None, Arrow, OK };
 using Row = plat::DesignRow<Dlg, Events>;
 #define M(member) PLAT_MEMBER(Row, member)
-#define EGG(i, l, t) {M(cnvEgLvl), .index = i, .geometry = {l, t, 22, 29}, .picture = &imgPEgg00, .visible = false}
+#define EGG(i, l, t) \
+    { M(cnvEgLvl), .index = i, .geometry = {l, t, 22, 29}, .picture = &imgPEgg00, .visible = false }
 
 // clang-format off
 const Row kDesign[] = {

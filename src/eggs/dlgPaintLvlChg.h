@@ -30,7 +30,7 @@ public:
     void cnvOK_MouseExit();
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the check mark
+    void Event_CloseRequest() override; // as the check mark
 
 protected:
     void ChangePaintLevel(int delta);

@@ -27,14 +27,26 @@ constexpr const char* kAB = "Arial Black";
 constexpr QRgb kBlue = qRgb(87, 151, 184);
 
 // One table entry: its date and score labels, block by size, entry 4 at the top.
-#define SKOR(i) {M(lblSkor), .index = i, .geometry = {(i) / 5 < 2 ? 183 : 468, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 62, 25}, \
-                 .text = "86,000", .align = plat::Align::Right}
-#define DAIT(i) {M(lblDait), .index = i, .geometry = {(i) / 5 < 2 ? 86 : 371, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 87, 25}, \
-                 .text = "12/12/2012", .align = plat::Align::Left}
+#define SKOR(i)                                                                                                \
+    {                                                                                                          \
+        M(lblSkor), .index = i,                                                                                \
+                    .geometry = {(i) / 5 < 2 ? 183 : 468, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 62, 25}, \
+                    .text = "86,000", .align = plat::Align::Right                                              \
+    }
+#define DAIT(i)                                                                                               \
+    {                                                                                                         \
+        M(lblDait), .index = i,                                                                               \
+                    .geometry = {(i) / 5 < 2 ? 86 : 371, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 87, 25}, \
+                    .text = "12/12/2012", .align = plat::Align::Left                                          \
+    }
 #define PAIR(i) SKOR(i), DAIT(i)
-#define EGGY(i) {M(cnvEggy), .index = i, .geometry = {20 + 24 * (i), 500, 22, 29}, .picture = &imgPEgg00, .visible = false}
-#define GAMES(i, l, t) {M(lblGames), .index = i, .geometry = {l, t, 56, 20}, .text = "10000", .font = kAB, \
-                        .align = plat::Align::Center, .transparent = false, .fill = kBlue}
+#define EGGY(i) \
+    { M(cnvEggy), .index = i, .geometry = {20 + 24 * (i), 500, 22, 29}, .picture = &imgPEgg00, .visible = false }
+#define GAMES(i, l, t)                                                                     \
+    {                                                                                      \
+        M(lblGames), .index = i, .geometry = {l, t, 56, 20}, .text = "10000", .font = kAB, \
+                     .align = plat::Align::Center, .transparent = false, .fill = kBlue     \
+    }
 
 // clang-format off
 const Row kDesign[] = {
@@ -117,7 +129,7 @@ void dlgPaintScores::InitPaintScores() {
 }
 
 void dlgPaintScores::TakeNewScore() {
-    for (int i = 0; i < 20; ++i) markRow(lblDait(i), lblSkor(i), false);   // an earlier mark goes
+    for (int i = 0; i < 20; ++i) markRow(lblDait(i), lblSkor(i), false); // an earlier mark goes
     InitPaintScores();
     Show();
 }

@@ -36,7 +36,7 @@ public:
     void cnvLevel_MouseExit(int index);
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the check mark
+    void Event_CloseRequest() override; // as the check mark
 
     // A game ended while the dialog is open: the game's new score goes in as at opening, and
     // the dialog shows that game's level and comes to the front.
@@ -45,9 +45,9 @@ public:
     int levelShown() const { return iLvlShow; }
 
 protected:
-    int iLvlShow = 0;                    // the level index shown
-    int iLvlSize = 0;                    // the size of the game whose score is entered
-    bool bNewSkor = false;               // during the opening: a new score is to be entered
+    int iLvlShow = 0;      // the level index shown
+    int iLvlSize = 0;      // the size of the game whose score is entered
+    bool bNewSkor = false; // during the opening: a new score is to be entered
 
     void InitPaintScores();
     void PokeScores();

@@ -20,12 +20,16 @@ using Dlg = dlgPaintShorties;
 enum class Events { None, OK, Arrow, Egg, RandomKey, DyeKey };
 using Row = plat::DesignRow<Dlg, Events>;
 #define M(member) PLAT_MEMBER(Row, member)
-#define EGG(n, l, t, pic) {M(cnvEgg), .index = n, .geometry = {l, t, 22, 29}, .picture = &pic, .events = Events::Egg}
-#define FIELD(n, l, t) {M(txtEg), .index = n, .geometry = {l, t, 22, 22}, .enabled = false, .events = Events::DyeKey, \
-                        .align = plat::Align::Center, .limitText = 1}
+#define EGG(n, l, t, pic) \
+    { M(cnvEgg), .index = n, .geometry = {l, t, 22, 29}, .picture = &pic, .events = Events::Egg }
+#define FIELD(n, l, t)                                                                                \
+    {                                                                                                 \
+        M(txtEg), .index = n, .geometry = {l, t, 22, 22}, .enabled = false, .events = Events::DyeKey, \
+                  .align = plat::Align::Center, .limitText = 1                                        \
+    }
 #define FIELDN(n) FIELD(n, 74 + 20 * (n), 282 + 20 * (n))
-#define WELL(n, pic) {M(welEgs), .index = n, .geometry = {18 + 20 * (n), 552 + 20 * (n), 32, 32}, .picture = &pic, \
-                      .enabled = false}
+#define WELL(n, pic) \
+    { M(welEgs), .index = n, .geometry = {18 + 20 * (n), 552 + 20 * (n), 32, 32}, .picture = &pic, .enabled = false }
 
 // clang-format off
 const Row kDesign[] = {
@@ -73,7 +77,7 @@ void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
     }
 }
 
-constexpr int kTopLevel = 11;            // level numbers 1..11
+constexpr int kTopLevel = 11; // level numbers 1..11
 constexpr int kRandomSlot = -1;
 const QString kTitle = QString::fromLatin1(paint::kGameName);
 
@@ -155,7 +159,7 @@ void dlgPaintShorties::cnvArrow_MouseExit(int index) {
 void dlgPaintShorties::cnvArrow_MouseUp(int index, int x, int y) {
     plat::Canvas* arrow = cnvArrow(index);
     if (modLookups::CheckMouseUp(arrow->Height, arrow->Width, x, y)) LevelChange(index);
-    cnvArrow_MouseExit(index);           // a pressed arrow still at its place goes back up
+    cnvArrow_MouseExit(index); // a pressed arrow still at its place goes back up
 }
 
 bool dlgPaintShorties::Event_KeyDown(const QString& key) {
@@ -191,7 +195,7 @@ void dlgPaintShorties::txtEg_TextChange(int index) { endEdit(txtEg(index), index
 void dlgPaintShorties::endEdit(plat::TextField* field, int slot) {
     if (!bChanger) return;
     field->setText(AssignKey(field->Text(), slot));
-    SetFocus();                          // the eggs take no focus: the window has it
+    SetFocus(); // the eggs take no focus: the window has it
     field->Enabled = false;
 }
 

@@ -37,17 +37,17 @@ public:
     void txtEg_TextChange(int index);
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the check mark
+    void Event_CloseRequest() override; // as the check mark
 
     int levelShown() const { return iCurLvl; }
 
 protected:
-    int iCurLvl = 1;                     // the level number shown, 1..11: the key row shown
-    bool bChanger = false;               // one key edit is open
-    QString sOldText;                    // the open field's text when its edit began
+    int iCurLvl = 1;       // the level number shown, 1..11: the key row shown
+    bool bChanger = false; // one key edit is open
+    QString sOldText;      // the open field's text when its edit began
 
     void SpreadEggs();
-    void LevelChange(int direction);     // 0 the previous level, 1 the next
+    void LevelChange(int direction); // 0 the previous level, 1 the next
     // Checks a typed key for slot -1 (the random egg) or a category of the level shown; stores
     // it when accepted and gives the text the field is to show.
     QString AssignKey(const QString& text, int slot);

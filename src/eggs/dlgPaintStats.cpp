@@ -5,19 +5,19 @@
 #include "eggs/PaintPictures.h"
 #include "eggs/PaintRules.h"
 #include "platform/Keyboard.h"
-#include <algorithm>
 #include "platform/MsgBox.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
 #include "shell/Design.h"
 #include "shell/Resources.h"
 #include "shell/modActions.h"
+#include <algorithm>
 
 using namespace pstats;
 
 namespace {
 const QString kTitle = QString::fromLatin1(paint::kGameName);
-constexpr int kNote = 64;                // OK button, note icon
+constexpr int kNote = 64; // OK button, note icon
 
 // The score file's view of the player's progress, as the rules read it.
 Progress progress() {
@@ -39,14 +39,12 @@ Tallies talliesOf(int level, int size) {
 
 // ---------------------------------------------------------------- opening and closing
 
-void dlgPaintStats::Event_Open()
-{
+void dlgPaintStats::Event_Open() {
     setBackColor(modVars::BC);
     InitPaintStats();
 }
 
-void dlgPaintStats::InitPaintStats()
-{
+void dlgPaintStats::InitPaintStats() {
     const Progress p = progress();
     const Shown first = openingChoice(p, modVars::iPaintCurLevel);
     iStatLvl = first.level;
@@ -60,8 +58,7 @@ void dlgPaintStats::InitPaintStats()
     showLevel();
 }
 
-void dlgPaintStats::CloseToGame()
-{
+void dlgPaintStats::CloseToGame() {
     if (auto* game = modActions::ExistingGameWindow(paint::kGameNumber)) game->Show();
     Close();
 }
@@ -70,15 +67,13 @@ void dlgPaintStats::Event_CloseRequest() { CloseToGame(); }
 
 bool dlgPaintStats::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
-void dlgPaintStats::cnvOK_MouseUp(int x, int y)
-{
+void dlgPaintStats::cnvOK_MouseUp(int x, int y) {
     if (design::releaseCheckButton(cnvOK, x, y)) CloseToGame();
 }
 
 // ---------------------------------------------------------------- levels and sizes
 
-void dlgPaintStats::ChangeStatLvl(int delta)
-{
+void dlgPaintStats::ChangeStatLvl(int delta) {
     const Progress p = progress();
     const int level = std::clamp(iStatLvl + delta, 0, kTopLevel);
     if (!levelPlayed(p, level)) {
@@ -93,12 +88,12 @@ void dlgPaintStats::ChangeStatLvl(int delta)
     showLevel();
 }
 
-void dlgPaintStats::SwapSnap(int size, bool redraw)
-{
+void dlgPaintStats::SwapSnap(int size, bool redraw) {
     const SizeWalk w = walkSize(progress(), iStatLvl, size);
     if (w.refused)
-        plat::MsgBox(QStringLiteral("You have not yet played any \n%1 games on Level %2.").arg(sizeName(size)).arg(iStatLvl + 1),
-                     kNote, kTitle);
+        plat::MsgBox(
+            QStringLiteral("You have not yet played any \n%1 games on Level %2.").arg(sizeName(size)).arg(iStatLvl + 1),
+            kNote, kTitle);
     if (w.toPreviousLevel) {
         ChangeStatLvl(-1);
         return;
@@ -108,13 +103,11 @@ void dlgPaintStats::SwapSnap(int size, bool redraw)
     if (redraw) ChangeStatLvl(0);
 }
 
-void dlgPaintStats::showSizePictures(int size)
-{
+void dlgPaintStats::showSizePictures(int size) {
     for (int s = 0; s < kSizes; ++s) cnvSnap(s)->Backdrop = paint::sizeButtonPicture(s, s == size);
 }
 
-void dlgPaintStats::showLevel()
-{
+void dlgPaintStats::showLevel() {
     cnvArr(0)->Backdrop = iStatLvl == 0 ? imgCArrowLtOff() : imgCArrowLtUp();
     cnvArr(1)->Backdrop = iStatLvl == kTopLevel ? imgCArrowRtOff() : imgCArrowRtUp();
     lblLevel->Text = QStringLiteral("Level %1").arg(iStatLvl + 1);
@@ -129,49 +122,37 @@ void dlgPaintStats::cnvSnap_MouseEnter(int index) { cnvSnap(index)->MouseCursor 
 void dlgPaintStats::cnvSnap_MouseExit(int index) { cnvSnap(index)->MouseCursor = 0; }
 bool dlgPaintStats::cnvSnap_MouseDown(int, int, int) { return true; }
 
-void dlgPaintStats::cnvSnap_MouseUp(int index, int x, int y)
-{
+void dlgPaintStats::cnvSnap_MouseUp(int index, int x, int y) {
     plat::Canvas* b = cnvSnap(index);
     if (modLookups::CheckMouseUp(b->Height, b->Width, x, y)) SwapSnap(index, true);
 }
 
-bool dlgPaintStats::arrowActive(int index) const
-{
-    return index == 0 ? iStatLvl > 0 : iStatLvl < kTopLevel;
-}
+bool dlgPaintStats::arrowActive(int index) const { return index == 0 ? iStatLvl > 0 : iStatLvl < kTopLevel; }
 
-void dlgPaintStats::restArrow(int index)
-{
-    cnvArr(index)->Backdrop = index == 0 ? imgCArrowLtUp() : imgCArrowRtUp();
-}
+void dlgPaintStats::restArrow(int index) { cnvArr(index)->Backdrop = index == 0 ? imgCArrowLtUp() : imgCArrowRtUp(); }
 
-bool dlgPaintStats::cnvArr_MouseDown(int index, int, int)
-{
+bool dlgPaintStats::cnvArr_MouseDown(int index, int, int) {
     if (!arrowActive(index)) return false;
     cnvArr(index)->Backdrop = index == 0 ? imgCArrowLtDn() : imgCArrowRtDn();
     return true;
 }
 
-void dlgPaintStats::cnvArr_MouseExit(int index)
-{
+void dlgPaintStats::cnvArr_MouseExit(int index) {
     if (arrowActive(index)) restArrow(index);
 }
 
-void dlgPaintStats::cnvArr_MouseUp(int index, int x, int y)
-{
+void dlgPaintStats::cnvArr_MouseUp(int index, int x, int y) {
     restArrow(index);
     plat::Canvas* a = cnvArr(index);
     if (modLookups::CheckMouseUp(a->Height, a->Width, x, y)) ChangeStatLvl(index == 0 ? -1 : 1);
 }
 
-void dlgPaintStats::optDisplay_Action(int)
-{
+void dlgPaintStats::optDisplay_Action(int) {
     bTotalPres = optDisplay(0)->Value();
     PlaceBars();
 }
 
-bool dlgPaintStats::Event_KeyDown(const QString& key)
-{
+bool dlgPaintStats::Event_KeyDown(const QString& key) {
     namespace kb = plat::Keyboard;
     const int size = arrowStep(kb::AsyncKeyDown(kb::Left), kb::AsyncKeyDown(kb::Right), iStatLvl, iStatSnap);
     const bool played = optDisplay(0)->Value();
@@ -192,15 +173,13 @@ bool dlgPaintStats::Event_KeyDown(const QString& key)
 
 // ---------------------------------------------------------------- the chart and the eggs
 
-pstats::Frame dlgPaintStats::chartFrame() const
-{
+pstats::Frame dlgPaintStats::chartFrame() const {
     const plat::Separator* base = sepAxis(0);
     const plat::Separator* top = sepAxis(1);
     return {base->Left, base->Top, base->Width, top->Top, top->Height};
 }
 
-void dlgPaintStats::PlaceBars()
-{
+void dlgPaintStats::PlaceBars() {
     const BarChart chart = barChart(talliesOf(iStatLvl, iStatSnap), bTotalPres, iGran, chartFrame());
     lblAxis(1)->Text = chart.topLabel;
     lblAxis(0)->Text = chart.bottomLabel;
@@ -217,10 +196,9 @@ void dlgPaintStats::PlaceBars()
     }
 }
 
-void dlgPaintStats::PlaceEggs()
-{
-    const EggRow row = eggRow(iStatLvl, chartFrame(), sepAxis(0)->Height, cnvEggz(0)->Width, cnvEggz(0)->Height,
-                              recDiv(0)->Width);
+void dlgPaintStats::PlaceEggs() {
+    const EggRow row =
+        eggRow(iStatLvl, chartFrame(), sepAxis(0)->Height, cnvEggz(0)->Width, cnvEggz(0)->Height, recDiv(0)->Width);
     for (auto& [k, egg] : cnvEggz) egg->Visible = false;
     for (auto& [k, div] : recDiv) div->Visible = false;
     for (size_t i = 0; i < row.eggLefts.size(); ++i) {
@@ -234,7 +212,7 @@ void dlgPaintStats::PlaceEggs()
             div->Height = row.dividerHeight;
             div->Visible = true;
         }
-        egg->Backdrop = paint::eggPicture(row.eggPictures[i]);   // as the game window stores it
+        egg->Backdrop = paint::eggPicture(row.eggPictures[i]); // as the game window stores it
         egg->Visible = true;
     }
 }

@@ -36,8 +36,8 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;   // never claims a key
-    void Event_CloseRequest() override;                 // as OK
+    bool Event_KeyDown(const QString& key) override; // never claims a key
+    void Event_CloseRequest() override;              // as OK
 
     // Asks for a level step (-1, 0, +1) or a size, as the arrows and size buttons do.
     void ChangeStatLvl(int delta);
@@ -61,7 +61,7 @@ private:
     void PlaceEggs();
 
     void showSizePictures(int size);
-    void showLevel();                    // arrows, label, default width, chart and eggs
+    void showLevel(); // arrows, label, default width, chart and eggs
     bool arrowActive(int index) const;
     void restArrow(int index);
     pstats::Frame chartFrame() const;

@@ -24,17 +24,15 @@ const QString kEol = QStringLiteral("\n");
 using lvlup::progressNow;
 using lvlup::recordsOf;
 
-bool hasWrittenRecords(dstats::Slot s)
-{
+bool hasWrittenRecords(dstats::Slot s) {
     const std::vector<lvlup::TrialRecord> r = recordsOf(s);
     return std::any_of(r.begin(), r.end(), dstats::isWritten);
 }
 
 // The arrows' pictures: released, pressed and inactive.
-plat::PicturePtr arrowPicture(int index, int state)
-{
+plat::PicturePtr arrowPicture(int index, int state) {
     static plat::PicturePtr (*const pictures[2][3])() = {{&imgCArrowLtUp, &imgCArrowLtDn, &imgCArrowLtOff},
-                                                        {&imgCArrowRtUp, &imgCArrowRtDn, &imgCArrowRtOff}};
+                                                         {&imgCArrowRtUp, &imgCArrowRtDn, &imgCArrowRtOff}};
     return pictures[index][state]();
 }
 constexpr int kReleased = 0, kPressed = 1, kInactive = 2;
@@ -42,14 +40,12 @@ constexpr int kReleased = 0, kPressed = 1, kInactive = 2;
 
 // ---- opening and closing
 
-void dlgPaintStatsSnap::Event_Open()
-{
+void dlgPaintStatsSnap::Event_Open() {
     setBackColor(modVars::BC);
     InitPaintDStats();
 }
 
-void dlgPaintStatsSnap::InitPaintDStats()
-{
+void dlgPaintStatsSnap::InitPaintDStats() {
     const dstats::Slot s = dstats::openingSession(progressNow(), modVars::iPaintCurLevel);
     iDStatLvl = s.level;
     iDStatSnap = s.size;
@@ -57,8 +53,7 @@ void dlgPaintStatsSnap::InitPaintDStats()
     ChangeDLvl(0);
 }
 
-void dlgPaintStatsSnap::closeToGame()
-{
+void dlgPaintStatsSnap::closeToGame() {
     modActions::GameWindow(paint::kGameNumber)->Show();
     Close();
 }
@@ -67,27 +62,24 @@ void dlgPaintStatsSnap::Event_CloseRequest() { closeToGame(); }
 
 bool dlgPaintStatsSnap::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
-void dlgPaintStatsSnap::cnvOK_MouseUp(int x, int y)
-{
+void dlgPaintStatsSnap::cnvOK_MouseUp(int x, int y) {
     if (design::releaseCheckButton(cnvOK, x, y)) closeToGame();
 }
 
 // ---- choosing the level and the session
 
-bool dlgPaintStatsSnap::canShow(dstats::Slot session) const
-{
+bool dlgPaintStatsSnap::canShow(dstats::Slot session) const {
     return dstats::isPassed(progressNow(), session) && hasWrittenRecords(session);
 }
 
-void dlgPaintStatsSnap::ChangeDLvl(int step)
-{
+void dlgPaintStatsSnap::ChangeDLvl(int step) {
     const int n = iDStatLvl + step;
     if (n < 0 || n > lvlup::kTopLevel) return;
     if (step != 0) {
         const auto target = dstats::sessionForLevelStep(progressNow(), {iDStatLvl, iDStatSnap}, step);
         if (!target || !hasWrittenRecords(*target)) {
-            plat::MsgBox(QStringLiteral("No level-up sessions have yet") + kEol + QStringLiteral("been completed on Level ") +
-                             QString::number(n + 1) + QStringLiteral("."),
+            plat::MsgBox(QStringLiteral("No level-up sessions have yet") + kEol +
+                             QStringLiteral("been completed on Level ") + QString::number(n + 1) + QStringLiteral("."),
                          kNote, kTitle);
             return;
         }
@@ -102,20 +94,19 @@ void dlgPaintStatsSnap::ChangeDLvl(int step)
     showSession(iDStatSnap);
 }
 
-void dlgPaintStatsSnap::ChangeDSnap(int size)
-{
+void dlgPaintStatsSnap::ChangeDSnap(int size) {
     if (size < 0 || size > lvlup::kTopSize) return;
     if (!canShow({iDStatLvl, size})) {
         plat::MsgBox(QStringLiteral("You have not yet completed the") + kEol + pstats::sizeName(size) +
-                         QStringLiteral(" level-up session on Level ") + QString::number(iDStatLvl + 1) + QStringLiteral("."),
+                         QStringLiteral(" level-up session on Level ") + QString::number(iDStatLvl + 1) +
+                         QStringLiteral("."),
                      kNote, kTitle);
         return;
     }
     showSession(size);
 }
 
-void dlgPaintStatsSnap::showSession(int size)
-{
+void dlgPaintStatsSnap::showSession(int size) {
     for (int k = 0; k <= lvlup::kTopSize; ++k) cnvSnap(k)->Backdrop = paint::sizeButtonPicture(k, k == size);
     iDStatSnap = size;
     optCum(0)->Caption = QStringLiteral("Total ") + pstats::sizeName(size);
@@ -123,30 +114,25 @@ void dlgPaintStatsSnap::showSession(int size)
     PlaceDots();
 }
 
-bool dlgPaintStatsSnap::arrowActive(int index) const
-{
+bool dlgPaintStatsSnap::arrowActive(int index) const {
     return index == 0 ? iDStatLvl > 0 : iDStatLvl < lvlup::kTopLevel;
 }
 
-void dlgPaintStatsSnap::showArrows()
-{
+void dlgPaintStatsSnap::showArrows() {
     for (int i = 0; i < 2; ++i) cnvArr(i)->Backdrop = arrowPicture(i, arrowActive(i) ? kReleased : kInactive);
 }
 
-bool dlgPaintStatsSnap::cnvArr_MouseDown(int index, int, int)
-{
+bool dlgPaintStatsSnap::cnvArr_MouseDown(int index, int, int) {
     if (!arrowActive(index)) return false;
     cnvArr(index)->Backdrop = arrowPicture(index, kPressed);
     return true;
 }
 
-void dlgPaintStatsSnap::cnvArr_MouseExit(int index)
-{
+void dlgPaintStatsSnap::cnvArr_MouseExit(int index) {
     if (arrowActive(index)) cnvArr(index)->Backdrop = arrowPicture(index, kReleased);
 }
 
-void dlgPaintStatsSnap::cnvArr_MouseUp(int index, int x, int y)
-{
+void dlgPaintStatsSnap::cnvArr_MouseUp(int index, int x, int y) {
     plat::Canvas* a = cnvArr(index);
     a->Backdrop = arrowPicture(index, kReleased);
     if (modLookups::CheckMouseUp(a->Height, a->Width, x, y)) ChangeDLvl(index == 0 ? -1 : +1);
@@ -156,23 +142,20 @@ void dlgPaintStatsSnap::cnvSnap_MouseEnter(int index) { cnvSnap(index)->MouseCur
 void dlgPaintStatsSnap::cnvSnap_MouseExit(int index) { cnvSnap(index)->MouseCursor = kArrow; }
 bool dlgPaintStatsSnap::cnvSnap_MouseDown(int, int, int) { return true; }
 
-void dlgPaintStatsSnap::cnvSnap_MouseUp(int index, int x, int y)
-{
+void dlgPaintStatsSnap::cnvSnap_MouseUp(int index, int x, int y) {
     const plat::Canvas* b = cnvSnap(index);
     if (modLookups::CheckMouseUp(b->Height, b->Width, x, y) && index != iDStatSnap) ChangeDSnap(index);
 }
 
 // ---- views and keys
 
-void dlgPaintStatsSnap::optCum_Action(int)
-{
+void dlgPaintStatsSnap::optCum_Action(int) {
     iCum = optCum(0)->Value() ? dstats::Total : optCum(1)->Value() ? dstats::ByCategory : dstats::ByRangePooled;
     PlaceDEggs();
     PlaceDots();
 }
 
-bool dlgPaintStatsSnap::Event_KeyDown(const QString& key)
-{
+bool dlgPaintStatsSnap::Event_KeyDown(const QString& key) {
     using plat::Keyboard::AsyncKeyDown;
     int d = 0;
     if (AsyncKeyDown(plat::Keyboard::Right)) d = +1;
@@ -193,18 +176,23 @@ bool dlgPaintStatsSnap::Event_KeyDown(const QString& key)
 
 void dlgPaintStatsSnap::GetDScores() { scores = dstats::scoresOf(recordsOf({iDStatLvl, iDStatSnap}), iDStatLvl); }
 
-dstats::Frame dlgPaintStatsSnap::chartFrame() const
-{
+dstats::Frame dlgPaintStatsSnap::chartFrame() const {
     const plat::Separator* base = sepAxis(0);
     const plat::Separator* top = sepAxis(1);
-    return {.axisLeft = base->Left, .axisWidth = base->Width, .axisTop = base->Top, .axisHeight = base->Height,
-            .topLineTop = top->Top, .topLineHeight = top->Height, .zeroTop = linZero->Top,
-            .totalDotSize = dotCum(0)->Width, .totalDotBorder = dotCum(0)->BorderWidth,
-            .eggWidth = cnvEggz(0)->Width, .eggHeight = cnvEggz(0)->Height};
+    return {.axisLeft = base->Left,
+            .axisWidth = base->Width,
+            .axisTop = base->Top,
+            .axisHeight = base->Height,
+            .topLineTop = top->Top,
+            .topLineHeight = top->Height,
+            .zeroTop = linZero->Top,
+            .totalDotSize = dotCum(0)->Width,
+            .totalDotBorder = dotCum(0)->BorderWidth,
+            .eggWidth = cnvEggz(0)->Width,
+            .eggHeight = cnvEggz(0)->Height};
 }
 
-void dlgPaintStatsSnap::PlaceDots()
-{
+void dlgPaintStatsSnap::PlaceDots() {
     for (auto& [i, c] : dotD) c->Visible = false;
     for (auto& [i, c] : linDot) c->Visible = false;
     for (auto& [i, c] : dotCum) c->Visible = false;
@@ -242,8 +230,7 @@ void dlgPaintStatsSnap::PlaceDots()
     }
 }
 
-void dlgPaintStatsSnap::PlaceDEggs()
-{
+void dlgPaintStatsSnap::PlaceDEggs() {
     for (auto& [i, c] : cnvEggz) c->Visible = false;
     for (auto& [i, c] : recDiv) c->Visible = false;
     const std::vector<int> pictures = modLookups::EggArray(iDStatLvl + 1);

@@ -20,11 +20,11 @@ public:
     static dlgPaintStatsSnap* existing() { return plat::Window::existing<dlgPaintStatsSnap>(); }
 
     // ---- what is shown
-    int iDStatLvl = 0;                   // level index of the session shown
-    int iDStatSnap = 0;                  // game size of the session shown
-    int iCum = 0;                        // the view: dstats::View
-    double dMaxD = 0;                    // the scale of the chart drawn last
-    dstats::Scores scores;               // dDScoresCum, dDScores, dDAreas, dDAreasAv of the session
+    int iDStatLvl = 0;     // level index of the session shown
+    int iDStatSnap = 0;    // game size of the session shown
+    int iCum = 0;          // the view: dstats::View
+    double dMaxD = 0;      // the scale of the chart drawn last
+    dstats::Scores scores; // dDScoresCum, dDScores, dDAreas, dDAreasAv of the session
 
     // ---- construction
     void Layout() override;
@@ -64,7 +64,7 @@ public:
     // ---- window events
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the check mark
+    void Event_CloseRequest() override; // as the check mark
 
     // ---- the session, the scores and the chart
     void InitPaintDStats();
@@ -75,9 +75,9 @@ public:
     void PlaceDEggs();
 
 private:
-    dstats::Frame chartFrame() const;         // the chart's geometry as the designed controls stand
+    dstats::Frame chartFrame() const; // the chart's geometry as the designed controls stand
     bool canShow(dstats::Slot session) const;
-    void showSession(int size);          // the size buttons, the caption, the scores and the chart
+    void showSession(int size); // the size buttons, the caption, the scores and the chart
     bool arrowActive(int index) const;
     void showArrows();
     void closeToGame();

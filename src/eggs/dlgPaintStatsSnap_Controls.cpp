@@ -7,8 +7,7 @@
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
 
-void dlgPaintStatsSnap::Layout()
-{
+void dlgPaintStatsSnap::Layout() {
     setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Level-Up Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
@@ -28,11 +27,14 @@ constexpr QRgb kEdge = qRgb(25, 81, 127), kLight = qRgb(204, 232, 255);
 constexpr QRgb kGreen = qRgb(0, 255, 0), kYellow = qRgb(255, 255, 0), kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlack = qRgb(0, 0, 0), kGrey = qRgb(192, 192, 192), kBlue = qRgb(87, 151, 184);
 
-template <int N> struct Rows { Row rows[N]; };
+template <int N>
+struct Rows {
+    Row rows[N];
+};
 
 // A run of members `from` to `to` (either way) of one pool, each made by `make`.
-template <int From, int To, class Make> constexpr auto run(Make make)
-{
+template <int From, int To, class Make>
+constexpr auto run(Make make) {
     constexpr int n = (From > To ? From - To : To - From) + 1;
     Rows<n> r{};
     for (int k = 0; k < n; ++k) r.rows[k] = make(From > To ? From - k : From + k);
@@ -40,33 +42,36 @@ template <int From, int To, class Make> constexpr auto run(Make make)
 }
 
 // The dots lie in five columns of twelve, 20 px apart, some columns counting upwards.
-constexpr Row dot(int i)
-{
-    struct Column { int first, left, top, step; };
-    constexpr Column cols[] = {{0, 5, 573, 20}, {12, 25, 593, 20}, {24, 45, 833, -20}, {36, 83, 653, 20}, {48, 63, 853, -20}};
+constexpr Row dot(int i) {
+    struct Column {
+        int first, left, top, step;
+    };
+    constexpr Column cols[] = {
+        {0, 5, 573, 20}, {12, 25, 593, 20}, {24, 45, 833, -20}, {36, 83, 653, 20}, {48, 63, 853, -20}};
     const Column& c = cols[i / 12];
-    return {NAMED(dotD), .index = i, .geometry = {c.left, c.top + c.step * (i - c.first), 6, 6}, .color = kEdge,
-            .fill = kYellow, .borderWidth = 1};
+    return {NAMED(dotD),    .index = i,      .geometry = {c.left, c.top + c.step * (i - c.first), 6, 6},
+            .color = kEdge, .fill = kYellow, .borderWidth = 1};
 }
 
-constexpr Row segment(int i)
-{
-    struct Column { int first, x1, y1; };
+constexpr Row segment(int i) {
+    struct Column {
+        int first, x1, y1;
+    };
     constexpr Column cols[] = {{0, 3, 890}, {12, 115, 910}, {24, 11, 1172}, {36, 123, 1192}, {48, 239, 1204}};
     const Column& c = cols[std::min(i / 12, 4)];
     const int y1 = c.y1 + 20 * (i - c.first);
     return {NAMED(linDot), .index = i, .color = kBlack, .line = {c.x1, y1, c.x1 + 100, y1 + 50, 3}};
 }
 
-constexpr Row egg(int i)
-{
-    const plat::Geometry g = i == 0 ? plat::Geometry{280, 661, 22, 29} : plat::Geometry{287 + 20 * i, 662 + 20 * i, 22, 29};
+constexpr Row egg(int i) {
+    const plat::Geometry g =
+        i == 0 ? plat::Geometry{280, 661, 22, 29} : plat::Geometry{287 + 20 * i, 662 + 20 * i, 22, 29};
     return {NAMED(cnvEggz), .index = i, .geometry = g, .picture = &imgPEgg00, .visible = false};
 }
 
-constexpr Row divider(int i)
-{
-    return {NAMED(recDiv), .index = i, .geometry = {487 + 20 * i, 625 + 20 * i, 4, 100}, .fill = kGrey, .borderWidth = 0};
+constexpr Row divider(int i) {
+    return {NAMED(recDiv), .index = i, .geometry = {487 + 20 * i, 625 + 20 * i, 4, 100}, .fill = kGrey,
+            .borderWidth = 0};
 }
 
 // clang-format off
@@ -141,8 +146,7 @@ constexpr auto kDotsUp = run<36, 47>(dot);
 constexpr auto kLastDotsDown = run<59, 48>(dot);
 constexpr auto kSegmentsAbove = run<24, 58>(segment);
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::View: b.action(&Win::optCum_Action); break;
@@ -161,8 +165,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e)
 
 } // namespace
 
-void dlgPaintStatsSnap::CreateControls()
-{
+void dlgPaintStatsSnap::CreateControls() {
     plat::buildDesign(*this, kViewsAndLegend.rows, bindEvents);
     plat::buildDesign(*this, kSegmentsBelow.rows, bindEvents);
     plat::buildDesign(*this, kFrame.rows, bindEvents);

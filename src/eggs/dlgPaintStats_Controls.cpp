@@ -18,34 +18,34 @@ constexpr int kEggs = 12, kDividers = 11;
 const char* const kFont = "Arial Black";
 
 // A bar's designed place, in columns of 20 running down and (from the third) back up.
-plat::Geometry barPlace(int i)
-{
+plat::Geometry barPlace(int i) {
     const int c = i / 20, r = i % 20;
     const int top = c == 0 || c % 2 == 1 ? 606 + 20 * (c + r) : 986 + 20 * (c - r);
     return {53 + 20 * c, top, 4, 100};
 }
 
-Row bar(int i)
-{
-    return {PLAT_MEMBER(Row, recPitch), .index = i, .geometry = barPlace(i), .fill = qRgb(255, 255, 0),
-            .topLeft = qRgb(128, 255, 255), .bottomRight = qRgb(0, 64, 128), .borderWidth = 1};
+Row bar(int i) {
+    return {PLAT_MEMBER(Row, recPitch),
+            .index = i,
+            .geometry = barPlace(i),
+            .fill = qRgb(255, 255, 0),
+            .topLeft = qRgb(128, 255, 255),
+            .bottomRight = qRgb(0, 64, 128),
+            .borderWidth = 1};
 }
 
-Row egg(int n, int left, int top)
-{
+Row egg(int n, int left, int top) {
     return {PLAT_MEMBER(Row, cnvEggz), .index = n, .geometry = {left, top, 22, 29}, .picture = &imgPEgg00,
             .visible = false};
 }
 
-Row sizeButton(int i, plat::Geometry g, plat::PictureFn picture)
-{
+Row sizeButton(int i, plat::Geometry g, plat::PictureFn picture) {
     return {PLAT_MEMBER(Row, cnvSnap), .index = i, .geometry = g, .picture = picture, .events = Events::Size};
 }
 
 using Table = plat::DesignRows<Row, kControls>;
 
-Table makeTable()
-{
+Table makeTable() {
     Table t;
     t.add(sizeButton(0, {395, 95, 14, 29}, &imgPntScr0));
     for (int i = 0; i < kBars; ++i) t.add(bar(i));
@@ -79,8 +79,7 @@ Table makeTable()
     return t;
 }
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::Size:
@@ -100,16 +99,14 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e)
 
 } // namespace
 
-void dlgPaintStats::Layout()
-{
+void dlgPaintStats::Layout() {
     setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Pitch Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
     MenuBarVisible = false;
 }
 
-void dlgPaintStats::CreateControls()
-{
+void dlgPaintStats::CreateControls() {
     static const Table kTable = makeTable();
     plat::buildDesign(*this, kTable, bindEvents);
 }

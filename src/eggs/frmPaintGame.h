@@ -29,41 +29,41 @@ public:
     static frmPaintGame* existing() { return plat::Window::existing<frmPaintGame>(); }
 
     // ---- the game's state (every value starts at 0, false or empty unless given)
-    int iSavX = 0, iSavY = 0;            // grab point inside the egg being dragged
-    bool bDragFresh = false;             // the resting dragged egg has been redrawn once
-    int iVatDrop = 0;                    // vat under the selected egg; -1 none
-    int iVatQty = 1;                     // highest vat index in play: level index + 1
-    int iEggDrag = 0;                    // the selected egg; -1 none
-    std::vector<int> iEggs{0};           // hidden pitch 0..179 of each egg
-    int iEggsInPlay = 0;                 // eggs still to be boxed minus one; -1 after the last
-    std::vector<int> iRgns;              // the game's category boundaries, ascending
-    int iCartonEggCyc = 0;               // carton place of the next boxed egg, 0..12
+    int iSavX = 0, iSavY = 0;  // grab point inside the egg being dragged
+    bool bDragFresh = false;   // the resting dragged egg has been redrawn once
+    int iVatDrop = 0;          // vat under the selected egg; -1 none
+    int iVatQty = 1;           // highest vat index in play: level index + 1
+    int iEggDrag = 0;          // the selected egg; -1 none
+    std::vector<int> iEggs{0}; // hidden pitch 0..179 of each egg
+    int iEggsInPlay = 0;       // eggs still to be boxed minus one; -1 after the last
+    std::vector<int> iRgns;    // the game's category boundaries, ascending
+    int iCartonEggCyc = 0;     // carton place of the next boxed egg, 0..12
     bool bGameOn = false;
-    int iMovX = 0, iMovY = 0;            // target of the egg's flight; a falling carton's top
-    bool bCorrect = false;               // the flying egg was right: it goes into the carton
-    std::array<int, 6> iEggsRow{};       // left offsets of a carton row's six places
-    int iCartonCt = 0;                   // closed cartons on the belt, 0..9
-    int iDropCyc = 0;                    // step of a carton fall; 0 none
-    int iBounceCyc = 0;                  // step of the landing bounce
-    int iVatTop = 0;                     // top of the vat row
-    int iEgBoxRight = 0;                 // egg field: lefts 10..iEgBoxRight,
-    int iEgBoxBot = 0;                   //   tops iEgBoxTop..iEgBoxBot
-    int iCartLeft = 0, iCartTop = 0;     // the open carton standing on the belt
-    bool bDragger = false;               // an egg is held by the mouse
+    int iMovX = 0, iMovY = 0;        // target of the egg's flight; a falling carton's top
+    bool bCorrect = false;           // the flying egg was right: it goes into the carton
+    std::array<int, 6> iEggsRow{};   // left offsets of a carton row's six places
+    int iCartonCt = 0;               // closed cartons on the belt, 0..9
+    int iDropCyc = 0;                // step of a carton fall; 0 none
+    int iBounceCyc = 0;              // step of the landing bounce
+    int iVatTop = 0;                 // top of the vat row
+    int iEgBoxRight = 0;             // egg field: lefts 10..iEgBoxRight,
+    int iEgBoxBot = 0;               //   tops iEgBoxTop..iEgBoxBot
+    int iCartLeft = 0, iCartTop = 0; // the open carton standing on the belt
+    bool bDragger = false;           // an egg is held by the mouse
     int iEgBoxTop = 0;
-    int iNewEggCyc = 0;                  // the egg now laid
-    std::vector<std::array<int, 2>> iNewEgg;  // each egg's field spot: left, top
-    bool bNewEggs = false;               // the hen is laying
-    int iNewEggSpd = 0;                  // divisor of the laid egg's next step, 5 down to 1
+    int iNewEggCyc = 0;                      // the egg now laid
+    std::vector<std::array<int, 2>> iNewEgg; // each egg's field spot: left, top
+    bool bNewEggs = false;                   // the hen is laying
+    int iNewEggSpd = 0;                      // divisor of the laid egg's next step, 5 down to 1
     int iScoreTotal = 0;
-    int iScoreMult = 0;                  // 1..12 in a game
-    int iScoreTick = 0;                  // right answers in a row toward the next multiplier
-    bool bPreDone = false;               // the end slide has booked the game
-    std::array<std::array<int, 2>, paint::kPitches> iStatsCur{};  // first drops: judged, right
-    std::vector<bool> bStatsTried;       // per egg: its first drop has been tallied
-    bool bRestarter = false;             // the running end slide ends a restarted game
-    bool bScoreNew = false;              // the game just ended reached the top five
-    int iEggsCreated = 0;                // highest egg control made so far
+    int iScoreMult = 0;                                          // 1..12 in a game
+    int iScoreTick = 0;                                          // right answers in a row toward the next multiplier
+    bool bPreDone = false;                                       // the end slide has booked the game
+    std::array<std::array<int, 2>, paint::kPitches> iStatsCur{}; // first drops: judged, right
+    std::vector<bool> bStatsTried;                               // per egg: its first drop has been tallied
+    bool bRestarter = false;                                     // the running end slide ends a restarted game
+    bool bScoreNew = false;                                      // the game just ended reached the top five
+    int iEggsCreated = 0;                                        // highest egg control made so far
 
     // The shuffle of the egg pitches; never the shared generator. Tests seed it.
     plat::Random shuffle;
@@ -147,7 +147,7 @@ public:
     void Event_Close() override;
     bool Event_KeyDown(const QString& key) override;
     void Event_EnableMenuItems() override;
-    void Event_CloseRequest() override;  // as Quit
+    void Event_CloseRequest() override; // as Quit
 
     // ---- menu handlers
     bool _mnuPntQuit_Action();
@@ -205,10 +205,10 @@ public:
 private:
     plat::MenuItem* menuItem(const char* name, int index = -1) const;
     void setInstruction(const QString& text);
-    void showMultiplier();               // the sign and the streak cups from the score
-    void restFinger();                   // the START finger back at its place beside the hen
-    plat::Canvas* nextCartonPlace() const;   // the carton place of the next boxed egg
-    void endDrag();                      // the pointer back, no egg held
+    void showMultiplier();                 // the sign and the streak cups from the score
+    void restFinger();                     // the START finger back at its place beside the hen
+    plat::Canvas* nextCartonPlace() const; // the carton place of the next boxed egg
+    void endDrag();                        // the pointer back, no egg held
     void loadFiles();
     void applyOptionsToMenus();
 };

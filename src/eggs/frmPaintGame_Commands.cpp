@@ -191,8 +191,8 @@ void frmPaintGame::StatExport() {
     }
     const QString path = QDir(plat::Folders::desktop()).filePath(paint::kExportFileName);
     auto fail = [&](const QString& reason) {
-        plat::MsgBox(QStringLiteral("The stats file could not be written.") + QStringLiteral("\n") + QDir::toNativeSeparators(path) +
-                         QStringLiteral("\n") + reason,
+        plat::MsgBox(QStringLiteral("The stats file could not be written.") + QStringLiteral("\n") +
+                         QDir::toNativeSeparators(path) + QStringLiteral("\n") + reason,
                      16, kTitle);
     };
     if (QFileInfo(path).isDir()) {

@@ -4,9 +4,9 @@
 #include "eggs/PaintHooks.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/MsgBox.h"
+#include "shared/Counters.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
-#include "shared/Counters.h"
 
 namespace {
 const QString kTitle = QString::fromLatin1(paint::kGameName);
@@ -68,7 +68,7 @@ void frmPaintGame::GameEndPre() {
         bScoreNew = true;
         paint::ShowHighScores();
     }
-    tmrInstrux->Mode = 0;                // the last verdict's hint would come back over the invitation
+    tmrInstrux->Mode = 0; // the last verdict's hint would come back over the invitation
     setInstruction(QStringLiteral("Click START to begin a new game."));
 }
 

@@ -13,14 +13,14 @@
 
 namespace {
 constexpr int kOff = 0, kRepeating = 2;
-constexpr int kDropDivisor = 5;          // a judged egg covers a fifth of the way left per step
-constexpr int kLayDivisor = 5;           // a laid egg sets off with this divisor, then 4, 3, 2, 1
-constexpr int kCartonsPerSlide = 9;      // the ninth closed carton sends the stack away
+constexpr int kDropDivisor = 5;     // a judged egg covers a fifth of the way left per step
+constexpr int kLayDivisor = 5;      // a laid egg sets off with this divisor, then 4, 3, 2, 1
+constexpr int kCartonsPerSlide = 9; // the ninth closed carton sends the stack away
 constexpr int kEggsPerCarton = 12;
 constexpr int kFrontPlaces = 6;
-constexpr int kFrontRowDown = 69, kBackRowDown = 45;   // egg places below the open carton's top
+constexpr int kFrontRowDown = 69, kBackRowDown = 45; // egg places below the open carton's top
 constexpr int kSlideStep = 10;
-constexpr int kFallAbove = 5;            // a new carton starts just above the window
+constexpr int kFallAbove = 5; // a new carton starts just above the window
 constexpr std::array<int, 7> kBounce{0, 7, 4, 1, -1, -4, -7};
 constexpr int kFingerStep = 5;
 constexpr int kFingerRestBelowHen = 44;
@@ -99,7 +99,7 @@ plat::Canvas* frmPaintGame::nextCartonPlace() const {
 }
 
 plat::PicturePtr frmPaintGame::GiveCartonPic(const plat::PicturePtr& egg) const {
-    int k = paint::kDyes;                // no match: the number-15 picture
+    int k = paint::kDyes; // no match: the number-15 picture
     for (int i = 1; i < paint::kDyes; ++i)
         if (egg == paint::eggPicture(i)) {
             k = i;
@@ -137,7 +137,8 @@ void frmPaintGame::CartonClose() {
 void frmPaintGame::CartonSlide() {
     tmrCartonSlide->Mode = kRepeating;
     cnvSlider->Backdrop = cnvSlider->Backdrop == imgConveyor1() ? imgConveyor2() : imgConveyor1();
-    for (int i = 0; i <= cnvCartonClosed.highest(); ++i) cnvCartonClosed(i)->Left = cnvCartonClosed(i)->Left + kSlideStep;
+    for (int i = 0; i <= cnvCartonClosed.highest(); ++i)
+        cnvCartonClosed(i)->Left = cnvCartonClosed(i)->Left + kSlideStep;
     if ((iEggsInPlay < 1 || bRestarter) && !bPreDone) {
         if (!bRestarter) {
             lblWinner->Visible = true;

@@ -19,7 +19,7 @@ constexpr int kFieldLeft = 10;
 
 bool frmPaintGame::cnvEgg_MouseDown(int index, int x, int y) {
     if (!CheckAnim()) return false;
-    cnvEgg(index)->BringToFront();       // the egg in the hand passes over the vats and eggs
+    cnvEgg(index)->BringToFront(); // the egg in the hand passes over the vats and eggs
     CliqEgg(index, x, y);
     return true;
 }
@@ -80,7 +80,8 @@ bool frmPaintGame::cnvVat_MouseDown(int index, int, int) {
 // ---- picking and playing
 
 void frmPaintGame::CliqEgg(int egg, int x, int y) {
-    const QString hint = iCartonEggCyc % 3 == 0 ? QStringLiteral("\n\nYou can also use the keyboard shortcuts.") : QString();
+    const QString hint =
+        iCartonEggCyc % 3 == 0 ? QStringLiteral("\n\nYou can also use the keyboard shortcuts.") : QString();
     setPointerHidden(true);
     iSavX = x;
     iSavY = y;
@@ -108,10 +109,10 @@ void frmPaintGame::CheqCollision(int top, int left, int height, int width) {
     int hit = -1, hits = 0;
     for (int v = 0; v <= iVatQty; ++v) {
         plat::Canvas* vat = cnvVat(v);
-        const bool rows = strictlyIn(top, vat->Top, vat->Top + vat->Height) ||
-                          strictlyIn(bottom, vat->Top, vat->Top + vat->Height);
-        const bool cols = strictlyIn(left, vat->Left, vat->Left + vat->Width) ||
-                          strictlyIn(right, vat->Left, vat->Left + vat->Width);
+        const bool rows =
+            strictlyIn(top, vat->Top, vat->Top + vat->Height) || strictlyIn(bottom, vat->Top, vat->Top + vat->Height);
+        const bool cols =
+            strictlyIn(left, vat->Left, vat->Left + vat->Width) || strictlyIn(right, vat->Left, vat->Left + vat->Width);
         if (rows && cols) {
             hit = v;
             ++hits;
@@ -133,8 +134,8 @@ void frmPaintGame::EggDrop() {
     if (!egg) return;
     bool right = false;
     if (v == -1) {
-        const bool onField = egg->Left > kFieldLeft && egg->Left < iEgBoxRight && egg->Top > iEgBoxTop &&
-                             egg->Top < iEgBoxBot;
+        const bool onField =
+            egg->Left > kFieldLeft && egg->Left < iEgBoxRight && egg->Top > iEgBoxTop && egg->Top < iEgBoxBot;
         if (onField) {
             egg->Backdrop = imgPEgg00();
             iEggDrag = -1;
@@ -169,6 +170,6 @@ void frmPaintGame::EggDrop() {
     bCorrect = right;
     if (v >= 0) ScoreAdd(right);
     iVatDrop = -1;
-    egg->BringToFront();                 // a key-dyed egg flies over the vats and the carton too
+    egg->BringToFront(); // a key-dyed egg flies over the vats and the carton too
     EggMove();
 }

@@ -3,11 +3,11 @@
 // files the game's first-drop tallies, and the menu asks whether the level-up test is earned.
 #include "eggs/frmPaintGame.h"
 #include "platform/Format.h"
+#include "shared/Counters.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include <algorithm>
-#include "shared/Counters.h"
 
 void frmPaintGame::ScoreAdd(bool right) {
     paint::Score s{iScoreTotal, iScoreMult, iScoreTick};
@@ -24,7 +24,9 @@ void frmPaintGame::showMultiplier() {
     cnvMultEgg->Backdrop = welMult(iScoreMult)->Image;
     for (int i = 0; i < paint::kStreakBoxes; ++i) {
         const paint::Box b = paint::streakBox(s, i);
-        const plat::PicturePtr pic = b == paint::Box::Ticked ? imgMultChk() : b == paint::Box::Open ? imgMultBlk() : imgMultCup();
+        const plat::PicturePtr pic = b == paint::Box::Ticked ? imgMultChk()
+                                     : b == paint::Box::Open ? imgMultBlk()
+                                                             : imgMultCup();
         if (cnvMultTick(i)->Backdrop != pic) cnvMultTick(i)->Backdrop = pic;
     }
 }

@@ -28,24 +28,24 @@ public:
     static frmPaintLvlUp* existing() { return plat::Window::existing<frmPaintLvlUp>(); }
 
     // ---- the test's state (every value starts at 0, false or empty)
-    int iTestLvl = 0;                    // level index of the test
-    lvlup::Plan iTestTwins;              // the trial plan, in presentation order
-    std::vector<int> iBounds;            // 0 and the level's boundaries, ascending
-    int iInstruxCyc = 0;                 // the instruction step shown next
-    int iTestCyc = 0;                    // the trial presented or answered
-    int iConveyCyc = 0;                  // conveyor steps of the current egg; 0 brings a new egg
-    int iConveyRate = 0;                 // the current egg's step in pixels
-    int iPlayCyc = 0;                    // phase 0..3 of the pair's playback
-    lvlup::Demos iDemoTwins{};           // the eight demonstration pairs
-    int iDemoCyc = 0;                    // the demonstration pair in play
-    bool bInstruxTime = false;           // the instructions and demonstration run
-    int iPushCyc = 0;                    // hint ticks since the green button was last used
-    bool bDragTime = false;              // the current pair waits for its answer
-    std::array<int, 2> iPrev{};          // grab point of a dragged egg, egg-relative
-    std::array<int, 2> iNest{};          // where the flying egg is heading (left, top)
-    bool bGameOver = false;              // the test is complete
-    bool bEggUp = false;                 // the flying egg carries an accepted answer
-    int iTestSnap = 0;                   // game size of the test
+    int iTestLvl = 0;           // level index of the test
+    lvlup::Plan iTestTwins;     // the trial plan, in presentation order
+    std::vector<int> iBounds;   // 0 and the level's boundaries, ascending
+    int iInstruxCyc = 0;        // the instruction step shown next
+    int iTestCyc = 0;           // the trial presented or answered
+    int iConveyCyc = 0;         // conveyor steps of the current egg; 0 brings a new egg
+    int iConveyRate = 0;        // the current egg's step in pixels
+    int iPlayCyc = 0;           // phase 0..3 of the pair's playback
+    lvlup::Demos iDemoTwins{};  // the eight demonstration pairs
+    int iDemoCyc = 0;           // the demonstration pair in play
+    bool bInstruxTime = false;  // the instructions and demonstration run
+    int iPushCyc = 0;           // hint ticks since the green button was last used
+    bool bDragTime = false;     // the current pair waits for its answer
+    std::array<int, 2> iPrev{}; // grab point of a dragged egg, egg-relative
+    std::array<int, 2> iNest{}; // where the flying egg is heading (left, top)
+    bool bGameOver = false;     // the test is complete
+    bool bEggUp = false;        // the flying egg carries an accepted answer
+    int iTestSnap = 0;          // game size of the test
     // An egg is held by the mouse for this trial (see heldTrial()); -1 when none is.
     int iHeldTrial = -1;
 
@@ -105,7 +105,7 @@ public:
     // ---- window events
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the red button
+    void Event_CloseRequest() override; // as the red button
 
     // ---- the plan (frmPaintLvlUp_Plan.cpp)
     void InitLevelUp();
@@ -113,7 +113,7 @@ public:
     void MakeTwins();
 
     // ---- the presentation (frmPaintLvlUp_Trial.cpp)
-    bool CheqTrial() const;              // nothing moves or sounds
+    bool CheqTrial() const; // nothing moves or sounds
     void ButGo();
     void EggConvey();
     void PlayTwins();
@@ -140,7 +140,7 @@ public:
     int currentTrial() const;
 
 private:
-    plat::Random shuffle_;               // the plan's permutation; seeded by the hooks in tests
+    plat::Random shuffle_; // the plan's permutation; seeded by the hooks in tests
     // Where an egg stops on the belt and waits for its answer (left, top).
     std::array<int, 2> beltStop() const;
     // The three picture buttons: the pressed picture when the press is taken; the up picture

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kRepeating = 2;
-constexpr int kFlightDivisor = 5;        // a fifth of the distance left at every step
+constexpr int kFlightDivisor = 5; // a fifth of the distance left at every step
 constexpr int kAbandonQuestion = 289, kNote = 64, kCancel = 2;
 const QString kTitle = QString::fromLatin1(paint::kGameName);
 const QString kEol = QStringLiteral("\n");
@@ -24,27 +24,21 @@ const QString kEol = QStringLiteral("\n");
 lvlup::Box boxOf(const plat::Control* c) { return {c->Left, c->Top, c->Width, c->Height}; }
 } // namespace
 
-plat::Canvas* frmPaintLvlUp::GiveEgg() const
-{
-    return bInstruxTime ? cnvEggDemo(iDemoCyc) : cnvEggTwin(iTestCyc);
-}
+plat::Canvas* frmPaintLvlUp::GiveEgg() const { return bInstruxTime ? cnvEggDemo(iDemoCyc) : cnvEggTwin(iTestCyc); }
 
-void frmPaintLvlUp::DragTwin(int x, int y, plat::Canvas* egg)
-{
+void frmPaintLvlUp::DragTwin(int x, int y, plat::Canvas* egg) {
     egg->Left = egg->Left + x - iPrev[0];
     egg->Top = egg->Top + y - iPrev[1];
     egg->Refresh();
 }
 
-int frmPaintLvlUp::DropArea(const plat::Canvas* egg) const
-{
+int frmPaintLvlUp::DropArea(const plat::Canvas* egg) const {
     return lvlup::dropArea(egg->Left, egg->Top, prgEgg->Top, recMid->Left);
 }
 
-void frmPaintLvlUp::DropTwin(int, int, int nest)
-{
+void frmPaintLvlUp::DropTwin(int, int, int nest) {
     bEggUp = false;
-    bool right = !bInstruxTime;          // the test takes every answer
+    bool right = !bInstruxTime; // the test takes every answer
     plat::Canvas* egg = GiveEgg();
     if (nest >= lvlup::kNoNest) nest = DropArea(egg);
     iNest = beltStop();
@@ -64,8 +58,7 @@ void frmPaintLvlUp::DropTwin(int, int, int nest)
     NestConvey();
 }
 
-void frmPaintLvlUp::NestConvey()
-{
+void frmPaintLvlUp::NestConvey() {
     tmrNestConvey->Mode = kRepeating;
     plat::Canvas* egg = GiveEgg();
     const int tx = iNest[0], ty = iNest[1];
@@ -98,15 +91,17 @@ void frmPaintLvlUp::NestConvey()
                 ButGo();
             } else {
                 tmrPushIt->Mode = kRepeating;
-                lblInstrux->Text = kEol + kEol + QStringLiteral("Click the green") + kEol + QStringLiteral("button to continue");
+                lblInstrux->Text =
+                    kEol + kEol + QStringLiteral("Click the green") + kEol + QStringLiteral("button to continue");
             }
         } else {
             ++iDemoCyc;
             if (iDemoCyc < 3 || iDemoCyc > lvlup::kDemoPairs - 1) {
                 GiveInstrux();
             } else {
-                lblInstrux->Text = kEol + kEol + QStringLiteral("Click the green button") + kEol + QStringLiteral("to continue.") +
-                                   kEol + kEol + QStringLiteral("You may also press ENTER.");
+                lblInstrux->Text = kEol + kEol + QStringLiteral("Click the green button") + kEol +
+                                   QStringLiteral("to continue.") + kEol + kEol +
+                                   QStringLiteral("You may also press ENTER.");
                 PushIt();
             }
         }
@@ -116,15 +111,13 @@ void frmPaintLvlUp::NestConvey()
     bEggUp = false;
 }
 
-void frmPaintLvlUp::StatPoke(int nest)
-{
+void frmPaintLvlUp::StatPoke(int nest) {
     const int n = iTestCyc;
     if (n < 0 || n >= lvlup::kMaxTrials || n >= int(iTestTwins.size())) return;
     lvlup::writeRecord({iTestLvl, iTestSnap}, n, lvlup::recordFor(iTestTwins[n], nest));
 }
 
-void frmPaintLvlUp::GameEndCP()
-{
+void frmPaintLvlUp::GameEndCP() {
     bGameOver = true;
     const lvlup::Opened o = lvlup::afterCompleted(iTestLvl, modVars::iPaintSnapLvl(iTestLvl));
     iTestLvl = o.level;
@@ -150,8 +143,7 @@ void frmPaintLvlUp::GameEndCP()
     lblRedBut->Text = QStringLiteral("\u25C4 Click here to exit");
 }
 
-void frmPaintLvlUp::ButStop()
-{
+void frmPaintLvlUp::ButStop() {
     if (!bGameOver) {
         if (plat::MsgBox(QStringLiteral("Abandon your leveling up?"), kAbandonQuestion, kTitle) == kCancel) return;
     } else {

@@ -5,8 +5,7 @@
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
 
-void frmPaintLvlUp::Layout()
-{
+void frmPaintLvlUp::Layout() {
     setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Level Up"));
     setSize(659, 425);
     frame = plat::Frame::Document;
@@ -74,8 +73,7 @@ const Row kDesign[] = {
 
 #undef NAMED
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::OK: b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp); break;

@@ -38,8 +38,7 @@ constexpr int kStepCount = int(sizeof(kSteps) / sizeof(kSteps[0]));
 constexpr int kFirstPairStep = 10, kLastPairStep = kFirstPairStep + lvlup::kDemoPairs - 3;
 constexpr int kFirstDemoRowOfPairSteps = 2;
 
-QString pairText(int kind)
-{
+QString pairText(int kind) {
     const bool same = kind == lvlup::kSameNest;
     QString t = QStringLiteral("These eggs are ") + (same ? QStringLiteral("the SAME") : QStringLiteral("DIFFERENT")) +
                 QStringLiteral(".") + kEol + QStringLiteral("Drag them to the ") +
@@ -52,8 +51,7 @@ QString pairText(int kind)
 
 void frmPaintLvlUp::MakeDemos() { iDemoTwins = lvlup::makeDemos(iTestTwins); }
 
-void frmPaintLvlUp::GiveInstrux()
-{
+void frmPaintLvlUp::GiveInstrux() {
     const int n = iInstruxCyc;
     if (n < 0 || n >= kStepCount) return;
     const bool pairStep = n >= kFirstPairStep && n <= kLastPairStep;
@@ -90,8 +88,7 @@ void frmPaintLvlUp::GiveInstrux()
     iInstruxCyc = n + 1;
 }
 
-void frmPaintLvlUp::SkipDemo()
-{
+void frmPaintLvlUp::SkipDemo() {
     if (!CheqTrial() || bDragTime) return;
     bInstruxTime = false;
     iPushCyc = 0;
@@ -101,7 +98,8 @@ void frmPaintLvlUp::SkipDemo()
     lblSkip->Visible = false;
     chkAnim->Enabled = true;
     chkAutoPlay->Enabled = true;
-    for (plat::Control* c : std::initializer_list<plat::Control*>{lblDiff(0), lblDiff(1), lblSame(0), lblSame(1), cnvChkDiff(0),
-                                                               cnvChkDiff(1), cnvChkSame(0), cnvChkSame(1)})
+    for (plat::Control* c :
+         std::initializer_list<plat::Control*>{lblDiff(0), lblDiff(1), lblSame(0), lblSame(1), cnvChkDiff(0),
+                                               cnvChkDiff(1), cnvChkSame(0), cnvChkSame(1)})
         c->Visible = true;
 }

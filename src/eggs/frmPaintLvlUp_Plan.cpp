@@ -20,8 +20,7 @@ int xxDraw(int lo, int hi) { return modVars::XX.InRange(lo, hi); }
 
 frmPaintLvlUp::frmPaintLvlUp() : shuffle_(lvlup::shuffleSeed()) {}
 
-void frmPaintLvlUp::InitLevelUp()
-{
+void frmPaintLvlUp::InitLevelUp() {
     const lvlup::Slot slot = lvlup::testSlot(progressNow());
     iTestLvl = slot.level;
     iTestSnap = slot.size;
@@ -38,16 +37,14 @@ void frmPaintLvlUp::InitLevelUp()
     PushIt();
 }
 
-void frmPaintLvlUp::CheqSensitive()
-{
+void frmPaintLvlUp::CheqSensitive() {
     const auto prev = lvlup::previousTest(lvlup::testSlot(progressNow()));
-    if (!prev) return;                   // the first test: the stored flag stands, nothing is saved
+    if (!prev) return; // the first test: the stored flag stands, nothing is saved
     modVars::bPaintSensitive = lvlup::reachesSensitivity(recordsOf(*prev), prev->level);
     modInputOutput::IOPaintScores(true);
 }
 
-void frmPaintLvlUp::MakeTwins()
-{
+void frmPaintLvlUp::MakeTwins() {
     iTestTwins = lvlup::buildPlan(iTestLvl, modVars::bPaintSensitive, boundariesNow(), xxDraw);
     lvlup::shuffle(iTestTwins, [this](int lo, int hi) { return shuffle_.InRange(lo, hi); });
     prgEgg->Maximum = int(iTestTwins.size());

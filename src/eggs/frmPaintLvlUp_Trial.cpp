@@ -13,63 +13,60 @@
 
 namespace {
 constexpr int kRepeating = 2;
-constexpr int kRideAbove = 18;           // the egg rides this far above the belt's top
-constexpr int kStopBeforeMid = 18;       // and stops this far left of the divider
+constexpr int kRideAbove = 18;     // the egg rides this far above the belt's top
+constexpr int kStopBeforeMid = 18; // and stops this far left of the divider
 constexpr int kBeltStep = 10;
-constexpr int kSlowDownWithin = 20;      // px before the stop point where each step shrinks by 2
+constexpr int kSlowDownWithin = 20; // px before the stop point where each step shrinks by 2
 constexpr int kHintHiddenTicks = 19;
 constexpr int kArrow = 0, kFinger = 1;
 const QString kReturn = QStringLiteral("\r");
 const QString kTitle = QString::fromLatin1(paint::kGameName);
 } // namespace
 
-void frmPaintLvlUp::Event_Open()
-{
+void frmPaintLvlUp::Event_Open() {
     setBackColor(modVars::BC);
     InitLevelUp();
 }
 
-bool frmPaintLvlUp::Event_KeyDown(const QString& key)
-{
+bool frmPaintLvlUp::Event_KeyDown(const QString& key) {
     KeePress(key);
     return false;
 }
 
-bool frmPaintLvlUp::CheqTrial() const
-{
+bool frmPaintLvlUp::CheqTrial() const {
     return tmrEggConvey->Mode == 0 && tmrPlayTwins->Mode == 0 && tmrNestConvey->Mode == 0;
 }
 
-int frmPaintLvlUp::currentTrial() const
-{
-    return bInstruxTime ? iDemoCyc : lvlup::kDemoPairs + 1 + iTestCyc;
-}
+int frmPaintLvlUp::currentTrial() const { return bInstruxTime ? iDemoCyc : lvlup::kDemoPairs + 1 + iTestCyc; }
 
 // ---- the picture buttons: pressed only while nothing moves, sounds or waits for an answer;
 // each acts on a release strictly inside it
 
-bool frmPaintLvlUp::buttonDown(plat::Canvas* button, const plat::PicturePtr& pressed)
-{
+bool frmPaintLvlUp::buttonDown(plat::Canvas* button, const plat::PicturePtr& pressed) {
     if (!CheqTrial() || bDragTime) return false;
     button->Backdrop = pressed;
     return true;
 }
 
-bool frmPaintLvlUp::buttonUp(plat::Canvas* button, const plat::PicturePtr& up, int x, int y)
-{
+bool frmPaintLvlUp::buttonUp(plat::Canvas* button, const plat::PicturePtr& up, int x, int y) {
     button->Backdrop = up;
     return modLookups::CheckMouseUp(button->Height, button->Width, x, y);
 }
 
 bool frmPaintLvlUp::cnvOK_MouseDown(int, int) { return buttonDown(cnvOK, imgPntStartButDn()); }
-void frmPaintLvlUp::cnvOK_MouseUp(int x, int y) { if (buttonUp(cnvOK, imgPntStartButUp(), x, y)) ButGo(); }
+void frmPaintLvlUp::cnvOK_MouseUp(int x, int y) {
+    if (buttonUp(cnvOK, imgPntStartButUp(), x, y)) ButGo();
+}
 bool frmPaintLvlUp::cnvNok_MouseDown(int, int) { return buttonDown(cnvNok, imgPntButDn()); }
-void frmPaintLvlUp::cnvNok_MouseUp(int x, int y) { if (buttonUp(cnvNok, imgPntButUp(), x, y)) ButStop(); }
+void frmPaintLvlUp::cnvNok_MouseUp(int x, int y) {
+    if (buttonUp(cnvNok, imgPntButUp(), x, y)) ButStop();
+}
 bool frmPaintLvlUp::cnvSkip_MouseDown(int, int) { return buttonDown(cnvSkip, imgPntButWtDn()); }
-void frmPaintLvlUp::cnvSkip_MouseUp(int x, int y) { if (buttonUp(cnvSkip, imgPntButWtUp(), x, y)) SkipDemo(); }
+void frmPaintLvlUp::cnvSkip_MouseUp(int x, int y) {
+    if (buttonUp(cnvSkip, imgPntButWtUp(), x, y)) SkipDemo();
+}
 
-void frmPaintLvlUp::ButGo()
-{
+void frmPaintLvlUp::ButGo() {
     iConveyCyc = 0;
     cnvPushIt->Visible = false;
     tmrPushIt->Mode = 0;
@@ -88,13 +85,11 @@ void frmPaintLvlUp::ButGo()
 
 // ---- the belt
 
-std::array<int, 2> frmPaintLvlUp::beltStop() const
-{
+std::array<int, 2> frmPaintLvlUp::beltStop() const {
     return {recMid->Left - kStopBeforeMid, cnvSlider->Top - kRideAbove};
 }
 
-void frmPaintLvlUp::EggConvey()
-{
+void frmPaintLvlUp::EggConvey() {
     tmrEggConvey->Mode = kRepeating;
     plat::Canvas* egg = nullptr;
     if (iConveyCyc == 0) {
@@ -127,8 +122,7 @@ void frmPaintLvlUp::EggConvey()
 
 // ---- the two tones: phase 0 the first sounds, 2 the second, 3 the pair waits for its answer
 
-void frmPaintLvlUp::PlayTwins()
-{
+void frmPaintLvlUp::PlayTwins() {
     tmrPlayTwins->Mode = kRepeating;
     int first = 0, second = 0;
     if (bInstruxTime) {
@@ -148,9 +142,7 @@ void frmPaintLvlUp::PlayTwins()
         modActions::PlayMicro(second);
         egg->Backdrop = imgPEggTwin2();
         break;
-    default:
-        egg->Backdrop = imgPEggTwin0();
-        break;
+    default: egg->Backdrop = imgPEggTwin0(); break;
     }
     if (iPlayCyc < 3) {
         ++iPlayCyc;
@@ -163,8 +155,7 @@ void frmPaintLvlUp::PlayTwins()
 
 // ---- the hint: hidden for 19 ticks, then blinking until the green button is used
 
-void frmPaintLvlUp::PushIt()
-{
+void frmPaintLvlUp::PushIt() {
     tmrPushIt->Mode = kRepeating;
     ++iPushCyc;
     if (iPushCyc > kHintHiddenTicks) cnvPushIt->Visible = !cnvPushIt->Visible;
@@ -172,22 +163,19 @@ void frmPaintLvlUp::PushIt()
 
 // ---- keys: Return the green button; A and L answer SAME and DIFFERENT; G replays a practice pair
 
-void frmPaintLvlUp::KeePress(const QString& key)
-{
+void frmPaintLvlUp::KeePress(const QString& key) {
     if (bGameOver) return;
     const QString k = key.toLower();
     const bool answerOrGo = k == kReturn || k == QStringLiteral("a") || k == QStringLiteral("l");
     const bool replay = k == QStringLiteral("g") && bInstruxTime;
     if (!CheqTrial() || !(answerOrGo || replay)) return;
-    if (iHeldTrial >= 0) return;         // an egg is held by the mouse: its release answers
+    if (iHeldTrial >= 0) return; // an egg is held by the mouse: its release answers
     if (!bDragTime) {
         if (k == kReturn) ButGo();
         return;
     }
-    if (k == QStringLiteral("a"))
-        DropTwin(0, 0, lvlup::kSameNest);
-    else if (k == QStringLiteral("l"))
-        DropTwin(0, 0, lvlup::kDiffNest);
+    if (k == QStringLiteral("a")) DropTwin(0, 0, lvlup::kSameNest);
+    else if (k == QStringLiteral("l")) DropTwin(0, 0, lvlup::kDiffNest);
     else if (k == QStringLiteral("g") && iDemoCyc > 1) {
         iPlayCyc = 0;
         PlayTwins();
@@ -196,16 +184,14 @@ void frmPaintLvlUp::KeePress(const QString& key)
 
 // ---- the eggs: every member of both arrays, eggs already in a nest included
 
-bool frmPaintLvlUp::eggDown(int x, int y)
-{
+bool frmPaintLvlUp::eggDown(int x, int y) {
     if (!bDragTime || !CheqTrial()) return false;
     iPrev = {x, y};
     iHeldTrial = currentTrial();
     return true;
 }
 
-void frmPaintLvlUp::eggUp(int x, int y)
-{
+void frmPaintLvlUp::eggUp(int x, int y) {
     // A release whose press was taken for another trial (it came late, after a lost release)
     // answers nothing.
     const bool forThisTrial = iHeldTrial == currentTrial();
@@ -213,8 +199,7 @@ void frmPaintLvlUp::eggUp(int x, int y)
     if (forThisTrial) DropTwin(x, y, lvlup::kNoNest);
 }
 
-void frmPaintLvlUp::eggEnter(plat::Canvas* egg)
-{
+void frmPaintLvlUp::eggEnter(plat::Canvas* egg) {
     if (bDragTime) egg->MouseCursor = kFinger;
 }
 

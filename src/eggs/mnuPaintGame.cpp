@@ -32,7 +32,8 @@ void buildOptionsMenu(plat::MenuBar& bar) {
     m->add(QStringLiteral("mnuPntInstrux"), QStringLiteral("&Instructions Off"), QStringLiteral("Cmd+I"));
     m->addSeparator(QStringLiteral("UntitledSeparator"));
     m->add(QStringLiteral("mnuPaintShorties"), QStringLiteral("&Keyboard Shortcuts..."), QStringLiteral("Cmd+K"));
-    m->add(QStringLiteral("mnuPaintShortiesShow"), QStringLiteral("&Display Keyboard Shortcuts"), QStringLiteral("Cmd+D"))
+    m->add(QStringLiteral("mnuPaintShortiesShow"), QStringLiteral("&Display Keyboard Shortcuts"),
+           QStringLiteral("Cmd+D"))
         ->AutoEnable = false;
 }
 
@@ -49,8 +50,7 @@ void buildHelpMenu(plat::MenuBar& bar) {
 
 } // namespace
 
-plat::MenuBar* mnuPaintGame()
-{
+plat::MenuBar* mnuPaintGame() {
     return plat::MenuBar::shared(QStringLiteral("mnuPaintGame"), [](plat::MenuBar& bar) {
         buildGameMenu(bar);
         buildOptionsMenu(bar);

@@ -6,23 +6,19 @@
 
 namespace harmonic {
 
-void ShowNewHighScore()
-{
+void ShowNewHighScore() {
     if (!handover::hooked(Handover::NewHighScore)) dlgHarmonicScoreNew::instance()->Show();
 }
 
-void ShowHighScores()
-{
+void ShowHighScores() {
     if (!handover::hooked(Handover::HighScores)) dlgHarmonicScores::OpenAfresh();
 }
 
-void ChooseLevel()
-{
+void ChooseLevel() {
     if (!handover::hooked(Handover::ChooseLevel)) dlgHarmonicLevel::instance()->ShowModal();
 }
 
-void ShowBenchmark()
-{
+void ShowBenchmark() {
     if (!handover::hooked(Handover::Benchmark)) frmHarmonicTest::instance()->Show();
 }
 

@@ -8,13 +8,25 @@
 namespace harmonic {
 
 namespace {
-const char* const kModeNames[9] = {
-    "Two Note", "One Note", "Two Note advanced", "One Note advanced", "Intervals, ascending",
-    "Intervals, descending", "Double Notes", "Combinations", "Everything"};
+const char* const kModeNames[9] = {"Two Note",
+                                   "One Note",
+                                   "Two Note advanced",
+                                   "One Note advanced",
+                                   "Intervals, ascending",
+                                   "Intervals, descending",
+                                   "Double Notes",
+                                   "Combinations",
+                                   "Everything"};
 // The same tiers as the level dialog names them.
-const char* const kLevelTypeNames[9] = {
-    "Two Notes", "One Note", "Two Notes Advanced", "One Note Advanced", "Intervals, ascending",
-    "Intervals, descending", "Double notes", "Combinations", "Everything"};
+const char* const kLevelTypeNames[9] = {"Two Notes",
+                                        "One Note",
+                                        "Two Notes Advanced",
+                                        "One Note Advanced",
+                                        "Intervals, ascending",
+                                        "Intervals, descending",
+                                        "Double notes",
+                                        "Combinations",
+                                        "Everything"};
 
 // A tone distance folded into 1..12 (0 reads as the octave).
 int foldTo12(int v) {
@@ -75,8 +87,7 @@ TileStates tilesFor(int level, int loadCycle, const Order& order) {
     return t;
 }
 
-Question pickRandomNotes(int level, int loadCycle, const Question& previous, const Order& order,
-                         const Draw& draw) {
+Question pickRandomNotes(int level, int loadCycle, const Question& previous, const Order& order, const Draw& draw) {
     Question q;
     q.interval2 = previous.interval2;
     const int m = level % kLevelsPerTier;
@@ -98,10 +109,8 @@ Question pickRandomNotes(int level, int loadCycle, const Question& previous, con
         } else {
             q.mode = tier;
         }
-        if (q.mode == tier && m > 0 && tiered)
-            q.interval = order[draw(0, m)];
-        else
-            q.interval = order[draw(0, 11)];
+        if (q.mode == tier && m > 0 && tiered) q.interval = order[draw(0, m)];
+        else q.interval = order[draw(0, 11)];
     }
     if (q.mode == kCombinations) q.interval = draw(1, 12);
 
@@ -121,7 +130,7 @@ Question pickRandomNotes(int level, int loadCycle, const Question& previous, con
 
     // The first two modes play on middle C; the others on a drawn key.
     q.key = q.mode <= kOneNote ? 60 : draw(57, 67);
-    if (q.mode == kDescending) q.key += 12;   // a descending interval starts an octave up
+    if (q.mode == kDescending) q.key += 12; // a descending interval starts an octave up
 
     if (q.mode == kCombinations && q.interval2 >= 15) {
         q.interval -= 12;
@@ -131,8 +140,8 @@ Question pickRandomNotes(int level, int loadCycle, const Question& previous, con
 }
 
 std::array<int, 3> cadenceFor(const Draw& draw) {
-    if (draw(1, 2) == 1) return {1, 2, 3};   // major
-    return {4, 5, 3};                         // minor
+    if (draw(1, 2) == 1) return {1, 2, 3}; // major
+    return {4, 5, 3};                      // minor
 }
 
 Offsets soundingOffsets(bool atStation, const Question& q, const Answer& a) {
@@ -143,7 +152,7 @@ Offsets soundingOffsets(bool atStation, const Question& q, const Answer& a) {
     }
     if (isLabelMode(q.mode)) {
         o.first = a.label + 1;
-        if (o.first == 12 && q.interval == 0) o.first = 0;   // a tonic box answered with the octave
+        if (o.first == 12 && q.interval == 0) o.first = 0; // a tonic box answered with the octave
         if (isMelodicMode(q.mode)) o.first = 0;
         return o;
     }
@@ -170,8 +179,7 @@ int tileForKey(const QString& key, const std::array<QString, 12>& keys) {
     if (key.isEmpty()) return -1;
     int tile = -1;
     for (int j = 0; j < 12; ++j)
-        if (!keys[j].isEmpty() && key.compare(keys[j], Qt::CaseInsensitive) == 0)
-            tile = j == 0 ? 11 : j - 1;
+        if (!keys[j].isEmpty() && key.compare(keys[j], Qt::CaseInsensitive) == 0) tile = j == 0 ? 11 : j - 1;
     return tile;
 }
 
@@ -209,10 +217,8 @@ int points(int what, int level, int loadCycle, const Order& order) {
     return counters::countAdd(0, int64_t(scoreBase(what, level, order)) * phaseFactor(loadCycle));
 }
 
-int boxInstrument(int chosen, bool randomize, int level, int mode, const std::vector<int>& pool,
-                  const Draw& draw) {
-    if ((randomize || level / 12 > mode) && !pool.empty())
-        return pool[draw(0, int(pool.size()) - 1)];
+int boxInstrument(int chosen, bool randomize, int level, int mode, const std::vector<int>& pool, const Draw& draw) {
+    if ((randomize || level / 12 > mode) && !pool.empty()) return pool[draw(0, int(pool.size()) - 1)];
     return chosen;
 }
 

@@ -5,9 +5,9 @@
 namespace htest {
 
 namespace {
-const char* const kKindNames[kKinds + 1] = {
-    "Two Notes", "One Note", "Two Notes Advanced", "One Note Advanced", "Double Notes",
-    "Double Notes Advanced", "Everything"};
+const char* const kKindNames[kKinds + 1] = {"Two Notes",         "One Note",     "Two Notes Advanced",
+                                            "One Note Advanced", "Double Notes", "Double Notes Advanced",
+                                            "Everything"};
 
 bool validKind(int kind) { return kind >= 0 && kind < kKinds; }
 
@@ -42,7 +42,7 @@ int drawClass(Pool& pool, int& previous, const draw::Draw& draw) {
     for (;;) {
         const int r = draw(0, 11);
         if (r < 0 || r > 11 || pool[size_t(r)] <= 0) continue;
-        if (r == previous && left > 1) continue;   // another class is still left
+        if (r == previous && left > 1) continue; // another class is still left
         --pool[size_t(r)];
         previous = r;
         return r;
@@ -84,9 +84,11 @@ std::vector<int> rightClasses(const Item& item, const std::array<int, 2>& guesse
 }
 
 int tileForKey(const QString& key) {
-    static const struct { const char* keys; int tile; } kMap[] = {
-        {"U", 0}, {"J", 1}, {"I", 2}, {"K", 3}, {"LA", 4}, {"OW", 5}, {";S", 6},
-        {"E", 7}, {"D", 8}, {"R", 9}, {"F", 10}, {" ", 11}};
+    static const struct {
+        const char* keys;
+        int tile;
+    } kMap[] = {{"U", 0},  {"J", 1}, {"I", 2}, {"K", 3}, {"LA", 4}, {"OW", 5},
+                {";S", 6}, {"E", 7}, {"D", 8}, {"R", 9}, {"F", 10}, {" ", 11}};
     if (key.size() != 1) return -1;
     const QChar k = key.at(0).toUpper();
     for (const auto& m : kMap)
@@ -96,9 +98,7 @@ int tileForKey(const QString& key) {
 
 bool releasedInside(int w, int h, int x, int y) { return x > 0 && x <= w && y > 0 && y <= h; }
 
-int putBackLeft(int left, int cycle) {
-    return std::min(left + std::max(1, 30 / std::max(1, cycle)), kTileLeft);
-}
+int putBackLeft(int left, int cycle) { return std::min(left + std::max(1, 30 / std::max(1, cycle)), kTileLeft); }
 
 QString message(int n) {
     switch (n) {
@@ -114,8 +114,8 @@ QString message(int n) {
 QString savedMessage() { return lines({"Your scores have been saved.", "", "Press Enter to restart."}); }
 
 QString notSavedMessage() {
-    return lines({"Your scores could not be saved:",
-                  "the benchmark file in the preferences folder could not be written."});
+    return lines(
+        {"Your scores could not be saved:", "the benchmark file in the preferences folder could not be written."});
 }
 
 QString title(int kind, int stored) {

@@ -17,19 +17,17 @@ constexpr int kCheckLefts[2][6] = {{43, 112, 183, 252, 322, 391}, {43, 112, 181,
 QString tileName(int i) { return QStringLiteral("imgInt%1").arg(i, 2, 10, QLatin1Char('0')); }
 plat::PicturePtr tilePicture(int i) { return pictureByName(tileName(i)); }
 plat::PicturePtr tileOffPicture(int i) { return pictureByName(tileName(i) + QStringLiteral("off")); }
-}
+} // namespace
 
-void dlgCustomCargo::Layout()
-{
+void dlgCustomCargo::Layout() {
     setTitle(QStringLiteral("Choose Cargo"));
     setSize(450, 288);
     frame = plat::Frame::MovableModal;
     MinimizeButton = true;
-    designedVisible = false;             // shown by ShowModal
+    designedVisible = false; // shown by ShowModal
 }
 
-void dlgCustomCargo::CreateControls()
-{
+void dlgCustomCargo::CreateControls() {
     for (int i = 0; i < 12; ++i) {
         const int c = i % 6;
         const int top = i < 6 ? 19 : 126;
@@ -56,8 +54,7 @@ void dlgCustomCargo::CreateControls()
     cmdCancel->Action = [this] { cmdCancel_Action(); };
 }
 
-void dlgCustomCargo::Event_Open()
-{
+void dlgCustomCargo::Event_Open() {
     setBackColor(modVars::BC);
     // Each level from the sixth on brings in one more interval of the order.
     const int last = std::min(modVars::HarmonyGameLevel, 11);
@@ -69,14 +66,12 @@ void dlgCustomCargo::Event_Open()
     }
 }
 
-void dlgCustomCargo::Costume(bool apply)
-{
+void dlgCustomCargo::Costume(bool apply) {
     frmHarmonicGame* game = frmHarmonicGame::instance();
     for (int i = 0; i < 12; ++i) game->bIntervalCustom[i] = apply && chkCustomCargo(i)->Value();
 }
 
-void dlgCustomCargo::chkCustomCargo_Action(int index)
-{
+void dlgCustomCargo::chkCustomCargo_Action(int index) {
     int ticked = 0;
     for (int i = 0; i < 12; ++i)
         if (chkCustomCargo(i)->Value()) ++ticked;
@@ -85,14 +80,12 @@ void dlgCustomCargo::chkCustomCargo_Action(int index)
     chkCustomCargo(index)->setValue(true);
 }
 
-void dlgCustomCargo::cmdOK_Action()
-{
+void dlgCustomCargo::cmdOK_Action() {
     Costume(true);
     Close();
 }
 
-void dlgCustomCargo::cmdCancel_Action()
-{
+void dlgCustomCargo::cmdCancel_Action() {
     Costume(false);
     Close();
 }

@@ -27,5 +27,5 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as Cancel
+    void Event_CloseRequest() override; // as Cancel
 };

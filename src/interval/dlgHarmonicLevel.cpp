@@ -2,24 +2,22 @@
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/Keyboard.h"
+#include "shared/Counters.h"
 #include "shared/modScoring.h"
 #include "shared/modVars.h"
 #include "shell/Design.h"
 #include "shell/Resources.h"
 #include <algorithm>
-#include "shared/Counters.h"
 
-void dlgHarmonicLevel::Layout()
-{
+void dlgHarmonicLevel::Layout() {
     setTitle(QStringLiteral("Choose Level"));
     setSize(203, 172);
     frame = plat::Frame::MovableModal;
     MinimizeButton = true;
-    designedVisible = false;             // shown by ShowModal
+    designedVisible = false; // shown by ShowModal
 }
 
-void dlgHarmonicLevel::CreateControls()
-{
+void dlgHarmonicLevel::CreateControls() {
     Rectangle1 = make<plat::Rectangle>(QStringLiteral("Rectangle1"));
     design::place(Rectangle1, 62, 26, 60, 60);
     Rectangle1->FillColor = QColor(255, 255, 255);
@@ -48,22 +46,19 @@ void dlgHarmonicLevel::CreateControls()
     cmdSetLevel->Action = [this] { cmdSetLevel_Action(); };
 }
 
-void dlgHarmonicLevel::Event_Open()
-{
+void dlgHarmonicLevel::Event_Open() {
     StartingLevel = modVars::HarmonyGameLevel;
     ChangeImage();
 }
 
-bool dlgHarmonicLevel::Event_KeyDown(const QString&)
-{
+bool dlgHarmonicLevel::Event_KeyDown(const QString&) {
     // Any key counts while an arrow key is held, so a held arrow keeps stepping.
     if (plat::Keyboard::AsyncKeyDown(plat::Keyboard::Up)) LevelIncrement(1);
     else if (plat::Keyboard::AsyncKeyDown(plat::Keyboard::Down)) LevelIncrement(-1);
     return false;
 }
 
-void dlgHarmonicLevel::LevelIncrement(int n)
-{
+void dlgHarmonicLevel::LevelIncrement(int n) {
     int next = counters::countAdd(modVars::HarmonyGameLevel, n);
     if (next == 0) next = 1;
     frmHarmonicGame* game = frmHarmonicGame::instance();
@@ -77,8 +72,7 @@ void dlgHarmonicLevel::LevelIncrement(int n)
     modScoring::LockedLevel();
 }
 
-void dlgHarmonicLevel::ChangeImage()
-{
+void dlgHarmonicLevel::ChangeImage() {
     const int level = modVars::HarmonyGameLevel;
     const int interval = harmonic::newestInterval(level, harmonic::levelOrder());
     frmHarmonicGame* game = frmHarmonicGame::instance();
@@ -87,14 +81,12 @@ void dlgHarmonicLevel::ChangeImage()
     lblLevelType->Text = harmonic::levelTypeName(level);
 }
 
-void dlgHarmonicLevel::cmdSetLevel_Action()
-{
+void dlgHarmonicLevel::cmdSetLevel_Action() {
     if (modVars::HarmonyGameLevel != StartingLevel) frmHarmonicGame::instance()->RestartGame(false);
     Close();
 }
 
-void dlgHarmonicLevel::cmdCancel_Action()
-{
+void dlgHarmonicLevel::cmdCancel_Action() {
     modVars::HarmonyGameLevel = StartingLevel;
     Close();
 }

@@ -35,8 +35,8 @@ public:
     void CreateControls() override;
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as Cancel
+    void Event_CloseRequest() override; // as Cancel
 
 protected:
-    int StartingLevel = 0;               // the level when the dialog opened
+    int StartingLevel = 0; // the level when the dialog opened
 };

@@ -14,18 +14,16 @@
 namespace {
 // The score file keeps each text in at most 255 bytes.
 constexpr int kNameBytes = 255;
-}
+} // namespace
 
-void dlgHarmonicScoreNew::Layout()
-{
+void dlgHarmonicScoreNew::Layout() {
     setTitle(QStringLiteral("Congratulations!"));
     setSize(300, 250);
     frame = plat::Frame::MovableModal;
     MinimizeButton = true;
 }
 
-void dlgHarmonicScoreNew::CreateControls()
-{
+void dlgHarmonicScoreNew::CreateControls() {
     // Created in tab order: the button, the field, then the labels.
     cmdOK = design::button(this, QStringLiteral("cmdOK"), 116, 190, 69, 20, QStringLiteral("OK"));
     cmdOK->Default = true;
@@ -38,37 +36,36 @@ void dlgHarmonicScoreNew::CreateControls()
     txtName->TextSize = 12;
 
     const QString heavy = QStringLiteral("Arial Black");
-    StaticText1 = design::label(this, QStringLiteral("StaticText1"), 20, 14, 260, 20,
-                                QStringLiteral("You've made a new high score!"), design::LabelStyle{heavy, 14, false, 2});
+    StaticText1 =
+        design::label(this, QStringLiteral("StaticText1"), 20, 14, 260, 20,
+                      QStringLiteral("You've made a new high score!"), design::LabelStyle{heavy, 14, false, 2});
     txtSkor = design::label(this, QStringLiteral("txtSkor"), 20, 54, 260, 48, QStringLiteral("1,000,000"),
                             design::LabelStyle{heavy, 36, false, 2});
     StaticText2 = design::label(this, QStringLiteral("StaticText2"), 24, 130, 137, 20,
                                 QStringLiteral("Enter your name:"), design::LabelStyle{heavy, 12, false, 1});
 }
 
-void dlgHarmonicScoreNew::Event_Open()
-{
+void dlgHarmonicScoreNew::Event_Open() {
     const frmHarmonicGame* game = frmHarmonicGame::existing();
     const int score = game ? game->HarmonicScore : 0;
     txtSkor->Text = plat::Format(score, QStringLiteral("#,###,###"));
     txtName->SetFocus();
     const int player = modVars::iCurrentPlayer;
     txtName->setText(player >= 0 && player <= modVars::sPlayerNames.UBound() ? modVars::sPlayerNames(player)
-                                                                              : QString());
+                                                                             : QString());
     // The offered name is selected, so a player who types files the entry under a new name.
     txtName->SelectAll();
 }
 
-void dlgHarmonicScoreNew::cmdOK_Action()
-{
+void dlgHarmonicScoreNew::cmdOK_Action() {
     SaveHarmonicScore();
     dlgHarmonicScores::OpenAfresh();
     Close();
 }
 
-void dlgHarmonicScoreNew::SaveHarmonicScore()
-{
-    const int t = modVars::HarmonyGameType == harmonic::kListeningGame ? harmonic::kListeningGame : harmonic::kSingingGame;
+void dlgHarmonicScoreNew::SaveHarmonicScore() {
+    const int t =
+        modVars::HarmonyGameType == harmonic::kListeningGame ? harmonic::kListeningGame : harmonic::kSingingGame;
     const QString date = modLookups::DateBreak(plat::Date());
     QString name = txtName->Text().trimmed();
     if (name.isEmpty()) name = QStringLiteral("Mr. Nobody");

@@ -4,16 +4,14 @@
 #include "shared/modVars.h"
 #include "shell/Design.h"
 
-dlgHarmonicScores* dlgHarmonicScores::OpenAfresh()
-{
+dlgHarmonicScores* dlgHarmonicScores::OpenAfresh() {
     if (dlgHarmonicScores* old = existing()) old->Close();
     dlgHarmonicScores* d = instance();
     d->Show();
     return d;
 }
 
-void dlgHarmonicScores::Layout()
-{
+void dlgHarmonicScores::Layout() {
     setTitle(QStringLiteral("Interval Boxlift High Scores"));
     setSize(359, 411);
     frame = plat::Frame::MovableModal;
@@ -22,8 +20,7 @@ void dlgHarmonicScores::Layout()
     BackColor = QColor(99, 165, 226);
 }
 
-void dlgHarmonicScores::CreateControls()
-{
+void dlgHarmonicScores::CreateControls() {
     auto* heading = make<plat::Label>(QStringLiteral("txtGame"), 0);
     design::place(heading, 20, 14, 318, 51);
     heading->TextFont = QStringLiteral("Arial Black");
@@ -33,7 +30,10 @@ void dlgHarmonicScores::CreateControls()
     linLevel = make<plat::Separator>(QStringLiteral("linLevel"));
     design::place(linLevel, 20, 61, 317, 2);
 
-    struct Column { plat::ControlArray<plat::Label>* array; int left, width; };
+    struct Column {
+        plat::ControlArray<plat::Label>* array;
+        int left, width;
+    };
     const Column columns[] = {{&txtDate, 20, 80}, {&txtLevel, 106, 30}, {&txtName, 136, 130}, {&txtScore, 275, 62}};
     for (const Column& c : columns) {
         for (int i = 0; i <= 9; ++i) {
@@ -52,8 +52,7 @@ void dlgHarmonicScores::CreateControls()
     cmdOK->Action = [this] { cmdOK_Action(); };
 }
 
-void dlgHarmonicScores::Event_Open()
-{
+void dlgHarmonicScores::Event_Open() {
     const int t = modVars::HarmonyGameType;
     // Anything but the listening game reads as the second table, as the score file keeps two.
     const int table = t == 0 ? 0 : 1;

@@ -26,5 +26,5 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as OK
+    void Event_CloseRequest() override; // as OK
 };

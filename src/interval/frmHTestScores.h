@@ -45,8 +45,8 @@ public:
     // ---- window events and menu handlers
     void AddMenuHandlers() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as Quit to Benchmarking
-    bool _mnuKind_Action(int view);      // the six kinds and Show Everything
+    void Event_CloseRequest() override; // as Quit to Benchmarking
+    bool _mnuKind_Action(int view);     // the six kinds and Show Everything
     bool _mnuSnap_Action();
     bool _mnuCume_Action();
     bool _mnuQuit_Action();

@@ -4,8 +4,7 @@
 #include "interval/frmHTestScores.h"
 #include "shared/modInputOutputGames.h"
 
-void frmHTestScores::FillDropDown()
-{
+void frmHTestScores::FillDropDown() {
     drpPostDate->DeleteAllRows();
     const auto records = modInputOutput::ReadBenchFile(iReportType).records;
     for (size_t r = 0; r < records.size(); ++r) {
@@ -19,13 +18,13 @@ void frmHTestScores::FillDropDown()
 
 void frmHTestScores::drpPostDate_Change() { ResizeBars(); }
 
-void frmHTestScores::ResizeBars()
-{
+void frmHTestScores::ResizeBars() {
     const bool everything = iReportType == htest::kEverything;
     htest::RecordsByKind records;
     for (int kind = 0; kind < htest::kKinds; ++kind)
         if (everything || kind == iReportType) records[size_t(kind)] = modInputOutput::ReadBenchFile(kind).records;
-    const htest::Charts ch = htest::chartsFor(iReportType, mark("mnuCume")->Checked(), drpPostDate->ListIndex(), records);
+    const htest::Charts ch =
+        htest::chartsFor(iReportType, mark("mnuCume")->Checked(), drpPostDate->ListIndex(), records);
 
     txtGamesPlayed->Text = htest::gamesText(ch.games);
     const auto top = htest::scaleLabels(ch.upperMax), bottom = htest::scaleLabels(ch.lowerMax);
@@ -48,8 +47,7 @@ void frmHTestScores::ResizeBars()
     VizStuff(ch.lowerShown);
 }
 
-void frmHTestScores::VizStuff(bool show)
-{
+void frmHTestScores::VizStuff(bool show) {
     drpPostDate->Visible = show && iReportType != htest::kEverything;
     for (int i = 0; i < 4; ++i) {
         txtScaleBot(i)->Visible = show;

@@ -8,8 +8,7 @@
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
 
-void frmHTestScores::Event_Open()
-{
+void frmHTestScores::Event_Open() {
     setBackColor(modVars::BC);
     iReportType = 0;
     for (int kind = htest::kKinds - 1; kind >= 0; --kind)
@@ -20,8 +19,7 @@ void frmHTestScores::Event_Open()
 }
 
 // A kind without a whole benchmark is refused, and the view on show stays as it was.
-void frmHTestScores::ChangeReportType(int view)
-{
+void frmHTestScores::ChangeReportType(int view) {
     if (view < htest::kEverything && !modLookups::CheckForBenchesH(view)) {
         plat::MsgBox(QStringLiteral("You have not completed any benchmarks for that game."));
         return;
@@ -38,30 +36,26 @@ void frmHTestScores::ChangeReportType(int view)
     ChangeFormTitle();
 }
 
-void frmHTestScores::ChangeFormTitle()
-{
+void frmHTestScores::ChangeFormTitle() {
     setTitle(QStringLiteral("Interval Boxlift Results - ") + htest::kindName(iReportType));
     const bool solfege = htest::showsSolfege(iReportType);
     for (int i = 0; i < 12; ++i) txtNoteName(i)->Text = modLookups::DegreeLabel(i, solfege, true);
 }
 
 // Everything is always cumulative: there the marks stay.
-void frmHTestScores::FlipSnap()
-{
+void frmHTestScores::FlipSnap() {
     if (iReportType == htest::kEverything) return;
     const bool wasCumulative = mark("mnuCume")->Checked();
     mark("mnuCume")->setChecked(!wasCumulative);
     mark("mnuSnap")->setChecked(wasCumulative);
 }
 
-bool frmHTestScores::_mnuKind_Action(int view)
-{
+bool frmHTestScores::_mnuKind_Action(int view) {
     ChangeReportType(view);
     return true;
 }
 
-bool frmHTestScores::_mnuSnap_Action()
-{
+bool frmHTestScores::_mnuSnap_Action() {
     if (mark("mnuCume")->Checked()) {
         FlipSnap();
         ResizeBars();
@@ -69,8 +63,7 @@ bool frmHTestScores::_mnuSnap_Action()
     return true;
 }
 
-bool frmHTestScores::_mnuCume_Action()
-{
+bool frmHTestScores::_mnuCume_Action() {
     if (!mark("mnuCume")->Checked() && iReportType < htest::kEverything) {
         FlipSnap();
         ResizeBars();
@@ -80,15 +73,13 @@ bool frmHTestScores::_mnuCume_Action()
     return true;
 }
 
-bool frmHTestScores::_mnuQuit_Action()
-{
+bool frmHTestScores::_mnuQuit_Action() {
     frmHarmonicTest::instance()->Show();
     Close();
     return true;
 }
 
-bool frmHTestScores::_mnuQuitGame_Action()
-{
+bool frmHTestScores::_mnuQuitGame_Action() {
     frmHarmonicGame::instance()->Show();
     Close();
     return true;

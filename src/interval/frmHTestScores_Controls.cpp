@@ -95,8 +95,7 @@ const Row kDesign[] = {
 
 #undef NAMED
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::PostDate: b.change(&Win::drpPostDate_Change); break;
@@ -105,8 +104,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e)
 
 } // namespace
 
-void frmHTestScores::Layout()
-{
+void frmHTestScores::Layout() {
     installMenuBar(mnuHTestScores());
     setSize(750, 520);
     frame = plat::Frame::Document;

@@ -28,36 +28,36 @@ public:
     static frmHarmonicGame* existing() { return plat::Window::existing<frmHarmonicGame>(); }
 
     // ---- properties (every one starts at 0 or false)
-    int iLabelMoved = 0;          // the answer tile chosen for the current box
-    int iCycleMove = 0;           // step counter of the running box animation
-    int BoxDestinationTop = 0;    // top at which a dropping box stops
-    int BoxDestinationLeft = 0;   // left at which a sliding box stops
-    int iIntervalTest = 0;        // interval of the current box, in semitones
-    int iHarmonicKey = 0;         // root note of the current box (60 is middle C)
-    std::array<int, 7> LocationLefts{};  // left edge of the seven box positions
-    std::array<int, 7> LocationTops{};   // top edge of the seven box positions
-    bool bLabelReady = false;     // the game waits for the player's answer
-    int PileRejected = 0;         // boxes in the trash
-    int PileLoaded = 0;           // boxes in the loaded stack being built
-    int PileLoadedRows = 0;       // full stacks loaded
-    std::array<int, 2> iNowPlaying{};    // the two notes now sounding
-    int CountBox = 0;             // highest index of the box canvases made so far
-    int LoadCycle = 0;            // the level's phase (harmonic::kFirstPhase, kDoublePhase)
-    bool BoxInPlay = false;       // a box is on its way through the plant
-    bool bHGameOn = false;        // a game is running
-    std::array<int, 5> TrashBoxes{};     // box canvas index in each trash place
-    int TrashDropCycle = 0;       // step counter of the trash dump
-    int HarmonicScore = 0;        // score of the running game
-    int iIntervalTest2 = 0;       // second interval of a two-interval box
-    std::array<int, 2> NoteGuess{};      // the answers given for the current box
-    int iPlopCycle = 0;           // step counter of a box dropping into the trash
-    bool PunchTwo = false;        // two boxes are to be punched out of the trash
-    int iInstrument = 0;          // instrument program of the current box
-    int BoxOct = 0;               // octave shift of the current box
-    int iLevCycle = 0;            // mode of the current box (harmonic::Mode)
-    int iRepeatCycle = 0;         // cadence chords played for the current box
-    std::array<int, 4> iCadence{};       // chords of the current cadence, in 0 to 2
-    std::array<bool, 12> bIntervalCustom{};  // the custom game's intervals, by tile index
+    int iLabelMoved = 0;                    // the answer tile chosen for the current box
+    int iCycleMove = 0;                     // step counter of the running box animation
+    int BoxDestinationTop = 0;              // top at which a dropping box stops
+    int BoxDestinationLeft = 0;             // left at which a sliding box stops
+    int iIntervalTest = 0;                  // interval of the current box, in semitones
+    int iHarmonicKey = 0;                   // root note of the current box (60 is middle C)
+    std::array<int, 7> LocationLefts{};     // left edge of the seven box positions
+    std::array<int, 7> LocationTops{};      // top edge of the seven box positions
+    bool bLabelReady = false;               // the game waits for the player's answer
+    int PileRejected = 0;                   // boxes in the trash
+    int PileLoaded = 0;                     // boxes in the loaded stack being built
+    int PileLoadedRows = 0;                 // full stacks loaded
+    std::array<int, 2> iNowPlaying{};       // the two notes now sounding
+    int CountBox = 0;                       // highest index of the box canvases made so far
+    int LoadCycle = 0;                      // the level's phase (harmonic::kFirstPhase, kDoublePhase)
+    bool BoxInPlay = false;                 // a box is on its way through the plant
+    bool bHGameOn = false;                  // a game is running
+    std::array<int, 5> TrashBoxes{};        // box canvas index in each trash place
+    int TrashDropCycle = 0;                 // step counter of the trash dump
+    int HarmonicScore = 0;                  // score of the running game
+    int iIntervalTest2 = 0;                 // second interval of a two-interval box
+    std::array<int, 2> NoteGuess{};         // the answers given for the current box
+    int iPlopCycle = 0;                     // step counter of a box dropping into the trash
+    bool PunchTwo = false;                  // two boxes are to be punched out of the trash
+    int iInstrument = 0;                    // instrument program of the current box
+    int BoxOct = 0;                         // octave shift of the current box
+    int iLevCycle = 0;                      // mode of the current box (harmonic::Mode)
+    int iRepeatCycle = 0;                   // cadence chords played for the current box
+    std::array<int, 4> iCadence{};          // chords of the current cadence, in 0 to 2
+    std::array<bool, 12> bIntervalCustom{}; // the custom game's intervals, by tile index
 
     // ---- construction
     void Layout() override;

@@ -7,8 +7,7 @@
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
 
-bool frmHarmonicGame::Event_KeyDown(const QString& key)
-{
+bool frmHarmonicGame::Event_KeyDown(const QString& key) {
     using namespace plat::Keyboard;
     if (ControlKey() || OptionKey()) return false;
     if (key.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0 && !BoxInPlay) {
@@ -28,14 +27,12 @@ bool frmHarmonicGame::Event_KeyDown(const QString& key)
 
 bool frmHarmonicGame::cnvLabel_MouseDown(int, int, int) { return bLabelReady; }
 
-void frmHarmonicGame::cnvLabel_MouseUp(int index, int x, int y)
-{
+void frmHarmonicGame::cnvLabel_MouseUp(int index, int x, int y) {
     plat::Canvas* tile = cnvLabel(index);
     if (tile && modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) SelectLabel(index);
 }
 
-void frmHarmonicGame::SelectLabel(int tile)
-{
+void frmHarmonicGame::SelectLabel(int tile) {
     // A double-note box is labelled by the drop tube, never from the column.
     if (iLevCycle == harmonic::kDoubleNotes) return;
     plat::Canvas* c = cnvLabel(tile);
@@ -44,8 +41,7 @@ void frmHarmonicGame::SelectLabel(int tile)
     LabelMover();
 }
 
-void frmHarmonicGame::PickUpTile(plat::Canvas* tile, plat::Canvas* mover, plat::Timer* flight)
-{
+void frmHarmonicGame::PickUpTile(plat::Canvas* tile, plat::Canvas* mover, plat::Timer* flight) {
     StopIntervals();
     mover->Left = tile->Left;
     mover->Top = tile->Top;
@@ -57,8 +53,7 @@ void frmHarmonicGame::PickUpTile(plat::Canvas* tile, plat::Canvas* mover, plat::
     txtMessage->Text = QString();
 }
 
-void frmHarmonicGame::LabelMover()
-{
+void frmHarmonicGame::LabelMover() {
     if (tmrMoveLabel->Mode == 0) {
         PickUpTile(cnvLabel(iLabelMoved), cnvLabelMain, tmrMoveLabel);
         return;
@@ -79,25 +74,20 @@ void frmHarmonicGame::LabelMover()
     cnvPunchTube->Refresh();
 }
 
-void frmHarmonicGame::CheckAnswer()
-{
+void frmHarmonicGame::CheckAnswer() {
     if (harmonic::isLabelMode(iLevCycle)) {
         SlideBox();
         return;
     }
-    const bool complete = NoteGuess[0] != -1 && NoteGuess[1] != -1 &&
-                          (iLevCycle != harmonic::kCombinations || iLabelMoved != -1);
+    const bool complete =
+        NoteGuess[0] != -1 && NoteGuess[1] != -1 && (iLevCycle != harmonic::kCombinations || iLabelMoved != -1);
     if (complete) LoadCargo();
     else if (tmrReplaceCargo->Mode == 0) bLabelReady = true;
 }
 
-bool frmHarmonicGame::CheckGuess()
-{
-    return harmonic::checkGuess(question(), answer());
-}
+bool frmHarmonicGame::CheckGuess() { return harmonic::checkGuess(question(), answer()); }
 
-void frmHarmonicGame::LabelReplace()
-{
+void frmHarmonicGame::LabelReplace() {
     if (iLevCycle == harmonic::kDoubleNotes || iLabelMoved < 0) return;
     plat::Canvas* tile = cnvLabel(iLabelMoved);
     if (tmrReplaceLabel->Mode == 0) {
@@ -115,8 +105,7 @@ void frmHarmonicGame::LabelReplace()
     CheckBoxInPlay();
 }
 
-void frmHarmonicGame::SpitLabel()
-{
+void frmHarmonicGame::SpitLabel() {
     if (tmrSpitLabel->Mode == 0) {
         cnvLabelSpit->Top = -2;
         cnvLabelSpit->Left = 345;
@@ -148,8 +137,7 @@ void frmHarmonicGame::SpitLabel()
 // again in the middle of that movement.
 bool frmHarmonicGame::cnvBoxMain_MouseDown(int, int) { return JustWaiting(); }
 
-void frmHarmonicGame::cnvBoxMain_MouseUp(int x, int y)
-{
+void frmHarmonicGame::cnvBoxMain_MouseUp(int x, int y) {
     if (x > 0 && x <= cnvBoxMain->Width && y > 0 && y <= cnvBoxMain->Height && JustWaiting()) RepeatSound();
 }
 

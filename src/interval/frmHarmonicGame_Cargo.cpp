@@ -11,24 +11,22 @@
 #include "shell/Resources.h"
 
 namespace {
-constexpr int kSlotLeft = 343;           // both slots lie above the box at the label station
-constexpr int kSlotTop[2] = {172, 143};  // first cargo below, second above it
-constexpr int kColumnLeft = 57;          // the shown cargo column
-constexpr int kHomeLeft = 56;            // where a tile that has flown comes back to
-constexpr int kInsideTop = 212;          // a mover this low is inside the box
-constexpr int kTubeTop = 21;             // a taken-back mover stops above this, in the tube
-}
+constexpr int kSlotLeft = 343;          // both slots lie above the box at the label station
+constexpr int kSlotTop[2] = {172, 143}; // first cargo below, second above it
+constexpr int kColumnLeft = 57;         // the shown cargo column
+constexpr int kHomeLeft = 56;           // where a tile that has flown comes back to
+constexpr int kInsideTop = 212;         // a mover this low is inside the box
+constexpr int kTubeTop = 21;            // a taken-back mover stops above this, in the tube
+} // namespace
 
-void frmHarmonicGame::ShowCargo()
-{
+void frmHarmonicGame::ShowCargo() {
     if (modVars::HarmonyGameType == harmonic::kSingingGame) return;
     const bool shown = harmonic::tierOf(modVars::HarmonyGameLevel) >= harmonic::kDoubleNotes;
     for (int i = 0; i < 12; ++i) {
         cnvLabelX(i)->Left = kColumnLeft;
         cnvLabelX(i)->Visible = shown;
     }
-    for (int i = 0; i <= 6; ++i)
-        linBox(i)->BorderColor = i <= 2 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    for (int i = 0; i <= 6; ++i) linBox(i)->BorderColor = i <= 2 ? QColor(0, 0, 0) : QColor(255, 255, 255);
     linBox(4)->BorderWidth = 3;
     if (shown) {
         // The label column's right edge becomes the thin line between the two columns.
@@ -39,8 +37,7 @@ void frmHarmonicGame::ShowCargo()
     Refresh();
 }
 
-void frmHarmonicGame::CargoOnOff(int tile, bool on)
-{
+void frmHarmonicGame::CargoOnOff(int tile, bool on) {
     plat::Canvas* c = cnvLabelX(tile);
     if (!c) return;
     c->Backdrop = on ? welTilesX(tile)->Image.get() : welTilesXOff(tile)->Image.get();
@@ -48,23 +45,20 @@ void frmHarmonicGame::CargoOnOff(int tile, bool on)
 
 bool frmHarmonicGame::cnvLabelX_MouseDown(int, int, int) { return bLabelReady; }
 
-void frmHarmonicGame::cnvLabelX_MouseUp(int index, int x, int y)
-{
+void frmHarmonicGame::cnvLabelX_MouseUp(int index, int x, int y) {
     plat::Canvas* tile = cnvLabelX(index);
     if (tile && modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) SelectCargo(index);
 }
 
 bool frmHarmonicGame::cnvXMover_MouseDown(int, int, int) { return bLabelReady; }
 
-void frmHarmonicGame::cnvXMover_MouseUp(int index, int x, int y)
-{
+void frmHarmonicGame::cnvXMover_MouseUp(int index, int x, int y) {
     plat::Canvas* mover = cnvXMover(index);
     // Either mover takes back the cargo placed last.
     if (mover && modLookups::CheckMouseUp(mover->Height, mover->Width, x, y)) CargoUndo();
 }
 
-void frmHarmonicGame::SelectCargo(int tile)
-{
+void frmHarmonicGame::SelectCargo(int tile) {
     // Only a box that is answered with cargo takes it: a label box would go off unlabelled.
     if (!harmonic::isCargoMode(iLevCycle)) return;
     plat::Canvas* c = cnvLabelX(tile);
@@ -75,8 +69,7 @@ void frmHarmonicGame::SelectCargo(int tile)
     CargoMover();
 }
 
-void frmHarmonicGame::CargoMover()
-{
+void frmHarmonicGame::CargoMover() {
     const int slot = NoteGuess[1] != -1 ? 1 : 0;
     plat::Canvas* mover = cnvXMover(slot);
     if (tmrMoveCargo->Mode == 0) {
@@ -97,8 +90,7 @@ void frmHarmonicGame::CargoMover()
     mover->Top = p.y;
 }
 
-void frmHarmonicGame::CargoReplace()
-{
+void frmHarmonicGame::CargoReplace() {
     const int index = NoteGuess[1] != -1 ? NoteGuess[1] : NoteGuess[0];
     plat::Canvas* tile = cnvLabelX(index);
     if (!tile) {
@@ -119,8 +111,7 @@ void frmHarmonicGame::CargoReplace()
     if (NoteGuess[1] == -1 || (iLevCycle == harmonic::kCombinations && iLabelMoved == -1)) bLabelReady = true;
 }
 
-void frmHarmonicGame::LoadCargo()
-{
+void frmHarmonicGame::LoadCargo() {
     const int key = iHarmonicKey;
     if (tmrLoadCargo->Mode == 0) {
         tmrLoadCargo->Mode = 2;
@@ -156,8 +147,7 @@ void frmHarmonicGame::LoadCargo()
     else SlideBox();
 }
 
-void frmHarmonicGame::CargoUndo()
-{
+void frmHarmonicGame::CargoUndo() {
     if (tmrCargoUndo->Mode == 0) {
         bLabelReady = false;
         tmrCargoUndo->Mode = 2;

@@ -16,15 +16,13 @@ namespace {
 const QString kEol = QStringLiteral("\n");
 }
 
-bool frmHarmonicGame::_mnuRestartGame_Action()
-{
+bool frmHarmonicGame::_mnuRestartGame_Action() {
     if (BoxInPlay) NoBoxlift();
     else if (bHGameOn) RestartGame(true);
     return true;
 }
 
-bool frmHarmonicGame::_mnuHarmonyLevel_Action()
-{
+bool frmHarmonicGame::_mnuHarmonyLevel_Action() {
     if (BoxInPlay) {
         NoBoxlift();
         return true;
@@ -34,8 +32,7 @@ bool frmHarmonicGame::_mnuHarmonyLevel_Action()
     return true;
 }
 
-bool frmHarmonicGame::_mnuHRemember_Action()
-{
+bool frmHarmonicGame::_mnuHRemember_Action() {
     modVars::HarmonyRememberLevel = !modVars::HarmonyRememberLevel;
     mnuHRemember()->setChecked(modVars::HarmonyRememberLevel);
     if (modVars::HarmonyRememberLevel)
@@ -44,22 +41,19 @@ bool frmHarmonicGame::_mnuHRemember_Action()
     return true;
 }
 
-bool frmHarmonicGame::_mnuTest_Action()
-{
+bool frmHarmonicGame::_mnuTest_Action() {
     harmonic::ShowBenchmark();
     Close();
     return true;
 }
 
-bool frmHarmonicGame::_mnuHGameSwitch_Action(int index)
-{
+bool frmHarmonicGame::_mnuHGameSwitch_Action(int index) {
     // The items list the other games in order, so this game's number 1 is skipped.
     modActions::SwitchToGame(harmonic::kGameNumber, index == 0 ? 0 : index + 1);
     return true;
 }
 
-bool frmHarmonicGame::_mnuHQuit_Action()
-{
+bool frmHarmonicGame::_mnuHQuit_Action() {
     if (modActions::QuitEverything(bHGameOn)) modActions::Quit();
     return true;
 }
@@ -67,29 +61,25 @@ bool frmHarmonicGame::_mnuHQuit_Action()
 // A close request from the window manager leaves the game as Quit does.
 void frmHarmonicGame::Event_CloseRequest() { _mnuHQuit_Action(); }
 
-bool frmHarmonicGame::_mnuRepeatInterval_Action()
-{
+bool frmHarmonicGame::_mnuRepeatInterval_Action() {
     if (!JustWaiting()) plat::MsgBox(QStringLiteral("You must play an interval before you can repeat it!"));
     else RepeatSound();
     return true;
 }
 
-bool frmHarmonicGame::_mnuHKeyboard_Action()
-{
+bool frmHarmonicGame::_mnuHKeyboard_Action() {
     modVars::iKeyboardShorties = 1;
     dlgKeyboardShorties::instance()->Show();
     return true;
 }
 
-bool frmHarmonicGame::_mnuHInstRandy_Action()
-{
+bool frmHarmonicGame::_mnuHInstRandy_Action() {
     modVars::bHarmonyInstRandy = !modVars::bHarmonyInstRandy;
     mnuHInstRandy()->setChecked(modVars::bHarmonyInstRandy);
     return true;
 }
 
-bool frmHarmonicGame::_mnuHRandSelect_Action()
-{
+bool frmHarmonicGame::_mnuHRandSelect_Action() {
     modVars::iInstrumentChoice = 3;
     plat::MsgBox(QStringLiteral("Please use Ctrl and the mouse button") + kEol +
                      QStringLiteral("to select the instruments which will be used for randomized levels."),
@@ -98,26 +88,22 @@ bool frmHarmonicGame::_mnuHRandSelect_Action()
     return true;
 }
 
-bool frmHarmonicGame::_mnuHarmonicScores_Action()
-{
+bool frmHarmonicGame::_mnuHarmonicScores_Action() {
     harmonic::ShowHighScores();
     return true;
 }
 
-bool frmHarmonicGame::_mnuHelpLaunch_Action()
-{
+bool frmHarmonicGame::_mnuHelpLaunch_Action() {
     plat::ShowURL(settings::kIntervalHelpPage);
     return true;
 }
 
-bool frmHarmonicGame::_mnuHForum_Action()
-{
+bool frmHarmonicGame::_mnuHForum_Action() {
     plat::ShowURL(settings::kForumPage);
     return true;
 }
 
-bool frmHarmonicGame::_mnuAbout_Action()
-{
+bool frmHarmonicGame::_mnuAbout_Action() {
     dlgAbout::instance()->Show();
     return true;
 }

@@ -173,8 +173,7 @@ const Row kDesign[] = {
 
 #undef NAMED
 
-void bindEvents(plat::DesignBinder<Win>& b, Events events)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events events) {
     switch (events) {
     case Events::None: break;
     case Events::Switch: b.mouse(&Win::cnvSwitch_MouseDown, &Win::cnvSwitch_MouseUp); break;
@@ -190,8 +189,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events events)
 frmHarmonicGame::frmHarmonicGame() = default;
 frmHarmonicGame::~frmHarmonicGame() = default;
 
-void frmHarmonicGame::Layout()
-{
+void frmHarmonicGame::Layout() {
     installMenuBar(mnuHarmonicGame());
     setSize(771, 555);
     frame = plat::Frame::Document;
@@ -205,8 +203,7 @@ void frmHarmonicGame::Layout()
 
 void frmHarmonicGame::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
-int frmHarmonicGame::DesignedPeriod(const plat::Timer* t)
-{
+int frmHarmonicGame::DesignedPeriod(const plat::Timer* t) {
     // Read at every speed change: the timers' rows by name, looked up once.
     static const std::map<QString, const Row*> timers = [] {
         std::map<QString, const Row*> m;

@@ -6,8 +6,7 @@
 #include "shared/modVars.h"
 #include <algorithm>
 
-void frmHarmonicGame::ChangeLevel(int level)
-{
+void frmHarmonicGame::ChangeLevel(int level) {
     if (level >= harmonic::kCustomLevel) {
         // The custom game keeps the level it was started from.
         txtLevel->Text = QStringLiteral("Custom");
@@ -29,16 +28,13 @@ void frmHarmonicGame::ChangeLevel(int level)
 
 void frmHarmonicGame::ChangeCaption() { setTitle(harmonic::captionFor(modVars::HarmonyGameLevel)); }
 
-int frmHarmonicGame::TopHLevel()
-{
+int frmHarmonicGame::TopHLevel() {
     int top = 0;
-    for (int r = 0; r <= 9; ++r)
-        top = std::max(top, modScores::iHarmonicLevels(modVars::HarmonyGameType, r));
+    for (int r = 0; r <= 9; ++r) top = std::max(top, modScores::iHarmonicLevels(modVars::HarmonyGameType, r));
     return top;
 }
 
-void frmHarmonicGame::ChangeGame(int gameType)
-{
+void frmHarmonicGame::ChangeGame(int gameType) {
     bIntervalCustom.fill(false);
     bHGameOn = false;
     modVars::HarmonyGameType = gameType;
@@ -46,13 +42,11 @@ void frmHarmonicGame::ChangeGame(int gameType)
     RestartGame(false);
 }
 
-void frmHarmonicGame::LabelOnOff(int tile, bool on)
-{
+void frmHarmonicGame::LabelOnOff(int tile, bool on) {
     cnvLabel(tile)->Backdrop = on ? welTiles(tile)->Image.get() : welTilesOff(tile)->Image.get();
 }
 
-void frmHarmonicGame::PickRandomNotes()
-{
+void frmHarmonicGame::PickRandomNotes() {
     const harmonic::Question q = harmonic::pickRandomNotes(modVars::HarmonyGameLevel, LoadCycle, question(),
                                                            harmonic::levelOrder(), draw::drawInt);
     iLevCycle = q.mode;
@@ -61,8 +55,7 @@ void frmHarmonicGame::PickRandomNotes()
     iHarmonicKey = q.key;
 }
 
-void frmHarmonicGame::CadencePicker()
-{
+void frmHarmonicGame::CadencePicker() {
     const std::array<int, 3> c = harmonic::cadenceFor(draw::drawInt);
     for (int i = 0; i < 3; ++i) iCadence[i] = c[i];
 }

@@ -11,8 +11,7 @@
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
 
-void frmHarmonicGame::NextBox()
-{
+void frmHarmonicGame::NextBox() {
     if (tmrDumpTrash->Mode != 0 || tmrPunchOut->Mode != 0 || tmrPunchBack->Mode != 0 || tmrMoveLoaded->Mode != 0)
         return;
     // A new game must not start while the boxes of the last one still drop in the trash.
@@ -52,14 +51,12 @@ void frmHarmonicGame::NextBox()
     launcher->StopMainNotes();
     launcher->PlayMainChord(1, iHarmonicKey);
     // Half of the octave boxes of the one-note modes sound the key note itself.
-    if (harmonic::isOneNoteMode(iLevCycle) && draw::drawInt(0, 1) == 0 && iIntervalTest == 12)
-        iIntervalTest = 0;
+    if (harmonic::isOneNoteMode(iLevCycle) && draw::drawInt(0, 1) == 0 && iIntervalTest == 12) iIntervalTest = 0;
     SetBoxDrop(BoxDrop::Claw);
     tmrMainChord->Mode = 2;
 }
 
-void frmHarmonicGame::SetBoxDrop(BoxDrop from)
-{
+void frmHarmonicGame::SetBoxDrop(BoxDrop from) {
     // The claw sets the box on the first belt; the drop tube drops it onto the label station.
     const int place = from == BoxDrop::Claw ? 0 : 3;
     cnvBoxMain->Left = LocationLefts[place];
@@ -68,8 +65,7 @@ void frmHarmonicGame::SetBoxDrop(BoxDrop from)
     BoxDestinationTop = LocationTops[place];
 }
 
-void frmHarmonicGame::DropBox()
-{
+void frmHarmonicGame::DropBox() {
     const bool clawFall = BoxDestinationTop == LocationTops[0];
     if (tmrDropBox->Mode == 0) {
         iCycleMove = 1;
@@ -99,8 +95,7 @@ void frmHarmonicGame::DropBox()
     else BounceBox();
 }
 
-void frmHarmonicGame::ClawReturn()
-{
+void frmHarmonicGame::ClawReturn() {
     if (tmrClawReturn->Mode == 0) tmrClawReturn->Mode = 2;
     const int top = cnvClaw(0)->Top;
     const int d = top > -80 ? harmonic::cutStep(top, Mov(-4), -80) : -80 - top;
@@ -112,8 +107,7 @@ void frmHarmonicGame::ClawReturn()
     }
 }
 
-void frmHarmonicGame::TubeSpit()
-{
+void frmHarmonicGame::TubeSpit() {
     const int top = cnvDropTube->Top;
     const bool spitting = tmrTubeSpit->Mode != 0;
     const bool yanking = tmrTubeYank->Mode != 0;
@@ -135,8 +129,7 @@ void frmHarmonicGame::TubeSpit()
     cnvDropTube->Top = top + step;
 }
 
-void frmHarmonicGame::SlideBox()
-{
+void frmHarmonicGame::SlideBox() {
     const int left = cnvBoxMain->Left;
     int c = WhichConveyor();
     if (tmrSlideBox->Mode == 0) {
@@ -166,8 +159,7 @@ void frmHarmonicGame::SlideBox()
     DropBox();
 }
 
-void frmHarmonicGame::BounceBox()
-{
+void frmHarmonicGame::BounceBox() {
     if (tmrBounceBox->Mode == 0) {
         tmrBounceBox->Mode = 2;
         iCycleMove = -1;
@@ -209,19 +201,24 @@ void frmHarmonicGame::BounceBox()
     }
 }
 
-void frmHarmonicGame::FlipConveyor(int belt)
-{
+void frmHarmonicGame::FlipConveyor(int belt) {
     plat::PicturePtr first, second;
-    if (belt == 3) { first = imgConveyor3(); second = imgConveyor4(); }
-    else if (belt == 5) { first = imgConveyor1(); second = imgConveyor2(); }
-    else { first = imgConveyor5(); second = imgConveyor6(); }
+    if (belt == 3) {
+        first = imgConveyor3();
+        second = imgConveyor4();
+    } else if (belt == 5) {
+        first = imgConveyor1();
+        second = imgConveyor2();
+    } else {
+        first = imgConveyor5();
+        second = imgConveyor6();
+    }
     plat::Canvas* c = cnvConveyor(belt);
     if (!c) return;
     c->Backdrop = c->Backdrop == first ? second : first;
 }
 
-int frmHarmonicGame::WhichConveyor()
-{
+int frmHarmonicGame::WhichConveyor() {
     for (int i = 0; i <= 3; ++i)
         if (LocationTops[i] == cnvBoxMain->Top) return i;
     return 4;

@@ -2,17 +2,16 @@
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/Format.h"
-#include "shared/modVars.h"
 #include "shared/Counters.h"
+#include "shared/modVars.h"
 
-void frmHarmonicGame::ScoreAdd(int what)
-{
-    HarmonicScore = counters::countAdd(HarmonicScore, harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder()));
+void frmHarmonicGame::ScoreAdd(int what) {
+    HarmonicScore = counters::countAdd(
+        HarmonicScore, harmonic::points(what, modVars::HarmonyGameLevel, LoadCycle, harmonic::levelOrder()));
     txtScore->Text = plat::Format(HarmonicScore, QStringLiteral("#,###,###"));
 }
 
-void frmHarmonicGame::ReplaceBox()
-{
+void frmHarmonicGame::ReplaceBox() {
     // A pair is free when its box is hidden or has left the window.
     int slot = -1;
     for (int i = 0; i <= CountBox; ++i) {
@@ -50,15 +49,13 @@ void frmHarmonicGame::ReplaceBox()
     }
 }
 
-void frmHarmonicGame::RaiseNotices()
-{
+void frmHarmonicGame::RaiseNotices() {
     // In their designed order, so the Double Score shadow stays under its text.
     for (plat::Label* notice : {txtDouble2, txtDouble, txtBonus, txtBonus2, txtMessage, txtGameOver})
         notice->BringToFront();
 }
 
-void frmHarmonicGame::MoveLoaded()
-{
+void frmHarmonicGame::MoveLoaded() {
     const bool fullLoad = PileLoadedRows == 4;
     const int endCount = fullLoad ? 36 : 6;
     auto bonus = [this](int what) {
@@ -67,7 +64,8 @@ void frmHarmonicGame::MoveLoaded()
     if (fullLoad) {
         if (bHGameOn) {
             txtBonus->Text = bonus(harmonic::kFullLoad) + QStringLiteral(" point bonus for full load!");
-            if (txtBonus->Left > 480) txtBonus->Left = txtBonus->Left + harmonic::cutStep(txtBonus->Left, Mov(-10), 480);
+            if (txtBonus->Left > 480)
+                txtBonus->Left = txtBonus->Left + harmonic::cutStep(txtBonus->Left, Mov(-10), 480);
         }
     } else {
         txtBonus2->Text = bonus(harmonic::kFullStack) + QStringLiteral(" point bonus for full stack!");
@@ -108,7 +106,8 @@ void frmHarmonicGame::MoveLoaded()
         if (bHGameOn) {
             // The notice showed the bonus of the level before the rise; the points count the
             // level after it.
-            if (LoadCycle == harmonic::kDoublePhase) modVars::HarmonyGameLevel = counters::countAdd(modVars::HarmonyGameLevel);
+            if (LoadCycle == harmonic::kDoublePhase)
+                modVars::HarmonyGameLevel = counters::countAdd(modVars::HarmonyGameLevel);
             ScoreAdd(harmonic::kFullLoad);
             LoadCycle = LoadCycle == harmonic::kDoublePhase ? harmonic::kFirstPhase : harmonic::kDoublePhase;
             txtDouble->Visible = !txtDouble->Visible;

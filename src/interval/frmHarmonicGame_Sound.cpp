@@ -11,8 +11,7 @@ namespace {
 const QString kLabelPrompt = QStringLiteral("Click the label that matches the interval.");
 }
 
-void frmHarmonicGame::PlayInterval()
-{
+void frmHarmonicGame::PlayInterval() {
     const bool atStation = cnvBoxMain->Top == LocationTops[3];
     const harmonic::Offsets off = harmonic::soundingOffsets(atStation, question(), answer());
     // A sounding is still marked: this call only ends the mark.
@@ -41,8 +40,7 @@ void frmHarmonicGame::PlayInterval()
     tmrPlayInterval->Mode = 2;
 }
 
-void frmHarmonicGame::PlaySecondNote()
-{
+void frmHarmonicGame::PlaySecondNote() {
     if (!harmonic::secondNoteFollows(iLevCycle)) return;
     const bool atStation = cnvBoxMain->Top == LocationTops[3];
     const int interval = atStation ? iIntervalTest : iLabelMoved + 1;
@@ -52,8 +50,9 @@ void frmHarmonicGame::PlaySecondNote()
         if (atStation) txtMessage->Text = kLabelPrompt;
     } else {
         note = iHarmonicKey + iIntervalTest2;
-        txtMessage->Text = iLevCycle == harmonic::kDoubleNotes ? QStringLiteral("Click the cargo which matches the tones.")
-                                                               : QString();
+        txtMessage->Text = iLevCycle == harmonic::kDoubleNotes
+                               ? QStringLiteral("Click the cargo which matches the tones.")
+                               : QString();
         // The box opens for its cargo.
         cnvBoxMain->Backdrop = imgBoxCut();
         cnvLid->Visible = true;
@@ -63,8 +62,7 @@ void frmHarmonicGame::PlaySecondNote()
     if (atStation) bLabelReady = true;
 }
 
-void frmHarmonicGame::StopIntervals()
-{
+void frmHarmonicGame::StopIntervals() {
     tmrPlayInterval->Mode = 0;
     tmrPlaySecondNote->Mode = 0;
     notIntervals->PlayNote(iNowPlaying[0], 0);
@@ -72,8 +70,7 @@ void frmHarmonicGame::StopIntervals()
     tmrShutUp->Mode = 0;
 }
 
-void frmHarmonicGame::ChordBox(bool start)
-{
+void frmHarmonicGame::ChordBox(bool start) {
     frmMain* launcher = frmMain::instance();
     const int step = start ? WhichConveyor() : iRepeatCycle;
     if (step < 3) launcher->StopMainNotes();
@@ -102,8 +99,7 @@ void frmHarmonicGame::ChordBox(bool start)
     }
 }
 
-void frmHarmonicGame::RepeatSound()
-{
+void frmHarmonicGame::RepeatSound() {
     bLabelReady = false;
     cnvBoxMain->Backdrop = imgBox();
     cnvLid->Visible = false;
@@ -111,8 +107,7 @@ void frmHarmonicGame::RepeatSound()
     else BounceBox();
 }
 
-void frmHarmonicGame::ChangeHInstrument(int choice)
-{
+void frmHarmonicGame::ChangeHInstrument(int choice) {
     mnuInstPiano()->setChecked(false);
     mnuInstGuitar()->setChecked(false);
     mnuInstOther()->setChecked(false);
@@ -145,27 +140,23 @@ void frmHarmonicGame::tmrPlaySecondNote_Action(plat::Timer*) { PlaySecondNote();
 void frmHarmonicGame::tmrShutUp_Action(plat::Timer*) { StopIntervals(); }
 void frmHarmonicGame::tmrFrequency_Action(plat::Timer*) {}
 
-void frmHarmonicGame::tmrOctBeep_Action(plat::Timer*)
-{
+void frmHarmonicGame::tmrOctBeep_Action(plat::Timer*) {
     for (int note = 24; note <= 96; note += 12) notIntervals->PlayNote(note, 0);
 }
 
-void frmHarmonicGame::tmrMainChord_Action(plat::Timer*)
-{
+void frmHarmonicGame::tmrMainChord_Action(plat::Timer*) {
     tmrMainChord->Mode = 0;
     DropBox();
 }
 
-void frmHarmonicGame::tmrOneNoteDelay_Action(plat::Timer*)
-{
+void frmHarmonicGame::tmrOneNoteDelay_Action(plat::Timer*) {
     frmMain::instance()->StopMainNotes();
     SlideBox();
 }
 
 void frmHarmonicGame::tmrRepeatChord_Action(plat::Timer*) { ChordBox(false); }
 
-void frmHarmonicGame::tmrBounceDelay_Action(plat::Timer*)
-{
+void frmHarmonicGame::tmrBounceDelay_Action(plat::Timer*) {
     frmMain::instance()->StopMainNotes();
     cnvLid->Visible = false;
     cnvBoxMain->Backdrop = imgBox();

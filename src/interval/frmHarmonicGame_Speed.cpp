@@ -6,8 +6,7 @@
 
 double frmHarmonicGame::GetSpeed() { return harmonic::speedFactor(modVars::HarmonyAnimSpeed); }
 
-void frmHarmonicGame::ChangeSpeed()
-{
+void frmHarmonicGame::ChangeSpeed() {
     // Step 10 would stretch the periods without bound: the slowest step is 9.
     if (modVars::HarmonyAnimSpeed > harmonic::kSlowestStep) {
         plat::MsgBox(QStringLiteral("That's as slow as it gets!"));
@@ -22,9 +21,8 @@ void frmHarmonicGame::ChangeSpeed()
     const double f = GetSpeed();
     // The timers the speed re-times from their designed periods. The other seven keep theirs.
     for (plat::Timer* t : {tmrBounceBox, tmrCheckBox, tmrClawReturn, tmrDropBox, tmrDumpTrash, tmrLoadCargo,
-                           tmrMainChord, tmrMoveCargo, tmrMoveLabel, tmrMoveLoaded, tmrPlayInterval,
-                           tmrPlaySecondNote, tmrReplaceCargo, tmrReplaceLabel, tmrSlideBox, tmrSpitLabel,
-                           tmrTubeSpit, tmrTubeYank})
+                           tmrMainChord, tmrMoveCargo, tmrMoveLabel, tmrMoveLoaded, tmrPlayInterval, tmrPlaySecondNote,
+                           tmrReplaceCargo, tmrReplaceLabel, tmrSlideBox, tmrSpitLabel, tmrTubeSpit, tmrTubeYank})
         t->Period = harmonic::scaledPeriod(DesignedPeriod(t), f);
     // The punch and the trash drop run at bases of their own: their designed 1000 ms holds only
     // until the window opens.
@@ -34,8 +32,7 @@ void frmHarmonicGame::ChangeSpeed()
     if (modVars::HarmonyChordSpeed) ChangeChordSpeed(true);
 }
 
-void frmHarmonicGame::ChangeChordSpeed(bool faster)
-{
+void frmHarmonicGame::ChangeChordSpeed(bool faster) {
     mnuSlow()->setChecked(!faster);
     mnuFast()->setChecked(faster);
     if (faster != chordTempoFast) {
@@ -46,8 +43,7 @@ void frmHarmonicGame::ChangeChordSpeed(bool faster)
     modVars::HarmonyChordSpeed = faster;
 }
 
-void frmHarmonicGame::ChangeRuf(int factor)
-{
+void frmHarmonicGame::ChangeRuf(int factor) {
     modVars::HarmonyAnimRuf = factor;
     mnuAnimSmooth()->setChecked(factor == harmonic::kSmooth);
     mnuAnimRuf()->setChecked(factor != harmonic::kSmooth);

@@ -11,8 +11,7 @@
 #include "shell/frmMain.h"
 #include <algorithm>
 
-void frmHarmonicGame::Event_Open()
-{
+void frmHarmonicGame::Event_Open() {
     bool anyBenchmark = false;
     for (int kind = 0; kind <= 5; ++kind)
         if (modLookups::CheckForBenchesH(kind)) anyBenchmark = true;
@@ -52,8 +51,7 @@ void frmHarmonicGame::Event_Open()
     mnuSlow()->setChecked(!modVars::HarmonyChordSpeed);
     mnuFast()->setChecked(modVars::HarmonyChordSpeed);
     // A stored step beyond the range the speed commands keep reads as the nearest end.
-    modVars::HarmonyAnimSpeed = std::clamp(modVars::HarmonyAnimSpeed, harmonic::kFastestStep,
-                                           harmonic::kSlowestStep);
+    modVars::HarmonyAnimSpeed = std::clamp(modVars::HarmonyAnimSpeed, harmonic::kFastestStep, harmonic::kSlowestStep);
     ChangeSpeed();
     // Steps are 1 (smooth) or 2 (rough) pixels per designed pixel; a stored 0, or anything
     // else, is smooth.
@@ -77,8 +75,7 @@ void frmHarmonicGame::Event_Open()
     ResetVars();
 }
 
-void frmHarmonicGame::Event_Close()
-{
+void frmHarmonicGame::Event_Close() {
     // Nothing may go on sounding once the window is gone: the box's notes, anything else still
     // held on its note player, and a cadence chord on the launcher's.
     StopIntervals();
@@ -88,8 +85,7 @@ void frmHarmonicGame::Event_Close()
     modInputOutput::IOPrefs(true);
 }
 
-void frmHarmonicGame::ResetVars()
-{
+void frmHarmonicGame::ResetVars() {
     iLabelMoved = -1;
     bLabelReady = false;
     PileRejected = 0;
@@ -112,8 +108,7 @@ void frmHarmonicGame::ResetVars()
     txtGameOver->Visible = false;
 }
 
-bool frmHarmonicGame::cnvSwitch_MouseDown(int, int)
-{
+bool frmHarmonicGame::cnvSwitch_MouseDown(int, int) {
     if (tmrMoveLoaded->Mode != 0 || tmrDumpTrash->Mode != 0) return false;
     // The trash of a finished game is still dropping: no new game may start under it.
     if (!bHGameOn && tmrTrashPlop->Mode != 0) return false;
@@ -121,8 +116,7 @@ bool frmHarmonicGame::cnvSwitch_MouseDown(int, int)
     return true;
 }
 
-void frmHarmonicGame::cnvSwitch_MouseUp(int x, int y)
-{
+void frmHarmonicGame::cnvSwitch_MouseUp(int x, int y) {
     const bool autoPlay = mnuAutoInterval()->Checked();
     if (!modLookups::CheckMouseUp(cnvSwitch->Height, cnvSwitch->Width, x, y)) {
         cnvSwitch->Backdrop = autoPlay ? imgSwitchAuto() : imgSwitchOff();
@@ -141,8 +135,7 @@ void frmHarmonicGame::cnvSwitch_MouseUp(int x, int y)
     }
 }
 
-void frmHarmonicGame::NoBoxlift()
-{
+void frmHarmonicGame::NoBoxlift() {
     plat::MsgBox(QStringLiteral("You must load this box before restarting the game."));
     if (mnuAutoInterval()->Checked()) {
         mnuAutoInterval()->setChecked(false);
@@ -150,7 +143,6 @@ void frmHarmonicGame::NoBoxlift()
     }
 }
 
-bool frmHarmonicGame::JustWaiting()
-{
+bool frmHarmonicGame::JustWaiting() {
     return tmrSlideBox->Mode == 0 && tmrBounceBox->Mode == 0 && bHGameOn && bLabelReady;
 }

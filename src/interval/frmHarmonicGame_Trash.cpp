@@ -10,8 +10,7 @@
 #include "shell/Resources.h"
 #include <algorithm>
 
-void frmHarmonicGame::PunchOut()
-{
+void frmHarmonicGame::PunchOut() {
     const int b = TrashBoxes[0];
     const int g = cnvPunchGlove->Left;
     const bool out = tmrPunchOut->Mode != 0;
@@ -39,7 +38,7 @@ void frmHarmonicGame::PunchOut()
                 box->Left = LocationLefts[6];
                 if (label) label->Left = LocationLefts[6] + 13;
             } else {
-                dy = Mov((190 - g) / 10);   // it falls faster as the glove comes home
+                dy = Mov((190 - g) / 10); // it falls faster as the glove comes home
             }
         }
         d = harmonic::cutStep(g, Mov(-5), 100);
@@ -64,8 +63,7 @@ void frmHarmonicGame::PunchOut()
     CheckBoxInPlay();
 }
 
-void frmHarmonicGame::TrashPlop()
-{
+void frmHarmonicGame::TrashPlop() {
     if (PileRejected == 1) {
         PileRejected = 0;
         TrashBoxes[0] = -1;
@@ -111,8 +109,7 @@ void frmHarmonicGame::TrashPlop()
     ++iPlopCycle;
 }
 
-void frmHarmonicGame::DumpTrash()
-{
+void frmHarmonicGame::DumpTrash() {
     if (tmrDumpTrash->Mode == 0) {
         if (PileRejected == 0 || TrashBoxes[0] == -1) return;
         txtMessage->Visible = false;
@@ -153,8 +150,7 @@ void frmHarmonicGame::DumpTrash()
     TrashBoxes.fill(-1);
 }
 
-void frmHarmonicGame::CheckBoxInPlay()
-{
+void frmHarmonicGame::CheckBoxInPlay() {
     if (cnvBoxMain->Visible || tmrReplaceLabel->Mode != 0 || tmrMoveLoaded->Mode != 0 || tmrPunchOut->Mode != 0 ||
         tmrPunchBack->Mode != 0)
         return;
@@ -169,8 +165,7 @@ void frmHarmonicGame::CheckBoxInPlay()
     tmrCheckBox->Mode = 0;
 }
 
-void frmHarmonicGame::RestartGame(bool)
-{
+void frmHarmonicGame::RestartGame(bool) {
     if (PileRejected < 5) {
         for (int i = 0; i <= CountBox; ++i) {
             plat::Canvas* b = cnvBox(i);
@@ -204,8 +199,7 @@ void frmHarmonicGame::RestartGame(bool)
     StopIntervals();
 }
 
-void frmHarmonicGame::GameOver()
-{
+void frmHarmonicGame::GameOver() {
     txtGameOver->Visible = true;
     const int type = modVars::HarmonyGameType;
     modVars::HarmonyGamesPlayed(type) = counters::countAdd(modVars::HarmonyGamesPlayed(type));

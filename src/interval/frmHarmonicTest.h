@@ -23,21 +23,21 @@ public:
     static frmHarmonicTest* existing() { return plat::Window::existing<frmHarmonicTest>(); }
 
     // Design values the code moves controls to.
-    static constexpr int kChordPeriodMs = 1250;      // the cadence as designed
+    static constexpr int kChordPeriodMs = 1250; // the cadence as designed
     static constexpr int kSlowerChordsMs = 1200, kFasterChordsMs = 800;
-    static constexpr int kItemsTop = 421, kRemainingTop = 433;   // the counter over the hint
-    static constexpr int kHintHeight = 36;           // the counter drops by this without the hint
+    static constexpr int kItemsTop = 421, kRemainingTop = 433; // the counter over the hint
+    static constexpr int kHintHeight = 36;                     // the counter drops by this without the hint
 
     // ---- properties (every one starts at 0 or false)
-    bool bNotesPlayed = false;           // the open item's test notes have all sounded
-    std::array<int, 2> iNoteGuess{};     // the class placed in answer slot 0 and 1; -1 empty
-    std::array<int, 2> iTestNotes{};     // the classes asked; -1: no second note
-    int iPreviousTest = 0;               // the class drawn last (also across runs)
-    int iKeySignature = 0;               // the open item's key note
-    int iChordCycle = 0;                 // cadence steps taken
-    int iReplaceCycle = 0;               // put-back ticks taken
-    int iMover = 0;                      // the running flight: a tile, or -1 / -2 undo slot 0 / 1
-    bool bResettingNow = false;          // a reset sends the placed labels home
+    bool bNotesPlayed = false;       // the open item's test notes have all sounded
+    std::array<int, 2> iNoteGuess{}; // the class placed in answer slot 0 and 1; -1 empty
+    std::array<int, 2> iTestNotes{}; // the classes asked; -1: no second note
+    int iPreviousTest = 0;           // the class drawn last (also across runs)
+    int iKeySignature = 0;           // the open item's key note
+    int iChordCycle = 0;             // cadence steps taken
+    int iReplaceCycle = 0;           // put-back ticks taken
+    int iMover = 0;                  // the running flight: a tile, or -1 / -2 undo slot 0 / 1
+    bool bResettingNow = false;      // a reset sends the placed labels home
 
     // ---- construction
     void Layout() override;
@@ -82,8 +82,8 @@ public:
     void AddMenuHandlers() override;
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as Quit Benchmarks
-    bool _mnuKind_Action(int kind);      // the six kind commands
+    void Event_CloseRequest() override; // as Quit Benchmarks
+    bool _mnuKind_Action(int kind);     // the six kind commands
     bool _mnuScores_Action();
     bool _mnuQuit_Action();
     bool _mnuAutoPlayH_Action();

@@ -12,8 +12,7 @@
 #include "shared/modVars.h"
 #include "shell/dlgAbout.h"
 
-void frmHarmonicTest::Event_Open()
-{
+void frmHarmonicTest::Event_Open() {
     modHTestVars::iWhichTest = htest::kTwoNotes;
     setBackColor(modVars::BC);
     ResetHTest(false);
@@ -25,8 +24,7 @@ void frmHarmonicTest::Event_Open()
 }
 
 // Letter case is ignored. Nothing answers while a label flies or the labels are put back.
-bool frmHarmonicTest::Event_KeyDown(const QString& key)
-{
+bool frmHarmonicTest::Event_KeyDown(const QString& key) {
     if (IsMoving()) return false;
     if (LabelWanted()) {
         const int tile = htest::tileForKey(key);
@@ -46,8 +44,7 @@ bool frmHarmonicTest::Event_KeyDown(const QString& key)
 // during a flight, which it then only steps (MoveLabel decides).
 bool frmHarmonicTest::cnvLabel_MouseDown(int, int, int) { return LabelWanted(); }
 
-void frmHarmonicTest::cnvLabel_MouseUp(int index, int x, int y)
-{
+void frmHarmonicTest::cnvLabel_MouseUp(int index, int x, int y) {
     const plat::Canvas* tile = cnvLabel(index);
     if (tile && htest::releasedInside(tile->Width, tile->Height, x, y)) MoveLabel(index);
 }
@@ -55,8 +52,7 @@ void frmHarmonicTest::cnvLabel_MouseUp(int index, int x, int y)
 bool frmHarmonicTest::cnvMover_MouseDown(int, int, int) { return true; }
 
 // A placed label goes home on a click; the first one only once the second is home.
-void frmHarmonicTest::cnvMover_MouseUp(int index, int x, int y)
-{
+void frmHarmonicTest::cnvMover_MouseUp(int index, int x, int y) {
     const plat::Canvas* label = cnvMover(index);
     if (!label || !htest::releasedInside(label->Width, label->Height, x, y)) return;
     if (index == 1) {
@@ -68,29 +64,25 @@ void frmHarmonicTest::cnvMover_MouseUp(int index, int x, int y)
     }
 }
 
-bool frmHarmonicTest::PlayNext_MouseDown(plat::Control*, int, int)
-{
+bool frmHarmonicTest::PlayNext_MouseDown(plat::Control*, int, int) {
     FlipPlayRec(true);
     return true;
 }
 
-void frmHarmonicTest::PlayNext_MouseUp(plat::Control* c, int x, int y)
-{
+void frmHarmonicTest::PlayNext_MouseUp(plat::Control* c, int x, int y) {
     if (htest::releasedInside(c->Width, c->Height, x, y)) PressSubmit();
     else FlipPlayRec(false);
 }
 
 // A kind command drops the run in progress, also of the kind already in force.
-bool frmHarmonicTest::_mnuKind_Action(int kind)
-{
+bool frmHarmonicTest::_mnuKind_Action(int kind) {
     modHTestVars::iWhichTest = kind;
     ResetHTest(false);
     return true;
 }
 
 // The results compare later benchmarks with the first one of Two Notes, so they wait for it.
-bool frmHarmonicTest::_mnuScores_Action()
-{
+bool frmHarmonicTest::_mnuScores_Action() {
     if (modVars::iNumBenchH(htest::kTwoNotes) < 1) {
         plat::MsgBox(QStringLiteral("Please complete the initial benchmark\nin order to view the results."));
         return true;
@@ -100,8 +92,7 @@ bool frmHarmonicTest::_mnuScores_Action()
     return true;
 }
 
-bool frmHarmonicTest::_mnuQuit_Action()
-{
+bool frmHarmonicTest::_mnuQuit_Action() {
     frmHarmonicGame::instance()->Show();
     Close();
     return true;
@@ -109,14 +100,12 @@ bool frmHarmonicTest::_mnuQuit_Action()
 
 void frmHarmonicTest::Event_CloseRequest() { _mnuQuit_Action(); }
 
-bool frmHarmonicTest::_mnuIBenchHelp_Action()
-{
+bool frmHarmonicTest::_mnuIBenchHelp_Action() {
     plat::ShowURL(settings::kBenchmarkHelpPage);
     return true;
 }
 
-bool frmHarmonicTest::_mnuAbout_Action()
-{
+bool frmHarmonicTest::_mnuAbout_Action() {
     dlgAbout::instance()->Show();
     return true;
 }

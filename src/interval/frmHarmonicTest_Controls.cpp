@@ -97,8 +97,7 @@ const Row kDesign[] = {
 
 #undef NAMED
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::Tile: b.mouse(&Win::cnvLabel_MouseDown, &Win::cnvLabel_MouseUp); break;
@@ -116,8 +115,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e)
 
 } // namespace
 
-void frmHarmonicTest::Layout()
-{
+void frmHarmonicTest::Layout() {
     installMenuBar(mnuHarmonicTest());
     setSize(472, 550);
     frame = plat::Frame::Document;

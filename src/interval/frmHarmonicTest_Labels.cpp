@@ -7,11 +7,10 @@
 #include "shared/modHTestVars.h"
 
 namespace {
-constexpr int kBoxInset = 4;             // a placed label sits 4 px inside its box
+constexpr int kBoxInset = 4; // a placed label sits 4 px inside its box
 } // namespace
 
-bool frmHarmonicTest::LabelWanted() const
-{
+bool frmHarmonicTest::LabelWanted() const {
     const int slot = htest::asksTwoNotes(modHTestVars::iWhichTest) ? 1 : 0;
     return bNotesPlayed && !cnvMover(slot)->Visible;
 }
@@ -20,8 +19,7 @@ bool frmHarmonicTest::IsMoving() const { return tmrMoveLabel->Mode != 0 || tmrRe
 
 // iWhich: a tile 0..11 to choose its class, -1 / -2 to take back the label of slot 0 / 1. A
 // request while a flight runs starts no second one: it takes over the flight and steps it.
-void frmHarmonicTest::MoveLabel(int iWhich)
-{
+void frmHarmonicTest::MoveLabel(int iWhich) {
     if (tmrReplaceLabels->Mode != 0 || iWhich < -2 || iWhich > 11) return;
     if ((iWhich == -1 && !cnvMover(0)->Visible) || (iWhich == -2 && !cnvMover(1)->Visible)) return;
     const bool flying = tmrMoveLabel->Mode != 0;
@@ -67,8 +65,7 @@ void frmHarmonicTest::MoveLabel(int iWhich)
     mover->Top = p.y;
 }
 
-void frmHarmonicTest::landFlight(int m)
-{
+void frmHarmonicTest::landFlight(int m) {
     const int kind = modHTestVars::iWhichTest;
     tmrMoveLabel->Mode = 0;
     if (iMover < 0) {
@@ -90,7 +87,7 @@ void frmHarmonicTest::landFlight(int m)
         }
         return;
     }
-    if (LabelWanted()) return;               // the first label of a double item
+    if (LabelWanted()) return; // the first label of a double item
     if (mark("mnuAutoDrop")->Checked()) SubmitNotes();
     else txtMessage->Text = htest::message(2);
 }
@@ -98,8 +95,7 @@ void frmHarmonicTest::landFlight(int m)
 // The put-back: the used tiles come in from outside the window's left edge, fast and then
 // slower, while the placed labels fall into the basket, faster by a pixel every tick. It takes
 // 27 ticks, whichever tiles were used.
-void frmHarmonicTest::ReplaceLabels()
-{
+void frmHarmonicTest::ReplaceLabels() {
     plat::Canvas* tile0 = cnvLabel(iNoteGuess[0]);
     plat::Canvas* tile1 = iNoteGuess[1] >= 0 ? cnvLabel(iNoteGuess[1]) : tile0;
     if (tmrReplaceLabels->Mode == 0) {

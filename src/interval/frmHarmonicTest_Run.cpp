@@ -4,26 +4,25 @@
 // labels' put-back, frmHarmonicTest_Labels.cpp). The timers' ticks are at the foot.
 #include "interval/frmHarmonicTest.h"
 #include "platform/MsgBox.h"
+#include "shared/Counters.h"
 #include "shared/modHTestVars.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modTestActions.h"
 #include "shared/modVars.h"
 #include <QColor>
-#include "shared/Counters.h"
 
 namespace {
 constexpr int kOn = 127, kOff = 0;
-constexpr int kBoxLeftSingle = 313;      // the one choice box of the single kinds
-constexpr int kBoxLeftFirst = 287;       // box 0 of the double kinds (box 1 stays at 339)
+constexpr int kBoxLeftSingle = 313; // the one choice box of the single kinds
+constexpr int kBoxLeftFirst = 287;  // box 0 of the double kinds (box 1 stays at 339)
 const QColor kWhite(255, 255, 255), kBlack(0, 0, 0);
 } // namespace
 
-void frmHarmonicTest::PickRandomNotes()
-{
+void frmHarmonicTest::PickRandomNotes() {
     const int kind = modHTestVars::iWhichTest;
     htest::Pool pool{};
     for (int r = 0; r < 12; ++r) pool[size_t(r)] = modHTestVars::iPitchesAvailable(r);
-    if (pool == htest::Pool{}) pool = htest::fullPool(kind);   // never met: a reset refills it
+    if (pool == htest::Pool{}) pool = htest::fullPool(kind); // never met: a reset refills it
     const htest::Item item = htest::pickItem(kind, pool, iPreviousTest, draw::drawInt);
     for (int r = 0; r < 12; ++r) modHTestVars::iPitchesAvailable(r) = pool[size_t(r)];
     iKeySignature = item.key;
@@ -31,8 +30,7 @@ void frmHarmonicTest::PickRandomNotes()
     iChordCycle = 0;
 }
 
-void frmHarmonicTest::StartNotes()
-{
+void frmHarmonicTest::StartNotes() {
     iNoteGuess = {-1, -1};
     PickRandomNotes();
     if (htest::playsCadence(modHTestVars::iWhichTest)) {
@@ -46,8 +44,7 @@ void frmHarmonicTest::StartNotes()
 
 // One step of the cadence per call: the first call starts the timer, each tick releases the
 // chord before and sounds the next; the sixth step hands over to the test notes.
-void frmHarmonicTest::PlayChords()
-{
+void frmHarmonicTest::PlayChords() {
     const htest::CadenceStep step = htest::cadenceStep(iChordCycle);
     auto chord = [this](int c, int velocity) {
         for (int offset : htest::cadenceChord(c)) notIntervals->PlayNote(iKeySignature + offset, velocity);
@@ -67,8 +64,7 @@ void frmHarmonicTest::PlayChords()
 
 // The key note (in the kinds without a cadence) and the test note sound together; the double
 // kinds sound the second note 2,000 ms after the first. Everything sounds until the submission.
-void frmHarmonicTest::PlayNotes()
-{
+void frmHarmonicTest::PlayNotes() {
     const int kind = modHTestVars::iWhichTest;
     const int k = iKeySignature;
     if (!htest::asksTwoNotes(kind)) {
@@ -90,8 +86,7 @@ void frmHarmonicTest::PlayNotes()
 // Play Next, Return and the apostrophe: opens the next item, or submits the answer once every
 // wanted label is placed; while the item is presented or a label moves it does nothing (a
 // kind command's labels may still be flying home from the item it closed).
-void frmHarmonicTest::PressSubmit()
-{
+void frmHarmonicTest::PressSubmit() {
     FlipPlayRec(false);
     if (LabelWanted()) return;
     if (!bNotesPlayed) {
@@ -101,16 +96,14 @@ void frmHarmonicTest::PressSubmit()
     }
 }
 
-void frmHarmonicTest::releaseTestNotes()
-{
+void frmHarmonicTest::releaseTestNotes() {
     const int k = iKeySignature;
     notIntervals->PlayNote(k, kOff);
     notIntervals->PlayNote(k + iTestNotes[0] + 1, kOff);
     if (iTestNotes[1] >= 0) notIntervals->PlayNote(k + iTestNotes[1] + 1, kOff);
 }
 
-void frmHarmonicTest::SubmitNotes()
-{
+void frmHarmonicTest::SubmitNotes() {
     const int kind = modHTestVars::iWhichTest;
     FlipPlayRec(false);
     if (!bNotesPlayed || LabelWanted() || tmrPlayChord->Mode != 0) return;
@@ -130,8 +123,7 @@ void frmHarmonicTest::SubmitNotes()
 
 // A kind command (or the opening) during an open item ends it: nothing sounds or waits any
 // more, and its placed or flying labels go home. A running put-back ends by itself.
-void frmHarmonicTest::closeOpenItem()
-{
+void frmHarmonicTest::closeOpenItem() {
     tmrPlayChord->Mode = 0;
     tmrPlayNotes->Mode = 0;
     notIntervals->AllNotesOff();
@@ -141,8 +133,7 @@ void frmHarmonicTest::closeOpenItem()
     sendLabelsHome();
 }
 
-void frmHarmonicTest::sendLabelsHome()
-{
+void frmHarmonicTest::sendLabelsHome() {
     if (cnvMover(0)->Visible || cnvMover(1)->Visible) {
         bResettingNow = true;
         MoveLabel(cnvMover(0)->Visible ? -1 : -2);
@@ -151,8 +142,7 @@ void frmHarmonicTest::sendLabelsHome()
     }
 }
 
-void frmHarmonicTest::ResetHTest(bool bSave)
-{
+void frmHarmonicTest::ResetHTest(bool bSave) {
     const int kind = modHTestVars::iWhichTest;
     bool saveFailed = false;
     if (!bSave) {
@@ -184,16 +174,14 @@ void frmHarmonicTest::ResetHTest(bool bSave)
     if (saveFailed) plat::MsgBox(htest::notSavedMessage());
 }
 
-void frmHarmonicTest::ChangeFormTitle()
-{
+void frmHarmonicTest::ChangeFormTitle() {
     const int kind = modHTestVars::iWhichTest;
     setTitle(htest::title(kind, modVars::iNumBenchH(kind)));
 }
 
 // Pressed: the face's bevel turns round and the caption moves 2 px right and down; raised: back.
 // Each look is taken only from the other, so the caption never drifts.
-void frmHarmonicTest::FlipPlayRec(bool bDown)
-{
+void frmHarmonicTest::FlipPlayRec(bool bDown) {
     const bool pressed = recPlayNext->TopLeftColor.get() != kWhite;
     if (bDown != pressed) {
         const int d = bDown ? 2 : -2;
@@ -204,8 +192,7 @@ void frmHarmonicTest::FlipPlayRec(bool bDown)
     recPlayNext->BottomRightColor = bDown ? kWhite : kBlack;
 }
 
-void frmHarmonicTest::FlipSolfege(bool bSolfege)
-{
+void frmHarmonicTest::FlipSolfege(bool bSolfege) {
     for (int i = 0; i < 12; ++i) txtDegree(i)->Text = modLookups::DegreeLabel(i, bSolfege, false);
 }
 

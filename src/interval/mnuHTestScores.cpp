@@ -1,6 +1,6 @@
 // The results window's menu bar and the registration of its handlers on each new window.
-#include "interval/frmHTestScores.h"
 #include "interval/mnuHTestScores.h"
+#include "interval/frmHTestScores.h"
 
 namespace {
 
@@ -26,21 +26,19 @@ void buildOptionsMenu(plat::MenuBar& bar) {
 }
 
 // The views in menu order: kinds 0..5, then Everything.
-const char* const kViewItems[htest::kKinds + 1] = {"mnuTwo", "mnuOne", "mnuTwoA", "mnuOneA",
+const char* const kViewItems[htest::kKinds + 1] = {"mnuTwo",    "mnuOne",     "mnuTwoA",      "mnuOneA",
                                                    "mnuDouble", "mnuDoubleA", "mnuEverything"};
 
 } // namespace
 
-plat::MenuBar* mnuHTestScores()
-{
+plat::MenuBar* mnuHTestScores() {
     return plat::MenuBar::shared(QStringLiteral("mnuHTestScores"), [](plat::MenuBar& bar) {
         buildCategoriesMenu(bar);
         buildOptionsMenu(bar);
     });
 }
 
-void frmHTestScores::AddMenuHandlers()
-{
+void frmHTestScores::AddMenuHandlers() {
     for (int view = 0; view <= htest::kEverything; ++view)
         AddMenuHandler(QString::fromLatin1(kViewItems[view]),
                        std::function<bool()>([this, view] { return _mnuKind_Action(view); }));

@@ -1,9 +1,9 @@
 // The interval game's menu bar (Game, Options, Speed, Help), the registration of its handlers
 // on each new window, the enabling rule, and the commands that only switch a setting of this
 // window: auto play, messages, chord tempo, animation speed and smoothness, instruments.
+#include "interval/mnuHarmonicGame.h"
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
-#include "interval/mnuHarmonicGame.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 
@@ -64,8 +64,7 @@ void buildHelpMenu(plat::MenuBar& bar) {
 
 } // namespace
 
-plat::MenuBar* mnuHarmonicGame()
-{
+plat::MenuBar* mnuHarmonicGame() {
     return plat::MenuBar::shared(QStringLiteral("mnuHarmonicGame"), [](plat::MenuBar& bar) {
         buildGameMenu(bar);
         buildOptionsMenu(bar);
@@ -74,8 +73,7 @@ plat::MenuBar* mnuHarmonicGame()
     });
 }
 
-void frmHarmonicGame::AddMenuHandlers()
-{
+void frmHarmonicGame::AddMenuHandlers() {
     bindMenuHandlers<frmHarmonicGame>({
         {"mnuAbout", &frmHarmonicGame::_mnuAbout_Action},
         {"mnuAutoInterval", &frmHarmonicGame::_mnuAutoInterval_Action},
@@ -108,41 +106,58 @@ void frmHarmonicGame::AddMenuHandlers()
 // The Speed title does not enable itself; every other item does while it has a handler.
 void frmHarmonicGame::Event_EnableMenuItems() { mnuHSpeed()->setEnabled(true); }
 
-bool frmHarmonicGame::_mnuAutoInterval_Action()
-{
+bool frmHarmonicGame::_mnuAutoInterval_Action() {
     const bool on = !mnuAutoInterval()->Checked();
     mnuAutoInterval()->setChecked(on);
     if (BoxInPlay) cnvSwitch->Backdrop = on ? imgSwitchAuto() : imgSwitchOn();
     return true;
 }
 
-bool frmHarmonicGame::_mnuMessages_Action()
-{
+bool frmHarmonicGame::_mnuMessages_Action() {
     const bool on = !mnuMessages()->Checked();
     mnuMessages()->setChecked(on);
     txtMessage->Visible = on;
     return true;
 }
 
-bool frmHarmonicGame::_mnuSlow_Action() { ChangeChordSpeed(false); return true; }
-bool frmHarmonicGame::_mnuFast_Action() { ChangeChordSpeed(true); return true; }
+bool frmHarmonicGame::_mnuSlow_Action() {
+    ChangeChordSpeed(false);
+    return true;
+}
+bool frmHarmonicGame::_mnuFast_Action() {
+    ChangeChordSpeed(true);
+    return true;
+}
 
-bool frmHarmonicGame::_mnuGameSlower_Action()
-{
+bool frmHarmonicGame::_mnuGameSlower_Action() {
     modVars::HarmonyAnimSpeed = modVars::HarmonyAnimSpeed + 1;
     ChangeSpeed();
     return true;
 }
 
-bool frmHarmonicGame::_mnuGameFaster_Action()
-{
+bool frmHarmonicGame::_mnuGameFaster_Action() {
     modVars::HarmonyAnimSpeed = modVars::HarmonyAnimSpeed - 1;
     ChangeSpeed();
     return true;
 }
 
-bool frmHarmonicGame::_mnuAnimSmooth_Action() { ChangeRuf(harmonic::kSmooth); return true; }
-bool frmHarmonicGame::_mnuAnimRuf_Action() { ChangeRuf(harmonic::kRough); return true; }
-bool frmHarmonicGame::_mnuInstPiano_Action() { ChangeHInstrument(harmonic::kPiano); return true; }
-bool frmHarmonicGame::_mnuInstGuitar_Action() { ChangeHInstrument(harmonic::kGuitar); return true; }
-bool frmHarmonicGame::_mnuInstOther_Action() { ChangeHInstrument(harmonic::kAskForInstrument); return true; }
+bool frmHarmonicGame::_mnuAnimSmooth_Action() {
+    ChangeRuf(harmonic::kSmooth);
+    return true;
+}
+bool frmHarmonicGame::_mnuAnimRuf_Action() {
+    ChangeRuf(harmonic::kRough);
+    return true;
+}
+bool frmHarmonicGame::_mnuInstPiano_Action() {
+    ChangeHInstrument(harmonic::kPiano);
+    return true;
+}
+bool frmHarmonicGame::_mnuInstGuitar_Action() {
+    ChangeHInstrument(harmonic::kGuitar);
+    return true;
+}
+bool frmHarmonicGame::_mnuInstOther_Action() {
+    ChangeHInstrument(harmonic::kAskForInstrument);
+    return true;
+}

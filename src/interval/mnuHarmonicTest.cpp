@@ -1,7 +1,7 @@
 // The benchmark window's menu bar, the registration of its handlers on each new window, and
 // the commands that only set an option: auto play, auto drop, the cadence speed, the hint.
-#include "interval/frmHarmonicTest.h"
 #include "interval/mnuHarmonicTest.h"
+#include "interval/frmHarmonicTest.h"
 #include "shared/modVars.h"
 #include "shell/dlgGenericOK.h"
 
@@ -42,8 +42,7 @@ const char* const kKindItems[htest::kKinds] = {"mnuTwo", "mnuOne", "mnuTwoA", "m
 
 } // namespace
 
-plat::MenuBar* mnuHarmonicTest()
-{
+plat::MenuBar* mnuHarmonicTest() {
     return plat::MenuBar::shared(QStringLiteral("mnuHarmonicTest"), [](plat::MenuBar& bar) {
         buildBenchmarksMenu(bar);
         buildOptionsMenu(bar);
@@ -51,8 +50,7 @@ plat::MenuBar* mnuHarmonicTest()
     });
 }
 
-void frmHarmonicTest::AddMenuHandlers()
-{
+void frmHarmonicTest::AddMenuHandlers() {
     for (int kind = 0; kind < htest::kKinds; ++kind)
         AddMenuHandler(QString::fromLatin1(kKindItems[kind]),
                        std::function<bool()>([this, kind] { return _mnuKind_Action(kind); }));
@@ -69,37 +67,34 @@ void frmHarmonicTest::AddMenuHandlers()
     });
 }
 
-bool frmHarmonicTest::_mnuAutoPlayH_Action()
-{
+bool frmHarmonicTest::_mnuAutoPlayH_Action() {
     mark("mnuAutoPlayH")->setChecked(!mark("mnuAutoPlayH")->Checked());
     return true;
 }
 
 // Turning Auto Drop on asks first, since placed labels can then no longer be taken back.
-bool frmHarmonicTest::_mnuAutoDrop_Action()
-{
+bool frmHarmonicTest::_mnuAutoDrop_Action() {
     if (mark("mnuAutoDrop")->Checked()) {
         mark("mnuAutoDrop")->setChecked(false);
         return true;
     }
-    modVars::sGenericOKCancel = QStringLiteral("Are you sure you want to enable autodrop?\n"
-                                               "This means you will not be able to undo your selections.");
+    modVars::sGenericOKCancel = QStringLiteral(
+        "Are you sure you want to enable autodrop?\n"
+        "This means you will not be able to undo your selections.");
     modVars::iGenericOKCancelBug = 2;
     dlgGenericOK::instance()->ShowModal();
     mark("mnuAutoDrop")->setChecked(modVars::bGenericOKCancel);
     return true;
 }
 
-bool frmHarmonicTest::_mnuChordsSlow_Action()
-{
+bool frmHarmonicTest::_mnuChordsSlow_Action() {
     mark("mnuChordsSlow")->setChecked(true);
     mark("mnuChordsFast")->setChecked(false);
     tmrPlayChord->Period = kSlowerChordsMs;
     return true;
 }
 
-bool frmHarmonicTest::_mnuChordsFast_Action()
-{
+bool frmHarmonicTest::_mnuChordsFast_Action() {
     mark("mnuChordsSlow")->setChecked(false);
     mark("mnuChordsFast")->setChecked(true);
     tmrPlayChord->Period = kFasterChordsMs;
@@ -107,8 +102,7 @@ bool frmHarmonicTest::_mnuChordsFast_Action()
 }
 
 // The hint panel, its text and the item counter under it move together.
-bool frmHarmonicTest::_mnuHint_Action()
-{
+bool frmHarmonicTest::_mnuHint_Action() {
     const bool on = !mark("mnuHint")->Checked();
     mark("mnuHint")->setChecked(on);
     recHint->Visible = on;

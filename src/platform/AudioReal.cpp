@@ -195,7 +195,7 @@ bool RealBackend::playMelody(const QString& path) {
         lengthMs = bytes.isNull() ? -1 : midiLengthMs(bytes);
         if (lengthMs < 0) return false;
     }
-    if (!open_) return true;   // silent run: the file is good, nothing can be heard
+    if (!open_) return true; // silent run: the file is good, nothing can be heard
 
     stopMelody();
     if (kind == MelodyKind::Audio) {
@@ -255,12 +255,12 @@ void RealBackend::postMix(void* self, uint8_t* stream, int len) {
 }
 
 void RealBackend::mix(int16_t* out, int frames) {
-    if (int(buf_.size()) < 4 * frames) return;   // never allocate here; larger periods than 4096 frames are not asked for
+    if (int(buf_.size()) < 4 * frames) return; // never allocate here; larger periods than 4096 frames are not asked for
     float* notes = buf_.data();
     float* melody = buf_.data() + 2 * frames;
     bool haveNotes = false, haveMelody = false;
     Synth* s = synth_.load();
-    if (s && s->activeVoices() > 0) {     // a synth with nothing sounding renders zeros: skip it
+    if (s && s->activeVoices() > 0) { // a synth with nothing sounding renders zeros: skip it
         s->render(notes, frames);
         haveNotes = true;
         if (probeArmed_.load()) {
@@ -283,7 +283,7 @@ void RealBackend::mix(int16_t* out, int frames) {
         }
     }
     if (haveNotes || haveMelody) {
-        float* sum = notes;              // summed in place over the notes' buffer
+        float* sum = notes; // summed in place over the notes' buffer
         float peak = 0;
         for (int i = 0; i < 2 * frames; ++i) {
             float v = out[i] / 32768.0f;

@@ -23,7 +23,7 @@ namespace plat {
 class RealBackend : public SoundBackend {
 public:
     static constexpr int kRate = 44100;
-    static constexpr int kPeriodFrames = 256;    // 5.8 ms per mixer period
+    static constexpr int kPeriodFrames = 256; // 5.8 ms per mixer period
 
     // Opens the device; opened() is false (and everything silent) when none opens.
     explicit RealBackend(const QString& soundFont = Synth::kDefaultSoundFont);
@@ -51,7 +51,7 @@ public:
     bool onsetSeen() const { return onsetSeen_.load(); }
     std::chrono::steady_clock::time_point onsetTime() const { return onsetAt_; }
     int64_t framesMixed() const { return framesMixed_.load(); }
-    Synth* noteSynth() const { return synth_.load(); }   // nullptr until loaded
+    Synth* noteSynth() const { return synth_.load(); } // nullptr until loaded
     int periodFrames() const { return period_; }
     int sampleRate() const { return rate_; }
 
@@ -72,7 +72,9 @@ private:
     std::unique_ptr<Synth> synthOwner_;
     std::thread loader_;
     std::mutex pendingMutex_;
-    struct Pending { int kind, ch, a, b; };
+    struct Pending {
+        int kind, ch, a, b;
+    };
     std::vector<Pending> pending_;
     ChannelPool channels_;
 
@@ -84,12 +86,12 @@ private:
     QString soundFont_;
     std::unique_ptr<Synth> melodySynth_;
     fluid_player_t* midi_ = nullptr;
-    QByteArray midiBytes_;               // the player reads from memory we keep
+    QByteArray midiBytes_; // the player reads from memory we keep
     int64_t midiFrames_ = 0, midiEndFrames_ = 0;
-    Mix_Music* music_ = nullptr;         // the audio melody: user-interface thread only
+    Mix_Music* music_ = nullptr; // the audio melody: user-interface thread only
 
     std::vector<float> buf_;
-    float limitGain_ = 1.0f;             // audio thread only
+    float limitGain_ = 1.0f; // audio thread only
     std::atomic<bool> probeArmed_{false}, onsetSeen_{false};
     std::chrono::steady_clock::time_point onsetAt_;
     std::atomic<int64_t> framesMixed_{0};

@@ -9,7 +9,8 @@ namespace plat {
 
 namespace {
 // Repaints the window when a painted, visible control changes how it looks.
-template <class T> void repaintHook(void* self, const T&) {
+template <class T>
+void repaintHook(void* self, const T&) {
     auto* c = static_cast<Control*>(self);
     if (c->Visible) c->Refresh();
 }
@@ -67,7 +68,7 @@ void Control::BringToFront() {
 void Control::setParent(Control* parent) {
     if (parent == this || parent == parent_) return;
     for (Control* p = parent; p; p = p->parent_)
-        if (p == this) return;            // no cycles
+        if (p == this) return; // no cycles
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -203,8 +204,10 @@ void Line::syncBounds() {
 void Line::geometryChanged() {
     const int dx = Left - syncedLeft_, dy = Top - syncedTop_;
     if (dx == 0 && dy == 0) return;
-    X1.setQuiet(X1 + dx); X2.setQuiet(X2 + dx);
-    Y1.setQuiet(Y1 + dy); Y2.setQuiet(Y2 + dy);
+    X1.setQuiet(X1 + dx);
+    X2.setQuiet(X2 + dx);
+    Y1.setQuiet(Y1 + dy);
+    Y2.setQuiet(Y2 + dy);
     syncBounds();
 }
 
@@ -213,7 +216,8 @@ void Line::paint(QPainter& p) {
     if (X1 == X2 || Y1 == Y2) {
         // Axis-parallel lines as exact pixel rows, the pen's width going right and down.
         p.fillRect(QRect(std::min(X1, X2), std::min(Y1, Y2), std::abs(X2 - X1) + (X1 == X2 ? bw : 1),
-                         std::abs(Y2 - Y1) + (Y1 == Y2 ? bw : 1)), BorderColor.get());
+                         std::abs(Y2 - Y1) + (Y1 == Y2 ? bw : 1)),
+                   BorderColor.get());
         return;
     }
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -262,7 +266,8 @@ void Oval::paint(QPainter& p) {
     r.adjust(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(FillColor.get());
-    if (bw > 0) p.setPen(QPen(BorderColor.get(), bw)); else p.setPen(Qt::NoPen);
+    if (bw > 0) p.setPen(QPen(BorderColor.get(), bw));
+    else p.setPen(Qt::NoPen);
     p.drawEllipse(r);
 }
 

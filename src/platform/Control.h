@@ -16,9 +16,26 @@ namespace plat {
 
 class Window;
 
-enum class Kind { Canvas, ImageWell, Label, Line, Rectangle, Oval, Separator, Timer, NotePlayer,
-                  TextField, PushButton, CheckBox, RadioButton, PopupMenu, ListBox, ProgressBar,
-                  UpDownArrows, MoviePlayer };
+enum class Kind {
+    Canvas,
+    ImageWell,
+    Label,
+    Line,
+    Rectangle,
+    Oval,
+    Separator,
+    Timer,
+    NotePlayer,
+    TextField,
+    PushButton,
+    CheckBox,
+    RadioButton,
+    PopupMenu,
+    ListBox,
+    ProgressBar,
+    UpDownArrows,
+    MoviePlayer
+};
 
 class Control {
 public:
@@ -30,13 +47,13 @@ public:
     Window* window() const { return win_; }
     Kind kind() const { return kind_; }
     const QString& Name() const { return name_; }
-    int Index = -1;                      // -1 for a control outside any array
+    int Index = -1; // -1 for a control outside any array
     // Its place in the stacking order: the order of creation, or of the last BringToFront.
     int creationOrder() const { return order_; }
 
     Prop<int> Left, Top, Width, Height;
     Prop<bool> Visible{true}, Enabled{true};
-    int MouseCursor = 0;                 // 0 arrow, 1 pointing finger
+    int MouseCursor = 0; // 0 arrow, 1 pointing finger
 
     // Mouse events, control-relative. MouseDown answers whether it takes the press; only a
     // taken press gets MouseDrag and MouseUp. A control with no MouseDown lets presses through.
@@ -63,13 +80,13 @@ public:
     bool contains(int wx, int wy) const; // window coordinates
     virtual void paint(QPainter&) {}     // painted kinds draw themselves at their place
     virtual bool isPainted() const { return true; }
-    void Refresh();                      // repaint the window (cheap; coalesced)
+    void Refresh(); // repaint the window (cheap; coalesced)
     // Runs when the window closes, before anything is destroyed: timers stop, note players
     // end their notes.
     virtual void windowClosing() {}
 
 protected:
-    virtual void geometryChanged() {}    // native kinds move their widget
+    virtual void geometryChanged() {} // native kinds move their widget
     virtual void visibilityChanged() {}
     static void onGeom(void* self, const int& old);
     static void onVisual(void* self, const bool& old);
@@ -90,7 +107,7 @@ class Canvas : public Control {
 public:
     Canvas(Window* w, const QString& name, int index = -1);
     Prop<PicturePtr> Backdrop;
-    std::function<void(QPainter&)> Paint;  // optional extra drawing, canvas-relative
+    std::function<void(QPainter&)> Paint; // optional extra drawing, canvas-relative
     void paint(QPainter&) override;
 };
 
@@ -113,7 +130,7 @@ public:
     Prop<int> TextSize;
     Prop<bool> Bold, Italic, Underline;
     Prop<QColor> TextColor{QColor(0, 0, 0)};
-    Prop<int> TextAlign;                 // 0 default (left), 1 left, 2 centre, 3 right
+    Prop<int> TextAlign; // 0 default (left), 1 left, 2 centre, 3 right
     Prop<bool> Multiline, Transparent{true};
     Prop<QColor> BackColor{QColor(255, 255, 255)};
     void paint(QPainter&) override;
@@ -122,13 +139,13 @@ public:
 class Line : public Control {
 public:
     Line(Window* w, const QString& name, int index = -1);
-    Prop<int> X1, Y1, X2, Y2;            // window coordinates, any direction
+    Prop<int> X1, Y1, X2, Y2; // window coordinates, any direction
     Prop<int> BorderWidth{1};
     Prop<QColor> BorderColor{QColor(0, 0, 0)};
     void paint(QPainter&) override;
 private:
     int syncedLeft_ = 0, syncedTop_ = 0;
-    void geometryChanged() override;     // moving Left/Top moves both ends
+    void geometryChanged() override; // moving Left/Top moves both ends
     static void onEnd(void* self, const int& old);
     void syncBounds();
 };
@@ -137,8 +154,8 @@ class Rectangle : public Control {
 public:
     Rectangle(Window* w, const QString& name, int index = -1);
     Prop<QColor> FillColor{QColor(255, 255, 255)};
-    Prop<int> BorderWidth{1};            // 0..4, drawn as a bevel
-    Prop<QColor> BorderColor{QColor(0, 0, 0)};  // setting it gives both bevel edges that colour
+    Prop<int> BorderWidth{1};                  // 0..4, drawn as a bevel
+    Prop<QColor> BorderColor{QColor(0, 0, 0)}; // setting it gives both bevel edges that colour
     Prop<QColor> TopLeftColor{QColor(0, 0, 0)}, BottomRightColor{QColor(0, 0, 0)};
     void paint(QPainter&) override;
 };

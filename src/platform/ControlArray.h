@@ -33,7 +33,9 @@ public:
     // is kept: it applies the designed picture, properties and event bindings to a member.
     void add(T* member) { members_[member->Index] = member; }
     // Later calls keep the first design.
-    void setDesign(std::function<T*(Window*, int index)> make) { if (!make_) make_ = std::move(make); }
+    void setDesign(std::function<T*(Window*, int index)> make) {
+        if (!make_) make_ = std::move(make);
+    }
     bool hasDesign() const { return bool(make_); }
 
     // Builds a further member at run time (index highest + 1) from the design.

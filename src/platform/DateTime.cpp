@@ -1,9 +1,9 @@
 #include "DateTime.h"
+#include "Timer.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <chrono>
 #include <cmath>
-#include "Timer.h"
 
 namespace plat {
 
@@ -96,7 +96,7 @@ QDateTime Date::toQDateTime() const {
     QDateTime n = naive(secs_);
     double frac = secs_ - std::floor(secs_);
     QTime t = n.time().addMSecs(static_cast<int>(frac * 1000.0));
-    return QDateTime(n.date(), t);   // local time
+    return QDateTime(n.date(), t); // local time
 }
 
 Date Date::fromQDateTime(const QDateTime& dt) {

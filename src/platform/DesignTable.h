@@ -44,25 +44,37 @@ namespace plat {
 
 using PictureFn = PicturePtr (*)();
 
-struct Geometry { int left = 0, top = 0, width = 0, height = 0; };
+struct Geometry {
+    int left = 0, top = 0, width = 0, height = 0;
+};
 // A line's ends in window coordinates, and its width.
-struct LineEnds { int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1; };
+struct LineEnds {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;
+};
 // A parent control by name, and its index when it is an array member. Children move with
 // their parent; their positions stay window positions.
-struct ParentRef { const char* name = nullptr; int index = -1; };
+struct ParentRef {
+    const char* name = nullptr;
+    int index = -1;
+};
 
 // Binds one created control's events to the window's handlers. A handler with an index
 // parameter first (`cnvTile_MouseDown(int index, int x, int y)`) receives the member's index
 // as it is when the event comes.
-template <class W> class DesignBinder {
+template <class W>
+class DesignBinder {
 public:
     DesignBinder(W& w, Control* c) : w_(&w), c_(c) {}
     W& window() const { return *w_; }
     Control* control() const { return c_; }
 
-    void mouseDown(bool (W::*fn)(int, int)) { W* w = w_; c_->MouseDown = [w, fn](int x, int y) { return (w->*fn)(x, y); }; }
+    void mouseDown(bool (W::*fn)(int, int)) {
+        W* w = w_;
+        c_->MouseDown = [w, fn](int x, int y) { return (w->*fn)(x, y); };
+    }
     void mouseDown(bool (W::*fn)(int, int, int)) {
-        W* w = w_; Control* c = c_;
+        W* w = w_;
+        Control* c = c_;
         c_->MouseDown = [w, c, fn](int x, int y) { return (w->*fn)(c->Index, x, y); };
     }
     void mouseUp(void (W::*fn)(int, int)) { c_->MouseUp = xy(fn); }
@@ -77,58 +89,87 @@ public:
     void pressLost(void (W::*fn)()) { c_->PressLost = plain(fn); }
     void pressLost(void (W::*fn)(int)) { c_->PressLost = plain(fn); }
     // MouseDown and MouseUp together, the usual picture button.
-    template <class D, class U> void mouse(D down, U up) { mouseDown(down); mouseUp(up); }
+    template <class D, class U>
+    void mouse(D down, U up) {
+        mouseDown(down);
+        mouseUp(up);
+    }
 
     // Action of a push button, check box, radio button or timer.
-    template <class F> void action(F fn) {
+    template <class F>
+    void action(F fn) {
         if (auto* b = as<PushButton>()) b->Action = plain(fn);
         else if (auto* k = as<CheckBox>()) k->Action = plain(fn);
         else if (auto* r = as<RadioButton>()) r->Action = plain(fn);
         else if (auto* t = as<Timer>()) t->Action = plain(fn);
     }
     // Change of a pop-up menu or a list box.
-    template <class F> void change(F fn) {
+    template <class F>
+    void change(F fn) {
         if (auto* p = as<PopupMenu>()) p->Change = plain(fn);
         else if (auto* l = as<ListBox>()) l->Change = plain(fn);
     }
-    template <class F> void textChange(F fn) { if (auto* t = as<TextField>()) t->TextChange = plain(fn); }
+    template <class F>
+    void textChange(F fn) {
+        if (auto* t = as<TextField>()) t->TextChange = plain(fn);
+    }
     void keyDown(bool (W::*fn)(const QString&)) {
-        if (auto* t = as<TextField>()) { W* w = w_; t->KeyDown = [w, fn](const QString& k) { return (w->*fn)(k); }; }
+        if (auto* t = as<TextField>()) {
+            W* w = w_;
+            t->KeyDown = [w, fn](const QString& k) { return (w->*fn)(k); };
+        }
     }
     void keyDown(bool (W::*fn)(int, const QString&)) {
         if (auto* t = as<TextField>()) {
-            W* w = w_; Control* c = c_;
+            W* w = w_;
+            Control* c = c_;
             t->KeyDown = [w, c, fn](const QString& k) { return (w->*fn)(c->Index, k); };
         }
     }
     void cellClick(bool (W::*fn)(int, int)) {
-        if (auto* l = as<ListBox>()) { W* w = w_; l->CellClick = [w, fn](int r, int col) { return (w->*fn)(r, col); }; }
+        if (auto* l = as<ListBox>()) {
+            W* w = w_;
+            l->CellClick = [w, fn](int r, int col) { return (w->*fn)(r, col); };
+        }
     }
-    template <class U, class D> void upDown(U up, D down) {
-        if (auto* a = as<UpDownArrows>()) { a->Up = plain(up); a->Down = plain(down); }
+    template <class U, class D>
+    void upDown(U up, D down) {
+        if (auto* a = as<UpDownArrows>()) {
+            a->Up = plain(up);
+            a->Down = plain(down);
+        }
     }
 
 private:
     W* w_;
     Control* c_;
-    template <class T> T* as() const { return dynamic_cast<T*>(c_); }
+    template <class T>
+    T* as() const {
+        return dynamic_cast<T*>(c_);
+    }
     std::function<void(int, int)> xy(void (W::*fn)(int, int)) const {
         W* w = w_;
         return [w, fn](int x, int y) { (w->*fn)(x, y); };
     }
     std::function<void(int, int)> xy(void (W::*fn)(int, int, int)) const {
-        W* w = w_; Control* c = c_;
+        W* w = w_;
+        Control* c = c_;
         return [w, c, fn](int x, int y) { (w->*fn)(c->Index, x, y); };
     }
-    std::function<void()> plain(void (W::*fn)()) const { W* w = w_; return [w, fn] { (w->*fn)(); }; }
+    std::function<void()> plain(void (W::*fn)()) const {
+        W* w = w_;
+        return [w, fn] { (w->*fn)(); };
+    }
     std::function<void()> plain(void (W::*fn)(int)) const {
-        W* w = w_; Control* c = c_;
+        W* w = w_;
+        Control* c = c_;
         return [w, c, fn] { (w->*fn)(c->Index); };
     }
 };
 
 // A timer's handler, with the timer as its argument or with none.
-template <class W> struct TimerHandler {
+template <class W>
+struct TimerHandler {
     void (W::*withSender)(Timer*) = nullptr;
     void (W::*plain)() = nullptr;
     constexpr TimerHandler() = default;
@@ -142,44 +183,46 @@ template <class W> struct TimerHandler {
 };
 
 // One designed control. E is the window's own enum of event groups.
-template <class W, class E = int> struct DesignRow {
+template <class W, class E = int>
+struct DesignRow {
     using Window = W;
     using Create = void (*)(W&, const DesignRow&, void (*)(DesignBinder<W>&, E));
 
-    Create create = nullptr;             // set by PLAT_MEMBER: makes the control into its member
+    Create create = nullptr; // set by PLAT_MEMBER: makes the control into its member
     const char* name = nullptr;
-    int index = -1;                      // -1 outside an array
+    int index = -1; // -1 outside an array
     Geometry geometry{};
-    PictureFn picture = nullptr;         // a canvas's backdrop, a well's image
+    PictureFn picture = nullptr; // a canvas's backdrop, a well's image
     bool visible = true;
     bool enabled = true;
     ParentRef parent{};
-    E events{};                          // handed to the window's switch once the control is made
+    E events{}; // handed to the window's switch once the control is made
     // Text: a label's text, a button's or box's caption, a field's text.
     const char* text = nullptr;
-    const char* font = "System";         // "Arial", "Arial Black" or "System"
-    int textSize = 0;                    // pixels; 0 the default size
+    const char* font = "System"; // "Arial", "Arial Black" or "System"
+    int textSize = 0;            // pixels; 0 the default size
     bool bold = false, italic = false, underline = false;
     Align align = Align::Default;
     bool multiline = false;
-    bool transparent = true;             // labels: opaque ones fill with `fill`
-    QRgb color = qRgb(0, 0, 0);          // text, a line, an oval's border
-    QRgb fill = qRgb(255, 255, 255);     // rectangles, ovals, opaque labels, field backgrounds
-    QRgb topLeft = qRgb(0, 0, 0), bottomRight = qRgb(0, 0, 0);   // a rectangle's bevel
-    int borderWidth = 1;                 // rectangles and ovals
-    LineEnds line{};                     // lines
-    int period = 1000;                   // timers: every designed timer starts off
-    TimerHandler<W> action{};            // timers: `&frmX::tmrX_Action`, taking the timer or nothing
-    int instrument = 1;                  // note players: GM program from 1
-    bool value = false;                  // check boxes, radio buttons
-    int maximum = 100;                   // progress bars
-    bool isDefault = false, isCancel = false;   // push buttons
-    int limitText = 0;                   // text fields: typing limit, 0 none
-    bool hasBorder = true;               // text fields
-    bool multipleSelection = false;      // list boxes
-    int tabIndex = 0;                    // native controls: tab order by this, then creation order
+    bool transparent = true;                                   // labels: opaque ones fill with `fill`
+    QRgb color = qRgb(0, 0, 0);                                // text, a line, an oval's border
+    QRgb fill = qRgb(255, 255, 255);                           // rectangles, ovals, opaque labels, field backgrounds
+    QRgb topLeft = qRgb(0, 0, 0), bottomRight = qRgb(0, 0, 0); // a rectangle's bevel
+    int borderWidth = 1;                                       // rectangles and ovals
+    LineEnds line{};                                           // lines
+    int period = 1000;                                         // timers: every designed timer starts off
+    TimerHandler<W> action{};                 // timers: `&frmX::tmrX_Action`, taking the timer or nothing
+    int instrument = 1;                       // note players: GM program from 1
+    bool value = false;                       // check boxes, radio buttons
+    int maximum = 100;                        // progress bars
+    bool isDefault = false, isCancel = false; // push buttons
+    int limitText = 0;                        // text fields: typing limit, 0 none
+    bool hasBorder = true;                    // text fields
+    bool multipleSelection = false;           // list boxes
+    int tabIndex = 0;                         // native controls: tab order by this, then creation order
 
-    template <auto Member> static void slot(W& w, const DesignRow& row, void (*bind)(DesignBinder<W>&, E));
+    template <auto Member>
+    static void slot(W& w, const DesignRow& row, void (*bind)(DesignBinder<W>&, E));
 };
 
 // The row's first two fields for the window member `member`.
@@ -187,10 +230,20 @@ template <class W, class E = int> struct DesignRow {
 
 namespace designdetail {
 
-template <class> struct MemberType;
-template <class C, class T> struct MemberType<T C::*> { using type = T; };
-template <class> struct ArrayOf { using type = void; };
-template <class T> struct ArrayOf<ControlArray<T>> { using type = T; };
+template <class>
+struct MemberType;
+template <class C, class T>
+struct MemberType<T C::*> {
+    using type = T;
+};
+template <class>
+struct ArrayOf {
+    using type = void;
+};
+template <class T>
+struct ArrayOf<ControlArray<T>> {
+    using type = T;
+};
 
 inline QColor colour(QRgb c) { return QColor(c); }
 
@@ -313,7 +366,8 @@ void buildDesign(W& w, const DesignRow<W, E> (&rows)[N], void (*bind)(DesignBind
 // order. N is the number of controls the design holds; building an incomplete table, or adding
 // past N, stops the program, as a wrong design would. Keep the table static: arrays keep their
 // first row as the design for New().
-template <class Row, size_t N> struct DesignRows {
+template <class Row, size_t N>
+struct DesignRows {
     Row rows[N];
     size_t count = 0;
     void add(const Row& r) {

@@ -111,7 +111,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
         ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
-        if (ok) { p += n; left -= n; }
+        if (ok) {
+            p += n;
+            left -= n;
+        }
     }
     if (ok) ok = ::fdatasync(fd) == 0;
     if (ok) ok = ::rename(tmp.constData(), target.constData()) == 0;
@@ -158,10 +161,8 @@ void setDesktop(const QString& dir) { g_desktop = dir; }
 QString resources() {
     if (!g_resources.isEmpty()) return g_resources;
     QString exeDir;
-    if (QCoreApplication::instance())
-        exeDir = QCoreApplication::applicationDirPath();
-    else
-        exeDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+    if (QCoreApplication::instance()) exeDir = QCoreApplication::applicationDirPath();
+    else exeDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
     return QDir::cleanPath(exeDir + "/../Resources");
 }
 void setResources(const QString& dir) { g_resources = dir; }
@@ -236,14 +237,20 @@ QByteArray BinaryStream::ReadBytes(int n) {
 }
 
 int32_t BinaryStream::ReadInt32() {
-    if (pos_ + 4 > buf_.size()) { pos_ = std::max<qint64>(pos_, buf_.size()); return 0; }
+    if (pos_ + 4 > buf_.size()) {
+        pos_ = std::max<qint64>(pos_, buf_.size());
+        return 0;
+    }
     int32_t v = qFromBigEndian<int32_t>(buf_.constData() + pos_);
     pos_ += 4;
     return v;
 }
 
 double BinaryStream::ReadDouble() {
-    if (pos_ + 8 > buf_.size()) { pos_ = std::max<qint64>(pos_, buf_.size()); return 0.0; }
+    if (pos_ + 8 > buf_.size()) {
+        pos_ = std::max<qint64>(pos_, buf_.size());
+        return 0.0;
+    }
     uint64_t bits = qFromBigEndian<uint64_t>(buf_.constData() + pos_);
     pos_ += 8;
     double d;
@@ -263,7 +270,10 @@ QString BinaryStream::ReadPString() {
 }
 
 void BinaryStream::WriteBytes(const QByteArray& b) {
-    if (mode_ == Mode::Read || closed_) { ok_ = false; return; }
+    if (mode_ == Mode::Read || closed_) {
+        ok_ = false;
+        return;
+    }
     if (pos_ > buf_.size()) buf_.append(QByteArray(pos_ - buf_.size(), '\0'));
     qint64 over = std::min<qint64>(b.size(), buf_.size() - pos_);
     if (over > 0) buf_.replace(pos_, over, b.left(over));
@@ -344,7 +354,7 @@ qint64 PieceReader::dataFrom(qint64 pos) const {
 #ifdef SEEK_DATA
     const off_t at = ::lseek(fd_, off_t(pos), SEEK_DATA);
     if (at >= 0) return std::min<qint64>(at, size_);
-    if (errno == ENXIO) return size_;    // a hole to the end
+    if (errno == ENXIO) return size_; // a hole to the end
 #endif
     return pos;
 }
@@ -397,17 +407,11 @@ bool TextOutputStream::Close() {
 
 // ---- Pages ----
 
-bool isWebAddress(const QString& page) {
-    return !QUrl(page, QUrl::StrictMode).scheme().isEmpty();
-}
+bool isWebAddress(const QString& page) { return !QUrl(page, QUrl::StrictMode).scheme().isEmpty(); }
 
-QString pagePath(const QString& page) {
-    return QDir::cleanPath(Folders::resources() + QStringLiteral("/") + page);
-}
+QString pagePath(const QString& page) { return QDir::cleanPath(Folders::resources() + QStringLiteral("/") + page); }
 
-QUrl pageUrl(const QString& page) {
-    return isWebAddress(page) ? QUrl(page) : QUrl::fromLocalFile(pagePath(page));
-}
+QUrl pageUrl(const QString& page) { return isWebAddress(page) ? QUrl(page) : QUrl::fromLocalFile(pagePath(page)); }
 
 void ShowURL(const QString& page) {
     const bool web = isWebAddress(page);
@@ -420,8 +424,8 @@ void ShowURL(const QString& page) {
         opened = g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
     }
     if (opened) return;
-    MsgBox(QStringLiteral("The page could not be opened.\n\n")
-               + (web ? QStringLiteral("Its address is:\n") : QStringLiteral("It is the file:\n")) + where,
+    MsgBox(QStringLiteral("The page could not be opened.\n\n") +
+               (web ? QStringLiteral("Its address is:\n") : QStringLiteral("It is the file:\n")) + where,
            48, QStringLiteral("Sonovell"));
 }
 

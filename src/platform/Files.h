@@ -17,20 +17,20 @@
 namespace plat {
 
 namespace Folders {
-    QString preferences();               // $XDG_CONFIG_HOME/Sonovell, created when missing
-    bool preferencesWritable();          // it exists (or was just made) and files can be made in it
-    void setPreferences(const QString& dir);   // tests
-    QString desktop();                   // the desktop folder, else home
-    void setDesktop(const QString& dir); // tests
-    QString resources();                 // "Resources" beside the executable's folder
-    void setResources(const QString& dir);     // tests
-    QString prefFile(const QString& name);     // preferences() + "/" + name
-}
+QString preferences();                   // $XDG_CONFIG_HOME/Sonovell, created when missing
+bool preferencesWritable();              // it exists (or was just made) and files can be made in it
+void setPreferences(const QString& dir); // tests
+QString desktop();                       // the desktop folder, else home
+void setDesktop(const QString& dir);     // tests
+QString resources();                     // "Resources" beside the executable's folder
+void setResources(const QString& dir);   // tests
+QString prefFile(const QString& name);   // preferences() + "/" + name
+} // namespace Folders
 
 bool fileExists(const QString& path);
-qint64 fileLength(const QString& path);      // -1 when missing
+qint64 fileLength(const QString& path); // -1 when missing
 bool deleteFile(const QString& path);
-bool renameFile(const QString& from, const QString& to);   // replaces `to`
+bool renameFile(const QString& from, const QString& to); // replaces `to`
 
 // The temporary file a rewrite of `path` goes through (".<name>.new", or a shorter name of
 // the same file's own when that one would be too long for a folder entry).
@@ -58,7 +58,7 @@ public:
     int32_t ReadInt32();
     double ReadDouble();
     bool ReadBoolean();
-    QString ReadPString();               // invalid UTF-8 is read leniently
+    QString ReadPString(); // invalid UTF-8 is read leniently
     QByteArray ReadBytes(int n);
     void WriteInt32(int32_t v);
     void WriteDouble(double v);
@@ -66,19 +66,19 @@ public:
     void WritePString(const QString& s); // clipped to 255 bytes at a character boundary
     void WriteBytes(const QByteArray& b);
 
-    bool EOF_() const;                   // the read position is at or past the end
+    bool EOF_() const; // the read position is at or past the end
     qint64 Position() const { return pos_; }
     void setPosition(qint64 p);
     qint64 Length() const;
-    bool ok() const { return ok_; }      // false after any failed write
-    bool Close();                        // commits a write; true when everything was written
+    bool ok() const { return ok_; } // false after any failed write
+    bool Close();                   // commits a write; true when everything was written
     const QByteArray& bytes() const { return buf_; }
 
 private:
     BinaryStream() = default;
     Mode mode_ = Mode::Read;
     QString path_;
-    QByteArray buf_;                     // read: the file; write: the new content
+    QByteArray buf_; // read: the file; write: the new content
     qint64 pos_ = 0;
     bool ok_ = true, closed_ = false;
 };
@@ -115,7 +115,7 @@ public:
     ~TextOutputStream();
     void WriteLine(const QString& line);
     void Write(const QString& text);
-    bool Close();                        // true when the whole file was written
+    bool Close(); // true when the whole file was written
 private:
     TextOutputStream() = default;
     QString path_;
@@ -126,8 +126,8 @@ private:
 // The pages the menus open. A name with a scheme ("https://...") is an address on the web; any
 // other name is one of the program's own pages, a file in the Resources folder ("help/x.html").
 bool isWebAddress(const QString& page);
-QString pagePath(const QString& page);   // the file of one of our own pages
-QUrl pageUrl(const QString& page);       // what the desktop is asked to open
+QString pagePath(const QString& page); // the file of one of our own pages
+QUrl pageUrl(const QString& page);     // what the desktop is asked to open
 // Opens a page with the desktop's handler (normally the browser). When the desktop cannot open
 // it, or one of our own pages is missing, a message box says so and gives the path or address.
 void ShowURL(const QString& page);

@@ -15,7 +15,7 @@ QString roundedDigits(double x, int decimals) {
     double r = (v - fl >= 0.5 - std::max(1e-9, v * 1e-15)) ? fl + 1 : fl;
     QString digits = QString::number(r, 'f', 0);
     if (digits.size() <= decimals) digits = QString(decimals - digits.size() + 1, '0') + digits;
-    return digits;   // integer digits followed by `decimals` fraction digits
+    return digits; // integer digits followed by `decimals` fraction digits
 }
 } // namespace
 
@@ -23,7 +23,10 @@ QString Format(double value, const QString& mask) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     int first = -1, last = -1;
     for (int i = 0; i < mask.size(); ++i)
-        if (isPlaceholder(mask[i])) { if (first < 0) first = i; last = i; }
+        if (isPlaceholder(mask[i])) {
+            if (first < 0) first = i;
+            last = i;
+        }
     if (mask.contains('%')) value *= 100.0;
     if (first < 0) return mask;
     QString prefix = mask.left(first), suffix = mask.mid(last + 1);
@@ -56,7 +59,8 @@ QString Format(double value, const QString& mask) {
     }
     // Fraction digits: a trailing "#" drops a zero, a "0" keeps it.
     QString fracPlaces;
-    for (QChar c : fracMask) if (c == '#' || c == '0') fracPlaces += c;
+    for (QChar c : fracMask)
+        if (c == '#' || c == '0') fracPlaces += c;
     int keep = fracPart.size();
     while (keep > 0 && fracPlaces[keep - 1] == '#' && fracPart[keep - 1] == '0') --keep;
     fracPart = fracPart.left(keep);
@@ -80,8 +84,7 @@ QString Format(double value, const QString& mask) {
 QString Str(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
+    if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', 7);
 }
 

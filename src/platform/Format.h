@@ -8,9 +8,9 @@
 
 namespace plat {
 QString Format(double value, const QString& mask);
-QString Str(double value);              // plain text of a number, as the classic Str()
+QString Str(double value); // plain text of a number, as the classic Str()
 QString Str(int value);
-double Val(const QString& text);        // leading number of a text, 0 when none
+double Val(const QString& text); // leading number of a text, 0 when none
 QString Chr(int code);
-int Asc(const QString& s);              // code of the first character, 0 for ""
+int Asc(const QString& s); // code of the first character, 0 for ""
 } // namespace plat

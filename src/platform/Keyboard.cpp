@@ -99,10 +99,18 @@ QString keyText(const QKeyEvent* e) {
     case Qt::Key_Dead_Circumflex: return QStringLiteral("^");
     case Qt::Key_Dead_Acute: return QStringLiteral("'");
     case Qt::Key_Dead_Diaeresis: return QStringLiteral("\"");
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_Alt:
-    case Qt::Key_AltGr: case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
-    case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R:
-        return {};
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return {};
     default: break;
     }
     QString t = e->text();
@@ -130,7 +138,8 @@ void clear() {
 }
 
 void setHeld(int code, bool down) {
-    if (down) held_.insert(code); else held_.erase(code);
+    if (down) held_.insert(code);
+    else held_.erase(code);
 }
 
 void setModifiers(bool shift, bool control, bool option) {

@@ -10,19 +10,30 @@ class QKeyEvent;
 
 namespace plat {
 namespace Keyboard {
-    enum Code { Left = 0x7B, Right = 0x7C, Down = 0x7D, Up = 0x7E, Return = 0x24, Enter = 0x4C,
-                Escape = 0x35, Delete = 0x75, Backspace = 0x33, Tab = 0x30, Space = 0x31 };
-    bool AsyncKeyDown(int code);         // a key of the list above is held now
-    bool ShiftKey();
-    bool ControlKey();                   // Ctrl (and Command on a Mac)
-    bool OptionKey();                    // Alt (AltGr is not Alt)
-    bool AsyncShiftKey();
-    bool AutoRepeat();                   // the key being handled repeats a key held down
-    QString keyText(const QKeyEvent* e); // "" for a lone modifier
-    void install();                      // once, after QApplication exists
-    void clear();
-    // Tests: simulate held keys and modifiers.
-    void setHeld(int code, bool down);
-    void setModifiers(bool shift, bool control, bool option);
-}
+enum Code {
+    Left = 0x7B,
+    Right = 0x7C,
+    Down = 0x7D,
+    Up = 0x7E,
+    Return = 0x24,
+    Enter = 0x4C,
+    Escape = 0x35,
+    Delete = 0x75,
+    Backspace = 0x33,
+    Tab = 0x30,
+    Space = 0x31
+};
+bool AsyncKeyDown(int code); // a key of the list above is held now
+bool ShiftKey();
+bool ControlKey(); // Ctrl (and Command on a Mac)
+bool OptionKey();  // Alt (AltGr is not Alt)
+bool AsyncShiftKey();
+bool AutoRepeat();                   // the key being handled repeats a key held down
+QString keyText(const QKeyEvent* e); // "" for a lone modifier
+void install();                      // once, after QApplication exists
+void clear();
+// Tests: simulate held keys and modifiers.
+void setHeld(int code, bool down);
+void setModifiers(bool shift, bool control, bool option);
+} // namespace Keyboard
 } // namespace plat

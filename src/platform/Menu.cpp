@@ -47,9 +47,7 @@ MenuItem* MenuItem::add(const QString& name, const QString& caption, const QStri
     return it;
 }
 
-MenuItem* MenuItem::addSeparator(const QString& name, int index) {
-    return add(name, QStringLiteral("-"), {}, index);
-}
+MenuItem* MenuItem::addSeparator(const QString& name, int index) { return add(name, QStringLiteral("-"), {}, index); }
 
 // ---------------------------------------------------------------- MenuBar
 
@@ -138,8 +136,8 @@ QString toQtShortcut(const QString& cmd) {
     QString s = cmd.trimmed();
     QStringList parts;
     // The key itself may be "+": split only on the plus signs that end a modifier.
-    static const char* const mods[][2] = {{"Cmd", "Ctrl"}, {"Command", "Ctrl"}, {"Ctrl", "Ctrl"},
-                                          {"Control", "Ctrl"}, {"Shift", "Shift"}, {"Option", "Alt"},
+    static const char* const mods[][2] = {{"Cmd", "Ctrl"},     {"Command", "Ctrl"}, {"Ctrl", "Ctrl"},
+                                          {"Control", "Ctrl"}, {"Shift", "Shift"},  {"Option", "Alt"},
                                           {"Alt", "Alt"}};
     bool more = true;
     while (more) {

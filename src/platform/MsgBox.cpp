@@ -41,7 +41,7 @@ int MsgBox(const QString& text) { return MsgBox(text, 0, QString()); }
 
 int MsgBox(const QString& text, int code, const QString& title) {
     Dispatch d;
-    Window::dropPresses();               // the box takes the mouse
+    Window::dropPresses(); // the box takes the mouse
     const auto buttons = msgBoxButtons(code);
     if (responder_) {
         auto fn = responder_;

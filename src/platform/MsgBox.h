@@ -14,7 +14,7 @@ struct MsgBoxCall {
     QString title;
 };
 
-int MsgBox(const QString& text);                                // OK only, no icon, no title
+int MsgBox(const QString& text); // OK only, no icon, no title
 int MsgBox(const QString& text, int code, const QString& title);
 
 // Tests answer boxes themselves: the responder sees each box and returns the answer.

@@ -13,24 +13,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace plat {
 
 namespace {
 
 // Runs an event handler of game code.
-template <class F, class... A> auto raise(const F& fn, A&&... a) {
+template <class F, class... A>
+auto raise(const F& fn, A&&... a) {
     Dispatch d;
     auto copy = fn;
     return copy(std::forward<A>(a)...);
@@ -75,7 +76,10 @@ namespace {
 void applyFont(NativeControl* c) {
     if (!c->widget()) return;
     const bool system = c->TextFont.get().compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
-    if (system && c->TextSize == 0 && !c->Bold) { c->widget()->setFont(QFont()); return; }
+    if (system && c->TextSize == 0 && !c->Bold) {
+        c->widget()->setFont(QFont());
+        return;
+    }
     QFont f = makeFont(c->TextFont, c->TextSize, c->Bold);
     if (c->TextSize == 0) f.setPointSizeF(QFont().pointSizeF());
     c->widget()->setFont(f);
@@ -140,9 +144,7 @@ void NativeControl::visibilityChanged() {
 void NativeControl::applyFocusPolicy() {
     if (!widget_) return;
     switch (kind()) {
-    case Kind::TextField:
-        widget_->setFocusPolicy(Qt::StrongFocus);
-        break;
+    case Kind::TextField: widget_->setFocusPolicy(Qt::StrongFocus); break;
     case Kind::PushButton:
     case Kind::CheckBox:
     case Kind::RadioButton:
@@ -150,9 +152,7 @@ void NativeControl::applyFocusPolicy() {
     case Kind::ListBox:
         widget_->setFocusPolicy(window() && window()->keysToControls() ? Qt::StrongFocus : Qt::NoFocus);
         break;
-    default:
-        widget_->setFocusPolicy(Qt::NoFocus);
-        break;
+    default: widget_->setFocusPolicy(Qt::NoFocus); break;
     }
 }
 
@@ -183,7 +183,9 @@ void applyFieldLook(TextField* f) {
     e->setPalette(pal);
     e->setFrame(f->HasBorder);
     const Align a = f->TextAlign;
-    e->setAlignment((a == Align::Center ? Qt::AlignHCenter : a == Align::Right ? Qt::AlignRight : Qt::AlignLeft) |
+    e->setAlignment((a == Align::Center  ? Qt::AlignHCenter
+                     : a == Align::Right ? Qt::AlignRight
+                                         : Qt::AlignLeft) |
                     Qt::AlignVCenter);
 }
 } // namespace
@@ -265,13 +267,15 @@ namespace {
 // A radio that a click can select but never deselect.
 class Radio : public QRadioButton {
 protected:
-    void nextCheckState() override { if (!isChecked()) setChecked(true); }
+    void nextCheckState() override {
+        if (!isChecked()) setChecked(true);
+    }
 };
 } // namespace
 
 RadioButton::RadioButton(Window* w, const QString& name, int index) : NativeControl(w, Kind::RadioButton, name, index) {
     auto* b = new Radio;
-    b->setAutoExclusive(false);          // grouped by name below, not by parent widget
+    b->setAutoExclusive(false); // grouped by name below, not by parent widget
     QObject::connect(b, &QRadioButton::toggled, b, [this](bool on) {
         if (!on) return;
         if (Window* win = window()) {
@@ -295,7 +299,10 @@ bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget_)->is
 
 void RadioButton::setValue(bool v) {
     auto* b = static_cast<QRadioButton*>(widget_);
-    if (v) { b->setChecked(true); return; }
+    if (v) {
+        b->setChecked(true);
+        return;
+    }
     QSignalBlocker block(b);
     b->setChecked(false);
 }
@@ -354,8 +361,8 @@ public:
     WholeRowList() {
         setItemDelegate(new Rows(this));
         setVerticalScrollMode(ScrollPerItem);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // it would take height
-        setBackgroundRole(QPalette::Base);                      // the pixels below the rows
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // it would take height
+        setBackgroundRole(QPalette::Base);                    // the pixels below the rows
         setAutoFillBackground(true);
     }
     int rowHeight() const { return rowHeight_; }
@@ -460,7 +467,10 @@ int ListBox::ListIndex() const {
 
 void ListBox::setListIndex(int i) {
     auto* l = static_cast<QListWidget*>(widget_);
-    if (i < 0 || i >= l->count()) { l->clearSelection(); return; }
+    if (i < 0 || i >= l->count()) {
+        l->clearSelection();
+        return;
+    }
     l->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -472,7 +482,10 @@ bool ListBox::Selected(int row) const {
 void ListBox::setSelected(int row, bool on) {
     auto* l = static_cast<QListWidget*>(widget_);
     if (row < 0 || row >= l->count()) return;
-    if (!MultipleSelection && on) { setListIndex(row); return; }
+    if (!MultipleSelection && on) {
+        setListIndex(row);
+        return;
+    }
     l->item(row)->setSelected(on);
 }
 
@@ -498,7 +511,8 @@ ProgressBar::ProgressBar(Window* w, const QString& name, int index) : NativeCont
     setWidget(b);
 }
 
-UpDownArrows::UpDownArrows(Window* w, const QString& name, int index) : NativeControl(w, Kind::UpDownArrows, name, index) {
+UpDownArrows::UpDownArrows(Window* w, const QString& name, int index)
+    : NativeControl(w, Kind::UpDownArrows, name, index) {
     auto* box = new QWidget;
     auto* lay = new QVBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -512,8 +526,12 @@ UpDownArrows::UpDownArrows(Window* w, const QString& name, int index) : NativeCo
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         lay->addWidget(b);
     }
-    QObject::connect(up, &QToolButton::clicked, up, [this] { if (Up) raise(Up); });
-    QObject::connect(down, &QToolButton::clicked, down, [this] { if (Down) raise(Down); });
+    QObject::connect(up, &QToolButton::clicked, up, [this] {
+        if (Up) raise(Up);
+    });
+    QObject::connect(down, &QToolButton::clicked, down, [this] {
+        if (Down) raise(Down);
+    });
     setWidget(box);
 }
 

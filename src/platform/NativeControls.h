@@ -27,39 +27,39 @@ public:
     // Tab order: controls with a lower TabIndex come first; equal ones in creation order, so
     // leaving every TabIndex at 0 follows the creation order.
     int TabIndex = 0;
-    bool canTakeFocus() const;           // in its window's tab order now: visible, enabled, focusable
+    bool canTakeFocus() const; // in its window's tab order now: visible, enabled, focusable
 protected:
-    void setWidget(QWidget* w);          // parents it to the window surface, in creation order
+    void setWidget(QWidget* w); // parents it to the window surface, in creation order
     void geometryChanged() override;
     void visibilityChanged() override;
     QWidget* widget_ = nullptr;
 private:
     friend class Window;
-    void applyFocusPolicy();             // by kind and by the window's keyboard rule
+    void applyFocusPolicy(); // by kind and by the window's keyboard rule
 };
 
 class TextField : public NativeControl {
 public:
     TextField(Window* w, const QString& name, int index = -1);
     QString Text() const;
-    void setText(const QString& t);      // raises TextChange
+    void setText(const QString& t); // raises TextChange
     void SelectAll();
-    int LimitText = 0;                   // typing limit in characters (0 none); code writes bypass it
+    int LimitText = 0; // typing limit in characters (0 none); code writes bypass it
     Prop<QColor> TextColor{QColor(0, 0, 0)}, BackColor{QColor(255, 255, 255)};
     Prop<bool> HasBorder{true};
-    Prop<Align> TextAlign{Align::Default};   // Default and Left: from the left
+    Prop<Align> TextAlign{Align::Default}; // Default and Left: from the left
     std::function<void()> TextChange;
-    std::function<bool(const QString& key)> KeyDown;  // before the field takes the key; true eats it
+    std::function<bool(const QString& key)> KeyDown; // before the field takes the key; true eats it
 };
 
 class PushButton : public NativeControl {
 public:
     PushButton(Window* w, const QString& name, int index = -1);
     Prop<QString> Caption;
-    bool Default = false;                // Return presses it (after the window's KeyDown said false)
-    bool Cancel = false;                 // Escape presses it
+    bool Default = false; // Return presses it (after the window's KeyDown said false)
+    bool Cancel = false;  // Escape presses it
     std::function<void()> Action;
-    void Push();                         // as a click
+    void Push(); // as a click
 };
 
 class CheckBox : public NativeControl {
@@ -67,7 +67,7 @@ public:
     CheckBox(Window* w, const QString& name, int index = -1);
     Prop<QString> Caption;
     bool Value() const;
-    void setValue(bool v);               // raises Action when it changes
+    void setValue(bool v); // raises Action when it changes
     std::function<void()> Action;
 };
 
@@ -77,19 +77,19 @@ public:
     RadioButton(Window* w, const QString& name, int index = -1);
     Prop<QString> Caption;
     bool Value() const;
-    void setValue(bool v);               // selecting raises Action on this button only
+    void setValue(bool v); // selecting raises Action on this button only
     std::function<void()> Action;
 };
 
 class PopupMenu : public NativeControl {
 public:
     PopupMenu(Window* w, const QString& name, int index = -1);
-    void DeleteAllRows();                // no Change
-    void AddRow(const QString& text);    // no Change, selects nothing
+    void DeleteAllRows();             // no Change
+    void AddRow(const QString& text); // no Change, selects nothing
     int ListCount() const;
-    int ListIndex() const;               // -1 when nothing is selected
-    void setListIndex(int i);            // raises Change when the index changes
-    QString Text() const;                // the selected row's text
+    int ListIndex() const;    // -1 when nothing is selected
+    void setListIndex(int i); // raises Change when the index changes
+    QString Text() const;     // the selected row's text
     QString List(int row) const;
     std::function<void()> Change;
 };
@@ -98,13 +98,13 @@ public:
 class ListBox : public NativeControl {
 public:
     ListBox(Window* w, const QString& name, int index = -1);
-    bool MultipleSelection = false;      // Ctrl/Shift extend the selection when true
+    bool MultipleSelection = false; // Ctrl/Shift extend the selection when true
     void setMultipleSelection(bool m);
     void DeleteAllRows();
     void AddRow(const QString& text);
     int ListCount() const;
-    int ListIndex() const;               // first selected row or -1
-    void setListIndex(int i);            // single selection of row i (-1 clears)
+    int ListIndex() const;    // first selected row or -1
+    void setListIndex(int i); // single selection of row i (-1 clears)
     bool Selected(int row) const;
     void setSelected(int row, bool on);
     QString List(int row) const;

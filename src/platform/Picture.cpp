@@ -44,8 +44,9 @@ int Picture::Height() const { return img_.height(); }
 
 void Picture::setImage(QImage img) {
     if (img.isNull()) return;
-    img_ = transparent_ ? maskWhite(img) : img.convertToFormat(img.hasAlphaChannel()
-                                              ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    img_ = transparent_ ? maskWhite(img)
+                        : img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
     pix_ = QPixmap::fromImage(img_);
     loaded_ = true;
 }

@@ -17,7 +17,7 @@ public:
     // A picture drawn in code (tests, generated placeholders).
     static std::shared_ptr<Picture> fromImage(const QImage& img, bool whiteTransparent = false);
 
-    bool reload();                       // tries the file again; true when now loaded
+    bool reload(); // tries the file again; true when now loaded
     bool isLoaded() const { return loaded_; }
     bool whiteTransparent() const { return transparent_; }
     int Width() const;

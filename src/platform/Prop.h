@@ -17,7 +17,11 @@ public:
     Prop(const Prop& o) : v_(o.v_) {}
     // Owner and hook are set once by the control that holds the property. With `always` the
     // hook runs on every assignment, even of the value it already holds (a timer's Mode).
-    void bind(void* owner, Hook hook, bool always = false) { owner_ = owner; hook_ = hook; always_ = always; }
+    void bind(void* owner, Hook hook, bool always = false) {
+        owner_ = owner;
+        hook_ = hook;
+        always_ = always;
+    }
 
     operator const T&() const { return v_; }
     const T& get() const { return v_; }
@@ -28,10 +32,22 @@ public:
         else return &v_;
     }
 
-    Prop& operator=(const T& v) { set(v); return *this; }
-    Prop& operator=(const Prop& o) { set(o.v_); return *this; }
-    Prop& operator+=(const T& d) { set(v_ + d); return *this; }
-    Prop& operator-=(const T& d) { set(v_ - d); return *this; }
+    Prop& operator=(const T& v) {
+        set(v);
+        return *this;
+    }
+    Prop& operator=(const Prop& o) {
+        set(o.v_);
+        return *this;
+    }
+    Prop& operator+=(const T& d) {
+        set(v_ + d);
+        return *this;
+    }
+    Prop& operator-=(const T& d) {
+        set(v_ - d);
+        return *this;
+    }
 
     // Sets the value; the hook runs only when the value really changed.
     void set(const T& v) {
@@ -49,7 +65,13 @@ private:
     bool always_ = false;
 };
 
-template <class T> bool operator==(const Prop<T>& a, const Prop<T>& b) { return a.get() == b.get(); }
-template <class T, class U> bool operator==(const Prop<T>& a, const U& b) { return a.get() == b; }
+template <class T>
+bool operator==(const Prop<T>& a, const Prop<T>& b) {
+    return a.get() == b.get();
+}
+template <class T, class U>
+bool operator==(const Prop<T>& a, const U& b) {
+    return a.get() == b;
+}
 
 } // namespace plat

@@ -22,11 +22,14 @@ QString SaveFileDialog(const QString& filter, const QString& proposedName) {
         reportUnanswered(QStringLiteral("save dialog \"%1\"").arg(proposedName));
         return {};
     }
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), call.folder + QLatin1Char('/') + proposedName,
-                                        filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                        call.folder + QLatin1Char('/') + proposedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
-void setSaveDialogResponder(std::function<QString(const SaveDialogCall&)> responder) { responder_ = std::move(responder); }
+void setSaveDialogResponder(std::function<QString(const SaveDialogCall&)> responder) {
+    responder_ = std::move(responder);
+}
 void clearSaveDialogResponder() { responder_ = nullptr; }
 
 } // namespace plat

@@ -9,9 +9,9 @@
 namespace plat {
 
 struct SaveDialogCall {
-    QString filter;                      // "" for every file
-    QString proposedName;                // "ChordStats.csv"
-    QString folder;                      // where it starts
+    QString filter;       // "" for every file
+    QString proposedName; // "ChordStats.csv"
+    QString folder;       // where it starts
 };
 
 // The chosen file's path, or "" when the player cancels.

@@ -12,7 +12,7 @@ namespace plat::Signals {
 namespace {
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-int g_pipe[2] = {-1, -1};                // the handler writes, the event loop reads
+int g_pipe[2] = {-1, -1}; // the handler writes, the event loop reads
 volatile sig_atomic_t g_requested = 0;
 std::function<void()> g_quit;
 QSocketNotifier* g_notifier = nullptr;
@@ -47,7 +47,7 @@ void install(std::function<void()> quit) {
     if (g_pipe[0] < 0) {
         if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
             g_pipe[0] = g_pipe[1] = -1;
-            return;                      // the signals keep their default action
+            return; // the signals keep their default action
         }
         g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(g_notifier, &QSocketNotifier::activated, [] {

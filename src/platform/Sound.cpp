@@ -17,7 +17,10 @@ public:
     void programChange(int, int) override {}
     void noteOn(int, int, int) override {}
     void noteOff(int, int) override {}
-    bool loadTone(const QString&, int& handle) override { handle = -1; return false; }
+    bool loadTone(const QString&, int& handle) override {
+        handle = -1;
+        return false;
+    }
     void playTone(int) override {}
     bool playMelody(const QString& path) override { return melodyLength(path, 0) >= 0; }
     void stopMelody() override {}
@@ -110,9 +113,15 @@ void RecordingBackend::noteOff(int ch, int note) {
 }
 
 bool RecordingBackend::loadTone(const QString& path, int& handle) {
-    if (requireFiles && !QFileInfo(path).isFile()) { handle = -1; return false; }
+    if (requireFiles && !QFileInfo(path).isFile()) {
+        handle = -1;
+        return false;
+    }
     auto it = std::find(tonePaths.begin(), tonePaths.end(), path);
-    if (it != tonePaths.end()) { handle = int(it - tonePaths.begin()); return true; }
+    if (it != tonePaths.end()) {
+        handle = int(it - tonePaths.begin());
+        return true;
+    }
     tonePaths.push_back(path);
     handle = int(tonePaths.size()) - 1;
     return true;
@@ -153,13 +162,11 @@ std::vector<SoundEvent> RecordingBackend::ofType(SoundEvent::Type t) const {
 
 // ---- note player
 
-NotePlayer::NotePlayer(Window* w, const QString& name, int index)
-    : Control(w, Kind::NotePlayer, name, index) {}
+NotePlayer::NotePlayer(Window* w, const QString& name, int index) : Control(w, Kind::NotePlayer, name, index) {}
 
 NotePlayer::~NotePlayer() {
     AllNotesOff();
-    if (channel_ >= 0 && generation_ == Audio::generationNumber())
-        Audio::backend().releaseChannel(channel_);
+    if (channel_ >= 0 && generation_ == Audio::generationNumber()) Audio::backend().releaseChannel(channel_);
 }
 
 // The channel is taken on first use, so a player that never sounds holds none.
@@ -236,16 +243,13 @@ namespace {
 // One melody sounds at a time: the player that started the current one.
 const MoviePlayer* melodyOwner = nullptr;
 int melodyGeneration = -1;
-}
+} // namespace
 
-MoviePlayer::MoviePlayer(Window* w, const QString& name, int index)
-    : Control(w, Kind::MoviePlayer, name, index) {}
+MoviePlayer::MoviePlayer(Window* w, const QString& name, int index) : Control(w, Kind::MoviePlayer, name, index) {}
 
 MoviePlayer::~MoviePlayer() { Stop(); }
 
-bool MoviePlayer::owns() const {
-    return melodyOwner == this && melodyGeneration == Audio::generationNumber();
-}
+bool MoviePlayer::owns() const { return melodyOwner == this && melodyGeneration == Audio::generationNumber(); }
 
 bool MoviePlayer::Play(const QString& path) {
     Stop();

@@ -15,7 +15,7 @@ MelodyKind melodyKind(const QString& path) {
     if (h.startsWith("MThd")) return MelodyKind::Midi;
     if (h.startsWith("RIFF") && h.mid(8, 4) == "WAVE") return MelodyKind::Audio;
     if (h.startsWith("OggS") || h.startsWith("fLaC") || h.startsWith("ID3")) return MelodyKind::Audio;
-    if (u(0) == 0xFF && (u(1) & 0xE0) == 0xE0 && (u(1) & 0x06) != 0) return MelodyKind::Audio;  // an mpeg audio frame
+    if (u(0) == 0xFF && (u(1) & 0xE0) == 0xE0 && (u(1) & 0x06) != 0) return MelodyKind::Audio; // an mpeg audio frame
     return MelodyKind::None;
 }
 
@@ -50,7 +50,10 @@ struct Reader {
     qint64 pos = 0, end = 0;
     bool ok = true;
     uint32_t byte() {
-        if (pos >= end) { ok = false; return 0; }
+        if (pos >= end) {
+            ok = false;
+            return 0;
+        }
         return uint8_t(b[pos++]);
     }
     uint32_t be(int n) {
@@ -69,7 +72,11 @@ struct Reader {
         return v;
     }
     void skip(uint64_t n) {
-        if (n > uint64_t(end - pos)) { ok = false; pos = end; return; }
+        if (n > uint64_t(end - pos)) {
+            ok = false;
+            pos = end;
+            return;
+        }
         pos += qint64(n);
     }
 };
@@ -83,7 +90,7 @@ int64_t midiLengthMs(const QByteArray& bytes) {
     uint32_t hlen = r.be(4);
     if (!r.ok || hlen < 6) return -1;
     const qint64 hstart = r.pos;
-    r.be(2);                                       // format
+    r.be(2); // format
     uint32_t tracks = r.be(2);
     uint32_t division = r.be(2);
     if (!r.ok || division == 0) return -1;
@@ -100,7 +107,7 @@ int64_t midiLengthMs(const QByteArray& bytes) {
     }
 
     // Gather every track's last tick and every tempo change, then walk the tempo map.
-    std::map<uint64_t, uint32_t> tempos;           // tick -> microseconds per quarter note
+    std::map<uint64_t, uint32_t> tempos; // tick -> microseconds per quarter note
     uint64_t lastTick = 0;
     int found = 0;
     while (r.pos + 8 <= r.end && found < int(tracks)) {
@@ -108,7 +115,10 @@ int64_t midiLengthMs(const QByteArray& bytes) {
         r.skip(4);
         uint32_t len = r.be(4);
         if (!r.ok || len > uint64_t(r.end - r.pos)) return -1;
-        if (id != "MTrk") { r.skip(len); continue; }
+        if (id != "MTrk") {
+            r.skip(len);
+            continue;
+        }
         ++found;
         Reader t{bytes, r.pos, r.pos + qint64(len)};
         r.skip(len);
@@ -121,7 +131,7 @@ int64_t midiLengthMs(const QByteArray& bytes) {
             if (c == 0xFF) {
                 uint32_t type = t.byte();
                 uint32_t n = t.vlq();
-                if (type == 0x2F) break;           // end of track: not a sounding event
+                if (type == 0x2F) break; // end of track: not a sounding event
                 if (type == 0x51 && n == 3) {
                     tempos[tick] = t.be(3);
                 } else {
@@ -131,8 +141,10 @@ int64_t midiLengthMs(const QByteArray& bytes) {
                 t.skip(t.vlq());
             } else {
                 int data;
-                if (c & 0x80) { status = c; data = -1; }
-                else {
+                if (c & 0x80) {
+                    status = c;
+                    data = -1;
+                } else {
                     if (!status) return -1;
                     data = int(c);
                 }

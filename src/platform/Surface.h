@@ -11,7 +11,7 @@ class Surface : public QWidget {
 public:
     Surface(Window* w, QWidget* parent);
     Window* window() const { return win_; }
-    void detach() { win_ = nullptr; }    // its window is being destroyed
+    void detach() { win_ = nullptr; } // its window is being destroyed
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -18,8 +18,7 @@ public:
     static constexpr double kGain = 2.0;
 
     // Loads the soundfont (tens of ms for the default one); ok() tells whether it loaded.
-    explicit Synth(int sampleRate = 44100, const QString& soundFont = kDefaultSoundFont,
-                   double gain = kGain);
+    explicit Synth(int sampleRate = 44100, const QString& soundFont = kDefaultSoundFont, double gain = kGain);
     ~Synth();
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
@@ -31,8 +30,8 @@ public:
     void programChange(int ch, int program0);
     void noteOn(int ch, int note, int velocity);
     void noteOff(int ch, int note);
-    void allNotesOff(int ch);            // -1: every channel; notes fade as released
-    void allSoundsOff(int ch);           // -1: every channel; silent at once
+    void allNotesOff(int ch);  // -1: every channel; notes fade as released
+    void allSoundsOff(int ch); // -1: every channel; silent at once
     int activeVoices() const;
 
     // Interleaved stereo float, overwriting `out` (frames * 2 values).

@@ -31,9 +31,15 @@ struct Slot {
     Timer* timer = nullptr;
     std::function<void()> fn;
 };
-std::map<Key, Slot>& queue() { static std::map<Key, Slot> q; return q; }
-int realPending_ = 0;                  // one-shot callbacks waiting on the real clock
-std::vector<Timer*>& realArmed() { static std::vector<Timer*> v; return v; }
+std::map<Key, Slot>& queue() {
+    static std::map<Key, Slot> q;
+    return q;
+}
+int realPending_ = 0; // one-shot callbacks waiting on the real clock
+std::vector<Timer*>& realArmed() {
+    static std::vector<Timer*> v;
+    return v;
+}
 
 int periodOf(const Timer* t) { return std::max(1, t->Period.get()); }
 
@@ -79,7 +85,7 @@ void Timer::fire() {
     if (dead_ || (window() && window()->isClosed())) return;
     const int mode = Mode;
     if (mode == 1) {
-        Mode.setQuiet(0);                // the Action may arm it again
+        Mode.setQuiet(0); // the Action may arm it again
         if (auto* qt = static_cast<QTimer*>(real_)) qt->stop();
         std::erase(realArmed(), this);
     } else if (mode != 2) {
@@ -87,7 +93,7 @@ void Timer::fire() {
     }
     if (!Action) return;
     Dispatch d;
-    auto fn = Action;                    // the Action may rebind or destroy its timer's window
+    auto fn = Action; // the Action may rebind or destroy its timer's window
     fn();
 }
 

@@ -19,15 +19,15 @@ public:
     Prop<int> Period{1000};
     Prop<int> Mode;
     std::function<void()> Action;
-    void Reset();                        // restarts the countdown when running
+    void Reset(); // restarts the countdown when running
     bool isPainted() const override { return false; }
-    void windowClosing() override;       // stops for good
+    void windowClosing() override; // stops for good
 
     // Scheduler internals.
     int64_t due = 0;
-    uint64_t seq = 0;                    // creation sequence: ties fire in creation order
-    void* real_ = nullptr;               // the QTimer behind it on the real clock
-    bool dead_ = false;                  // its window has closed
+    uint64_t seq = 0;      // creation sequence: ties fire in creation order
+    void* real_ = nullptr; // the QTimer behind it on the real clock
+    bool dead_ = false;    // its window has closed
     void fire();
 private:
     static void onTiming(void* self, const int& old);
@@ -35,20 +35,20 @@ private:
 
 // The one scheduler behind every timer.
 namespace Clock {
-    void useManual(bool manual);         // tests: true before any window is made
-    bool isManual();
-    int64_t now();                       // ms since start (manual: the manual time)
-    // Manual clock: moves time forward, firing every due action in deadline order (ties by
-    // creation order), a repeating timer as often as it falls due. Returns the actions fired.
-    int advance(int64_t ms);
-    // Manual clock: runs until no timer is armed or `limitMs` passed; returns ms advanced.
-    int64_t runUntilIdle(int64_t limitMs);
-    // One-shot callback on the same scheduler (splash delays and the like).
-    void after(int ms, std::function<void()> fn);
-    void registerTimer(Timer* t);
-    void unregisterTimer(Timer* t);
-    void armed(Timer* t);                // Mode/Period changed
-    int armedCount();
-}
+void useManual(bool manual); // tests: true before any window is made
+bool isManual();
+int64_t now(); // ms since start (manual: the manual time)
+// Manual clock: moves time forward, firing every due action in deadline order (ties by
+// creation order), a repeating timer as often as it falls due. Returns the actions fired.
+int advance(int64_t ms);
+// Manual clock: runs until no timer is armed or `limitMs` passed; returns ms advanced.
+int64_t runUntilIdle(int64_t limitMs);
+// One-shot callback on the same scheduler (splash delays and the like).
+void after(int ms, std::function<void()> fn);
+void registerTimer(Timer* t);
+void unregisterTimer(Timer* t);
+void armed(Timer* t); // Mode/Period changed
+int armedCount();
+} // namespace Clock
 
 } // namespace plat

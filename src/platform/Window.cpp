@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -34,26 +34,46 @@ namespace plat {
 namespace {
 int depth_ = 0;
 bool flushPosted_ = false;
-std::vector<Window*>& registry() { static std::vector<Window*> r; return r; }
-std::vector<Window*>& doomed() { static std::vector<Window*> d; return d; }
-std::function<void(Window*)>& modalResponder() { static std::function<void(Window*)> f; return f; }
+std::vector<Window*>& registry() {
+    static std::vector<Window*> r;
+    return r;
+}
+std::vector<Window*>& doomed() {
+    static std::vector<Window*> d;
+    return d;
+}
+std::function<void(Window*)>& modalResponder() {
+    static std::function<void(Window*)> f;
+    return f;
+}
 bool modalResponderRan_ = false;
 // Windows whose controls appeared, vanished or moved while a handler ran: their enter and exit
 // events follow once the handler has returned, never in the middle of it.
-std::vector<Window*>& pendingHover() { static std::vector<Window*> p; return p; }
+std::vector<Window*>& pendingHover() {
+    static std::vector<Window*> p;
+    return p;
+}
 bool hoverRunning_ = false;
 // Where the player left the last window of each class this run: the top-left of its frame, and
 // where its content lay inside the frame.
-struct Place { QPoint frame, inset; };
-std::map<std::type_index, Place>& lastPlaces() { static std::map<std::type_index, Place> m; return m; }
+struct Place {
+    QPoint frame, inset;
+};
+std::map<std::type_index, Place>& lastPlaces() {
+    static std::map<std::type_index, Place> m;
+    return m;
+}
 
 void postFlush() {
     if (flushPosted_ || doomed().empty() || !QCoreApplication::instance()) return;
     flushPosted_ = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-        flushPosted_ = false;
-        flushClosedWindows();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            flushPosted_ = false;
+            flushClosedWindows();
+        },
+        Qt::QueuedConnection);
 }
 } // namespace
 
@@ -86,7 +106,7 @@ void flushClosedWindows() {
 struct WindowPrivate {
     std::unordered_map<MenuItem*, QAction*> actions;
     QEventLoop* loop = nullptr;
-    int lastX = INT_MIN, lastY = INT_MIN;  // the pointer, while it is over the surface
+    int lastX = INT_MIN, lastY = INT_MIN; // the pointer, while it is over the surface
     bool hoverBusy = false;
 };
 
@@ -103,7 +123,7 @@ protected:
             win_->Event_CloseRequest();
         }
     }
-    bool focusNextPrevChild(bool) override { return false; }   // Tab reaches KeyDown
+    bool focusNextPrevChild(bool) override { return false; } // Tab reaches KeyDown
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
             Keyboard::clear();
@@ -174,18 +194,27 @@ void Surface::paintEvent(QPaintEvent* e) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
-    if (win_ && e->button() == Qt::LeftButton) win_->mousePress(e->position().toPoint().x(), e->position().toPoint().y());
+    if (win_ && e->button() == Qt::LeftButton)
+        win_->mousePress(e->position().toPoint().x(), e->position().toPoint().y());
 }
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
-void Surface::mouseMoveEvent(QMouseEvent* e) { if (win_) win_->mouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
-void Surface::mouseReleaseEvent(QMouseEvent* e) {
-    if (win_ && e->button() == Qt::LeftButton) win_->mouseRelease(e->position().toPoint().x(), e->position().toPoint().y());
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    if (win_) win_->mouseMove(e->position().toPoint().x(), e->position().toPoint().y());
 }
-void Surface::leaveEvent(QEvent*) { if (win_) win_->pointerLeft(); }
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+    if (win_ && e->button() == Qt::LeftButton)
+        win_->mouseRelease(e->position().toPoint().x(), e->position().toPoint().y());
+}
+void Surface::leaveEvent(QEvent*) {
+    if (win_) win_->pointerLeft();
+}
 
 void Surface::keyPressEvent(QKeyEvent* e) {
     const QString key = Keyboard::keyText(e);
-    if (!win_ || key.isEmpty()) { e->ignore(); return; }
+    if (!win_ || key.isEmpty()) {
+        e->ignore();
+        return;
+    }
     win_->keyDown(key);
     e->accept();
 }
@@ -246,17 +275,15 @@ void Window::construct() {
     Layout();
     switch (frame) {
     case Frame::Document:
-        top_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | (MinimizeButton ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0)));
+        top_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             (MinimizeButton ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0)));
         break;
     case Frame::MovableModal:
     case Frame::Modal:
         top_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         top_->setWindowModality(Qt::ApplicationModal);
         break;
-    case Frame::PlainBox:
-        top_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        break;
+    case Frame::PlainBox: top_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint); break;
     }
     qbar_->setVisible(MenuBarVisible && menu_ && !menu_->menus().empty());
     applyKeyRule();
@@ -315,7 +342,7 @@ void Window::placeOverOwner() {
     const QWidget* active = QApplication::activeWindow();
     for (Window* w : openWindows()) {
         if (w == this || w->closed_ || !w->top_->isVisible()) continue;
-        owner = w;                       // the newest visible one, unless one is active
+        owner = w; // the newest visible one, unless one is active
         if (w->top_ == active) break;
     }
     if (!owner) return;
@@ -348,7 +375,7 @@ void Window::Show() {
             // Placed by the program, the window is mapped there, not where the window manager
             // would put a new window.
             const Place& to = last->second;
-            top_->winId();               // the native window knows what it knows of its frame
+            top_->winId(); // the native window knows what it knows of its frame
             const QPoint inset = top_->geometry().topLeft() - top_->pos();
             if (inset == to.inset) {
                 // Qt skips a move to where it thinks the window still is, which would leave the
@@ -390,13 +417,13 @@ void Window::setModalResponder(std::function<void(Window*)> fn) {
 
 void Window::ShowModal() {
     if (closed_) return;
-    Dispatch d;                      // the window outlives the wait
+    Dispatch d; // the window outlives the wait
     // Shown by its build where the window manager puts windows and not moved since, the window
     // opens as a dialog does.
     const bool placeAsDialog = builtPlace_ && !placedByCode_ && top_->pos() == *builtPlace_;
     builtPlace_.reset();
     inModal_ = true;
-    applyKeyRule();                  // a modal window now: its controls take the focus
+    applyKeyRule(); // a modal window now: its controls take the focus
     dropPresses(this);
     if (testMode()) {
         if (placeAsDialog) placeOverOwner();
@@ -414,11 +441,11 @@ void Window::ShowModal() {
     }
     if (top_->windowModality() != Qt::ApplicationModal) {
         const bool shown = top_->isVisible();
-        if (shown) top_->hide();         // modality changes only while hidden
+        if (shown) top_->hide(); // modality changes only while hidden
         top_->setWindowModality(Qt::ApplicationModal);
     }
     if (placeAsDialog) {
-        if (top_->isVisible()) top_->hide();   // moved while hidden: it shows only in its place
+        if (top_->isVisible()) top_->hide(); // moved while hidden: it shows only in its place
         placeOverOwner();
     }
     Show();
@@ -441,7 +468,7 @@ void Window::Close() {
     if (closed_ || closing_) return;
     closing_ = true;
     Dispatch d;
-    Event_Close();                   // the accessor still finds this window here
+    Event_Close(); // the accessor still finds this window here
     closed_ = true;
     for (Control* c : std::vector<Control*>(controls_)) c->windowClosing();
     if (d_->loop) d_->loop->quit();
@@ -464,7 +491,9 @@ void Window::SetFocus() {
 }
 
 void Window::Refresh() { surface_->repaint(); }
-void Window::update() { if (!tearingDown_) surface_->update(); }
+void Window::update() {
+    if (!tearingDown_) surface_->update();
+}
 
 // ---- controls
 
@@ -514,7 +543,10 @@ void Window::installMenuBar(MenuBar* bar) {
 void Window::rebuildQtMenu() {
     qbar_->clear();
     d_->actions.clear();
-    if (!menu_) { qbar_->hide(); return; }
+    if (!menu_) {
+        qbar_->hide();
+        return;
+    }
     std::function<void(QMenu*, MenuItem*)> fill = [&](QMenu* m, MenuItem* parent) {
         for (auto& up : parent->children()) {
             MenuItem* it = up.get();
@@ -529,7 +561,7 @@ void Window::rebuildQtMenu() {
                 QAction* a = m->addAction(it->Text());
                 a->setShortcutContext(Qt::WindowShortcut);
                 QObject::connect(a, &QAction::triggered, a, [this, it, a] {
-                    a->setChecked(it->Checked());    // check marks change only from code
+                    a->setChecked(it->Checked()); // check marks change only from code
                     triggerMenu(it->Name(), it->Index);
                 });
                 d_->actions[it] = a;
@@ -550,7 +582,10 @@ void Window::rebuildQtMenu() {
 
 void Window::syncMenuItem(MenuItem* item) {
     auto found = d_->actions.find(item);
-    if (found == d_->actions.end()) { rebuildQtMenu(); return; }   // an item added later
+    if (found == d_->actions.end()) {
+        rebuildQtMenu();
+        return;
+    } // an item added later
     QAction* a = found->second;
     if (!item->isSeparator()) a->setText(item->Text());
     a->setEnabled(item->Enabled());
@@ -565,9 +600,7 @@ void Window::AddMenuHandler(const QString& item, std::function<bool()> fn) {
     handlers_[item] = [fn = std::move(fn)](int) { return fn ? fn() : false; };
 }
 
-void Window::AddMenuHandler(const QString& item, std::function<bool(int index)> fn) {
-    handlers_[item] = std::move(fn);
-}
+void Window::AddMenuHandler(const QString& item, std::function<bool(int index)> fn) { handlers_[item] = std::move(fn); }
 
 bool Window::hasMenuHandler(const QString& item) const { return handlers_.count(item) != 0; }
 
@@ -598,7 +631,7 @@ bool Window::triggerMenu(const QString& item, int index) {
     }
     auto h = handlers_.find(item);
     if (h == handlers_.end() || !h->second) return false;
-    auto fn = h->second;             // the handler may replace itself or close the window
+    auto fn = h->second; // the handler may replace itself or close the window
     return fn(index);
 }
 
@@ -665,7 +698,10 @@ void Window::settleFocus() {
             const auto order = tabOrder();
             keep = order.empty() ? nullptr : order.front();
         }
-        if (!keep) { surface_->setFocus(); return; }
+        if (!keep) {
+            surface_->setFocus();
+            return;
+        }
         top_->setAttribute(Qt::WA_KeyboardFocusChange);
         if (keep != focusedControl()) keep->widget()->setFocus(Qt::TabFocusReason);
         return;
@@ -677,7 +713,7 @@ void Window::settleFocus() {
 }
 
 void Window::focusLost(NativeControl* c) {
-    if (closed_ || tearingDown_ || opening_) return;   // the open event's end settles it
+    if (closed_ || tearingDown_ || opening_) return; // the open event's end settles it
     if (keysToControls()) {
         // The next control in tab order after the one that went.
         const auto order = tabOrder();
@@ -686,16 +722,25 @@ void Window::focusLost(NativeControl* c) {
                 n->widget()->setFocus(Qt::TabFocusReason);
                 return;
             }
-        if (!order.empty()) { order.front()->widget()->setFocus(Qt::TabFocusReason); return; }
+        if (!order.empty()) {
+            order.front()->widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
     surface_->setFocus();
 }
 
 bool Window::ordinaryKey(const QString& key) {
     if (key == QLatin1String("\r") || key == QString(QChar(3))) {
-        if (PushButton* b = defaultButton()) { b->Push(); return true; }
+        if (PushButton* b = defaultButton()) {
+            b->Push();
+            return true;
+        }
     } else if (key == QString(QChar(27))) {
-        if (PushButton* b = cancelButton()) { b->Push(); return true; }
+        if (PushButton* b = cancelButton()) {
+            b->Push();
+            return true;
+        }
     }
     return false;
 }
@@ -711,7 +756,7 @@ bool Window::keyDown(const QString& key) {
 
 bool Window::controlKeyPress(NativeControl* c, QKeyEvent* e) {
     const QString key = Keyboard::keyText(e);
-    if (closed_ || key.isEmpty()) return false;      // a lone modifier: the widget's own
+    if (closed_ || key.isEmpty()) return false; // a lone modifier: the widget's own
     Dispatch d;
     if (!Event_KeyDown(key) && !closed_) {
         if (key == kTab) {
@@ -724,7 +769,7 @@ bool Window::controlKeyPress(NativeControl* c, QKeyEvent* e) {
             if (!e->isAccepted() && !closed_) ordinaryKey(key);
         }
     }
-    e->accept();                     // an ignored key would go on to the surface: a second key
+    e->accept(); // an ignored key would go on to the surface: a second key
     return true;
 }
 
@@ -737,14 +782,13 @@ bool usable(const Control* c) { return c->isPainted() && c->Visible && c->Enable
 void Window::mousePress(int x, int y) {
     if (closed_) return;
     Dispatch d;
-    if (pressed_) return;            // one press at a time
+    if (pressed_) return; // one press at a time
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control* c = *it;
         if (!usable(c) || !c->MouseDown || !c->contains(x, y)) continue;
         auto fn = c->MouseDown;
         const bool took = fn(x - c->Left, y - c->Top);
-        if (took && !closed_ && std::find(controls_.begin(), controls_.end(), c) != controls_.end())
-            pressed_ = c;
+        if (took && !closed_ && std::find(controls_.begin(), controls_.end(), c) != controls_.end()) pressed_ = c;
         break;
     }
     if (!closed_) updateHover(x, y);
@@ -799,14 +843,23 @@ void Window::updateHover(int x, int y) {
             for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
                 Control* c = *it;
                 if (!usable(c) || !c->contains(d_->lastX, d_->lastY)) continue;
-                if (c->MouseEnter || c->MouseExit) { target = c; break; }
+                if (c->MouseEnter || c->MouseExit) {
+                    target = c;
+                    break;
+                }
             }
         }
         if (target == hovered_) break;
         Control* old = std::exchange(hovered_, target);
-        if (old && old->MouseExit) { auto fn = old->MouseExit; fn(); }
+        if (old && old->MouseExit) {
+            auto fn = old->MouseExit;
+            fn();
+        }
         if (closed_) break;
-        if (target && hovered_ == target && target->MouseEnter) { auto fn = target->MouseEnter; fn(); }
+        if (target && hovered_ == target && target->MouseEnter) {
+            auto fn = target->MouseEnter;
+            fn();
+        }
     }
     // The cursor of the topmost control under the pointer, as the handlers above left it.
     Control* under = nullptr;
@@ -829,7 +882,7 @@ void Window::recheckHover() {
 }
 
 void Window::pointerLeft() {
-    if (pressed_) return;            // the press keeps the pointer's place until its release
+    if (pressed_) return; // the press keeps the pointer's place until its release
     d_->lastX = d_->lastY = INT_MIN;
     if (!closed_) updateHover(INT_MIN, INT_MIN);
 }

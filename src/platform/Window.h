@@ -13,7 +13,6 @@
 #include "Menu.h"
 #include <QColor>
 #include <QPoint>
-#include <type_traits>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -44,7 +44,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // ---- class registry
-    template <class W> static W* instance() {
+    template <class W>
+    static W* instance() {
         if (auto* w = find(typeid(W))) return static_cast<W*>(w);
         W* w = new W();
         w->registerAs(typeid(W));
@@ -52,26 +53,33 @@ public:
         // keyboard rule below). Declare it public, as every window event is.
         w->readsKeys_ = !std::is_same_v<decltype(&W::Event_KeyDown), bool (Window::*)(const QString&)>;
         w->construct();
-        return w;                        // closed again by its own Open: still the one built
+        return w; // closed again by its own Open: still the one built
     }
-    template <class W> static W* existing() { return static_cast<W*>(find(typeid(W))); }
+    template <class W>
+    static W* existing() {
+        return static_cast<W*>(find(typeid(W)));
+    }
     static Window* find(std::type_index t);
-    static std::vector<Window*> openWindows();   // in opening order, hidden ones too
-    static void forgetPlaces();          // tests: no window comes back where another test left it
+    static std::vector<Window*> openWindows(); // in opening order, hidden ones too
+    static void forgetPlaces();                // tests: no window comes back where another test left it
 
     // ---- designed attributes (apply in Layout)
     QString Title() const;
     void setTitle(const QString& t);
-    int Left() const; int Top() const; int Width() const; int Height() const;
-    void setLeft(int x); void setTop(int y);
-    void setSize(int w, int h);          // the content size (menu bar not included)
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int x);
+    void setTop(int y);
+    void setSize(int w, int h); // the content size (menu bar not included)
     Frame frame = Frame::Document;
     bool MenuBarVisible = true;
     bool HasBackColor = false;
     QColor BackColor{255, 255, 255};
-    void applyBackColor();               // call after changing HasBackColor/BackColor
-    void setBackColor(const QColor& c);  // all three at once: a back colour, shown now
-    bool designedVisible = true;         // shown the moment it is built
+    void applyBackColor();              // call after changing HasBackColor/BackColor
+    void setBackColor(const QColor& c); // all three at once: a back colour, shown now
+    bool designedVisible = true;        // shown the moment it is built
     bool MinimizeButton = false;
     void centerOnScreen();
 
@@ -82,7 +90,7 @@ public:
     // (remembered when it hides or closes, so also once it is built again), else where the
     // window manager puts new windows.
     void Show();
-    void ShowModal();                    // the caller waits until the window closes
+    void ShowModal(); // the caller waits until the window closes
     // Tests: runs when a window starts a modal wait, so the test can act on it (and Close it)
     // while the caller waits. In test mode a modal wait left open by the responder is a failure,
     // and so is a responder replaced or cleared before any modal wait ran it.
@@ -92,8 +100,8 @@ public:
     bool Visible() const;
     bool isClosed() const { return closed_; }
     void SetFocus();
-    void Refresh();                      // repaint now
-    void update();                       // repaint soon
+    void Refresh(); // repaint now
+    void update();  // repaint soon
 
     // ---- events (override)
     virtual void Layout() {}
@@ -101,20 +109,24 @@ public:
     virtual void AddMenuHandlers() {}
     virtual void Event_Open() {}
     virtual void Event_Close() {}
-    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual bool Event_KeyDown(const QString& key) {
+        (void)key;
+        return false;
+    }
     virtual void Event_EnableMenuItems() {}
     // A close request from the window manager (Alt+F4): by default what Close does; games
     // route it to their Quit, dialogs to their cancel.
     virtual void Event_CloseRequest() { Close(); }
 
     // ---- controls
-    template <class T, class... A> T* make(A&&... a) {
+    template <class T, class... A>
+    T* make(A&&... a) {
         T* c = new T(this, std::forward<A>(a)...);
         return c;
     }
-    void adopt(Control* c);              // called by Control's constructor: creation order
+    void adopt(Control* c); // called by Control's constructor: creation order
     void forget(Control* c);
-    void bringToFront(Control* c);       // Control::BringToFront
+    void bringToFront(Control* c); // Control::BringToFront
     const std::vector<Control*>& controls() const { return controls_; }
     Control* controlByName(const QString& name, int index = -1) const;
     int controlCount() const { return int(controls_.size()); }
@@ -127,14 +139,16 @@ public:
     // A table of items and the handlers of the window's own class that serve them:
     // bindMenuHandlers<frmX>({{"mnuQuit", &frmX::_mnuQuit_Action}, ...}). The items of an
     // array take handlers with the item's index.
-    template <class W> void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)()>> rows) {
+    template <class W>
+    void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)()>> rows) {
         W* w = static_cast<W*>(this);
         for (const auto& row : rows) {
             auto fn = row.second;
             AddMenuHandler(QString::fromLatin1(row.first), std::function<bool()>([w, fn] { return (w->*fn)(); }));
         }
     }
-    template <class W> void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)(int)>> rows) {
+    template <class W>
+    void bindMenuHandlers(std::initializer_list<std::pair<const char*, bool (W::*)(int)>> rows) {
         W* w = static_cast<W*>(this);
         for (const auto& row : rows) {
             auto fn = row.second;
@@ -184,9 +198,9 @@ public:
     // Hides the pointer (a dragged egg) until shown again or the window closes.
     void setPointerHidden(bool hidden);
 
-    QWidget* widget() const;             // the top-level Qt widget
+    QWidget* widget() const; // the top-level Qt widget
     Surface* surface() const { return surface_; }
-    QImage grab();                       // a screenshot of the content
+    QImage grab(); // a screenshot of the content
 
 protected:
     PushButton* defaultButton() const;
@@ -212,12 +226,12 @@ private:
     bool closed_ = false;
     bool inModal_ = false;
     bool tearingDown_ = false;
-    bool closing_ = false;               // Event_Close runs: still found by class
+    bool closing_ = false; // Event_Close runs: still found by class
     bool pointerHidden_ = false;
-    bool readsKeys_ = false;             // the class has its own Event_KeyDown
-    bool opening_ = false;               // construct() runs: the focus settles after Event_Open
-    bool focusSettled_ = false;          // the focus was placed once, when the window first showed
-    bool placedByCode_ = false;          // setLeft, setTop or centerOnScreen chose its place
+    bool readsKeys_ = false;    // the class has its own Event_KeyDown
+    bool opening_ = false;      // construct() runs: the focus settles after Event_Open
+    bool focusSettled_ = false; // the focus was placed once, when the window first showed
+    bool placedByCode_ = false; // setLeft, setTop or centerOnScreen chose its place
     bool shownOnce_ = false;
     std::optional<QPoint> builtPlace_;   // shown by its build where the window manager puts it
     NativeControl* openFocus_ = nullptr; // the control the open event focused
@@ -231,8 +245,8 @@ private:
     void rememberPlace();
     void applyKeyRule();
     bool ordinaryKey(const QString& key);
-    bool controlKeyPress(NativeControl* c, QKeyEvent* e);   // a key typed into a focused control
-    void focusLost(NativeControl* c);    // the focused control was hidden or disabled
+    bool controlKeyPress(NativeControl* c, QKeyEvent* e); // a key typed into a focused control
+    void focusLost(NativeControl* c);                     // the focused control was hidden or disabled
     void rebuildQtMenu();
     void pointerLeft();
     void updateHover(int x, int y);

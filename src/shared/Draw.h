@@ -11,7 +11,7 @@ namespace draw {
 using Draw = std::function<int(int lo, int hi)>;
 
 int drawInt(int lo, int hi);
-void setDrawSource(Draw source);         // an empty source goes back to modVars::XX
+void setDrawSource(Draw source); // an empty source goes back to modVars::XX
 
 // Tests: the games draw from `source` while this lives; the source before it comes back after.
 class ScopedDraw {

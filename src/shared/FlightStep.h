@@ -5,7 +5,9 @@
 // target. Straight above or below it, the target at once.
 namespace flight {
 
-struct Point { int x = 0, y = 0; };
+struct Point {
+    int x = 0, y = 0;
+};
 Point lineStep(int x, int y, int tx, int ty, int divisor);
 
 } // namespace flight

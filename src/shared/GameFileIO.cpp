@@ -48,8 +48,8 @@ RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
         // The record at pos holds data; the piece ends with the record in which the next hole
         // begins, so the records after it are stepped over rather than read.
         const qint64 toHole = in->holeFrom(data) - pos;
-        const qint64 n = std::clamp<qint64>((toHole + recordBytes - 1) / recordBytes, 1,
-                                            std::min(piece, (end - pos) / recordBytes));
+        const qint64 n =
+            std::clamp<qint64>((toHole + recordBytes - 1) / recordBytes, 1, std::min(piece, (end - pos) / recordBytes));
         const QByteArray bytes = in->read(pos, n * recordBytes);
         if (bytes.size() != n * recordBytes) return RecordsRead::Stopped;
         for (qint64 r = 0; r < n; ++r)

@@ -1,14 +1,14 @@
 #pragma once
 // Helpers of the games' data-file routines: byte builders for whole-file writes, whole-file
 // reads and record appends. Field reading is modInputOutput::FieldReader's.
+#include "platform/Files.h"
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
-#include "platform/Files.h"
-#include <functional>
-#include <memory>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace modInputOutput::gamefiles {
 
@@ -51,9 +51,9 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray lastRecord(const QString& path, int recordBytes);
 // How a read of a file of appended records ended.
 enum class RecordsRead {
-    Whole,      // every whole record was handed on
-    Stopped,    // not to the end: a request to quit, the taker said stop, or a failed read
-    Missing,    // no file that could be read
+    Whole,   // every whole record was handed on
+    Stopped, // not to the end: a request to quit, the taker said stop, or a failed read
+    Missing, // no file that could be read
 };
 // Hands every whole record of `recordBytes` bytes from `offset` to the end of the file to
 // `take`, in order, reading a piece at a time; a torn last record is left out. A record lying

@@ -12,7 +12,7 @@
 
 namespace modVars {
 
-int outOfRangeCount();                   // accesses outside the bounds so far
+int outOfRangeCount(); // accesses outside the bounds so far
 void noteOutOfRange(int dims, const int* idx, const int* ubounds);
 
 template <typename T, int D>
@@ -31,11 +31,20 @@ public:
         std::copy(o.data_.get(), o.data_.get() + n_, data_.get());
     }
     VarArray& operator=(const VarArray& o) {
-        if (this != &o) { VarArray t(o); swap(t); }
+        if (this != &o) {
+            VarArray t(o);
+            swap(t);
+        }
         return *this;
     }
-    VarArray(VarArray&& o) noexcept { ub_.fill(-1); swap(o); }
-    VarArray& operator=(VarArray&& o) noexcept { swap(o); return *this; }
+    VarArray(VarArray&& o) noexcept {
+        ub_.fill(-1);
+        swap(o);
+    }
+    VarArray& operator=(VarArray&& o) noexcept {
+        swap(o);
+        return *this;
+    }
 
     template <typename... I>
     T& operator()(I... idx) {
@@ -49,9 +58,7 @@ public:
     }
 
     // Upper bound of a dimension counted from 1 (as `Ubound(a, 2)`); -1 when empty.
-    int UBound(int dimension = 1) const {
-        return dimension >= 1 && dimension <= D ? ub_[dimension - 1] : -1;
-    }
+    int UBound(int dimension = 1) const { return dimension >= 1 && dimension <= D ? ub_[dimension - 1] : -1; }
     template <typename... U>
     void resize(int first, U... rest) {
         static_assert(sizeof...(U) == D - 1, "one upper bound per dimension");
@@ -76,9 +83,7 @@ public:
     T* end() { return data_.get() + n_; }
     const T* begin() const { return data_.get(); }
     const T* end() const { return data_.get() + n_; }
-    bool operator==(const VarArray& o) const {
-        return ub_ == o.ub_ && std::equal(begin(), end(), o.begin());
-    }
+    bool operator==(const VarArray& o) const { return ub_ == o.ub_ && std::equal(begin(), end(), o.begin()); }
 
 private:
     void swap(VarArray& o) noexcept {
@@ -115,10 +120,8 @@ private:
         int common = std::min(ub_[d], to.ub_[d]);
         std::size_t fs = stride(d), ts = to.stride(d);
         for (int i = 0; i <= common; ++i) {
-            if (d == D - 1)
-                to.data_[toOff + i] = data_[fromOff + i];
-            else
-                copyOverlap(to, d + 1, fromOff + i * fs, toOff + i * ts);
+            if (d == D - 1) to.data_[toOff + i] = data_[fromOff + i];
+            else copyOverlap(to, d + 1, fromOff + i * fs, toOff + i * ts);
         }
     }
 

@@ -30,9 +30,9 @@ public:
     explicit FieldReader(plat::BinaryStream& s) : s_(s) {}
     int Int32();
     double Double();
-    bool Boolean();                      // any non-zero byte reads True
+    bool Boolean(); // any non-zero byte reads True
     QString String();
-    bool whole() const { return whole_; }   // every field so far was complete
+    bool whole() const { return whole_; } // every field so far was complete
     qint64 remaining() const;
     plat::BinaryStream& stream() { return s_; }
 private:

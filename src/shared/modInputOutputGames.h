@@ -29,14 +29,14 @@ struct BenchRecord {
 // A benchmark file as far as it is whole. `records` holds the whole records present, never
 // more than the header counts: a short, cut or over-counted file gives what it really holds.
 struct BenchFile {
-    bool opened = false;                 // the file exists and could be read
-    bool headerWhole = false;            // its name and count were both there
-    bool cut = false;                    // a request to quit stopped the read: not rewritten
+    bool opened = false;      // the file exists and could be read
+    bool headerWhole = false; // its name and count were both there
+    bool cut = false;         // a request to quit stopped the read: not rewritten
     QString name;
     std::vector<BenchRecord> records;
 };
-QString BenchFilePath(int kind);         // kind 0..5
-BenchFile ReadBenchFile(int kind);       // kinds outside 0..5 read as a missing file
+QString BenchFilePath(int kind);   // kind 0..5
+BenchFile ReadBenchFile(int kind); // kinds outside 0..5 read as a missing file
 // A benchmark file's bytes: the name, the number of records, the records.
 QByteArray BenchFileBytes(const QString& name, const std::vector<BenchRecord>& records);
 
@@ -56,11 +56,11 @@ void IOPitchScores(bool write);
 // "QRVStrollwayStatTrack" (records of 52 bytes) into modScores::dSwyStats, and the export
 // "QRVStrollwayEggsPort<n>.csv" on the desktop.
 enum class PitchStatsResult {
-    NoStatistics,   // no statistics file, or one without a whole record
-    Loaded,         // every record is in modScores::dSwyStats
-    Exported,       // loaded, and the export file was written whole
-    ExportFailed,   // loaded, but the export file could not be created or written
-    Stopped,        // a request to quit came during the read: nothing loaded or exported
+    NoStatistics, // no statistics file, or one without a whole record
+    Loaded,       // every record is in modScores::dSwyStats
+    Exported,     // loaded, and the export file was written whole
+    ExportFailed, // loaded, but the export file could not be created or written
+    Stopped,      // a request to quit came during the read: nothing loaded or exported
 };
 PitchStatsResult LoadPitchStats(bool exportToo);
 // True when the records were loaded (and, with exportToo, the export file was written).

@@ -56,7 +56,7 @@ struct ZeroRun {
     qint64 count;
 };
 std::vector<ZeroRun> g_zeroRuns;
-bool g_tableCut = false;                 // the last read stopped before the file's end
+bool g_tableCut = false; // the last read stopped before the file's end
 
 bool allZero(const char* p) {
     for (int i = 0; i < kChordRecordBytes; ++i)
@@ -84,15 +84,18 @@ RecordsRead loadRecordsFrom(const QString& path) {
         if (!runs.empty() && runs.back().at == at) runs.back().count += n;
         else runs.push_back({at, n});
     };
-    const RecordsRead r = readRecords(path, 0, kChordRecordBytes, [&](const char* p) {
-        if (allZero(p)) {
-            leaveOut(1);
-        } else {
-            kept.append(p, kChordRecordBytes);
-            ++seen;
-        }
-        return true;
-    }, leaveOut);
+    const RecordsRead r = readRecords(
+        path, 0, kChordRecordBytes,
+        [&](const char* p) {
+            if (allZero(p)) {
+                leaveOut(1);
+            } else {
+                kept.append(p, kChordRecordBytes);
+                ++seen;
+            }
+            return true;
+        },
+        leaveOut);
     if (r == RecordsRead::Missing) return r;
     loadRecords(kept, 0);
     g_zeroRuns = std::move(runs);
@@ -192,7 +195,7 @@ QByteArray levelsBytes() {
 }
 
 constexpr int kMostFlies = 24;
-constexpr int kChordCount = 75;          // chord ids 0..74; no level lies past the last chord
+constexpr int kChordCount = 75; // chord ids 0..74; no level lies past the last chord
 
 // Flies run 0..24, anything else reads as a new player's. A level is the id of a chord,
 // 0..74: a damaged file's level is held to that range.
@@ -218,7 +221,7 @@ void readLevels(const QString& path) {
 // by 9 bytes shares. A file is taken for the older layout only when its head reads as that
 // head's values and every record after it reads as a record the game writes: otherwise the
 // records would all shift by 9 bytes and become garbage.
-constexpr double kClockSlack = 86400.0;  // a record may be up to a day ahead of this clock
+constexpr double kClockSlack = 86400.0; // a record may be up to a day ahead of this clock
 
 bool whole(double v, double lo, double hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; }
 

@@ -24,7 +24,7 @@ constexpr qint64 kHarmonicLargest = 2 * 10 * (2 * kInt32Bytes + 2 * kStringMaxBy
 // twelve intervals' right answers.
 constexpr qint64 kBenchHeaderLargest = kStringMaxBytes + kInt32Bytes;
 constexpr qint64 kBenchRecordLargest = kStringMaxBytes + 13 * kInt32Bytes;
-constexpr qint64 kBenchRecordSmallest = 1 + 13 * kInt32Bytes;   // an empty date
+constexpr qint64 kBenchRecordSmallest = 1 + 13 * kInt32Bytes; // an empty date
 
 // A file read from front to back through a window of about a megabyte.
 class Cursor {

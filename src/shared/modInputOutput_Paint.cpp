@@ -64,7 +64,7 @@ void readPaintScores(plat::BinaryStream& file) {
     if (!in.whole()) level = modVars::iPaintCurLevel;
     int size = in.Int32();
     if (!in.whole()) size = modVars::iPaintCurSize;
-    in.Int32();   // the highest open level, derived from the open levels below
+    in.Int32(); // the highest open level, derived from the open levels below
     const bool consent = in.Boolean();
     const bool sensitive = in.Boolean();
     modVars::iPaintUnlocked = PaintUnlockedLevel();

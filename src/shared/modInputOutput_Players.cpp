@@ -5,9 +5,7 @@
 
 namespace modInputOutput {
 
-QString PlayerSuffix() {
-    return modVars::iCurrentPlayer == 0 ? QString() : QString::number(modVars::iCurrentPlayer);
-}
+QString PlayerSuffix() { return modVars::iCurrentPlayer == 0 ? QString() : QString::number(modVars::iCurrentPlayer); }
 
 QString PlayerFile(const QString& base) { return plat::Folders::prefFile(base + PlayerSuffix()); }
 

@@ -54,7 +54,7 @@ void walkPrefs(IO& io, const KeyDefaults* def) {
     io(bSwyAnimOff);
     io(bSwyInstRand);
     io(iSwySpeed);
-    io(bSwyInstRand);                    // stored twice; the second copy is the one that stands
+    io(bSwyInstRand); // stored twice; the second copy is the one that stands
     for (int i = 0; i < 12; ++i) io(sSwyTriggers(i));
     io(iSwyCurrentPitch);
     io(iSwyCurrentLevel);
@@ -99,9 +99,15 @@ struct Reader {
         T x = read();
         if (r.whole()) v = x;
     }
-    void operator()(int& v) { take(v, [&] { return r.Int32(); }); }
-    void operator()(bool& v) { take(v, [&] { return r.Boolean(); }); }
-    void operator()(QString& v) { take(v, [&] { return r.String(); }); }
+    void operator()(int& v) {
+        take(v, [&] { return r.Int32(); });
+    }
+    void operator()(bool& v) {
+        take(v, [&] { return r.Boolean(); });
+    }
+    void operator()(QString& v) {
+        take(v, [&] { return r.String(); });
+    }
     void key(QString& v, const QString* def) {
         QString x = r.String();
         v = r.whole() ? x : *def;
@@ -141,8 +147,9 @@ void showVersionMessage() { plat::MsgBox(VersionMessageText(), 64, QStringLitera
 } // namespace
 
 QString VersionMessageText() {
-    return QStringLiteral("This is a new version of the software.\nYour preferences must be reset.\n\n"
-                          "We apologize for any inconvenience.");
+    return QStringLiteral(
+        "This is a new version of the software.\nYour preferences must be reset.\n\n"
+        "We apologize for any inconvenience.");
 }
 
 bool IOPrefs(bool bWrite) {

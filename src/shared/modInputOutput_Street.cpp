@@ -47,15 +47,15 @@ void readPitchScores(plat::BinaryStream& s) {
 
 // Whole numbers as integers, other values in full without an exponent.
 QString exportNumber(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
-        return QString::number(static_cast<qint64>(v));
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
 QString freeExportPath() {
     const QString dir = plat::Folders::desktop();
     for (int n = 0;; ++n) {
-        const QString path = dir + QStringLiteral("/QRVStrollwayEggsPort") + QString::number(n) + QStringLiteral(".csv");
+        const QString path =
+            dir + QStringLiteral("/QRVStrollwayEggsPort") + QString::number(n) + QStringLiteral(".csv");
         if (!QFileInfo::exists(path)) return path;
     }
 }
@@ -81,12 +81,11 @@ PitchStatsResult LoadPitchStats(bool exportToo) {
     // Whole records only; a torn last record is left out. Every egg judged is stamped with its
     // time, so a record of zeros (read, or lying in a hole) holds none and is not kept.
     QByteArray kept;
-    const RecordsRead read = readRecords(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")), 0, kPitchRecordBytes,
-                                         [&](const char* p) {
-                                             if (std::any_of(p, p + kPitchRecordBytes, [](char c) { return c != 0; }))
-                                                 kept.append(p, kPitchRecordBytes);
-                                             return true;
-                                         });
+    const RecordsRead read =
+        readRecords(PlayerFile(QStringLiteral("QRVStrollwayStatTrack")), 0, kPitchRecordBytes, [&](const char* p) {
+            if (std::any_of(p, p + kPitchRecordBytes, [](char c) { return c != 0; })) kept.append(p, kPitchRecordBytes);
+            return true;
+        });
     if (read == RecordsRead::Missing) return PitchStatsResult::NoStatistics;
     if (read == RecordsRead::Stopped) return PitchStatsResult::Stopped;
     const int count = int(kept.size() / kPitchRecordBytes);
@@ -107,8 +106,9 @@ PitchStatsResult LoadPitchStats(bool exportToo) {
     const QString path = freeExportPath();
     auto out = plat::TextOutputStream::create(path);
     if (!out) return PitchStatsResult::ExportFailed;
-    out->WriteLine(QStringLiteral("Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
-                                  "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty"));
+    out->WriteLine(
+        QStringLiteral("Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
+                       "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty"));
     row = modScores::dSwyStats.data();
     for (int r = 0; r < count; ++r, row += 12) {
         QString line = exportNumber(row[0]);

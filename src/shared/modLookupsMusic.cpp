@@ -35,19 +35,18 @@ int NoteNumberFromLetter(const QString& note) {
 }
 
 QString NoteNameFromNumber(int n) {
-    static const char* const names[12] = {"C", "C# / Db", "D", "D# / Eb", "E", "F",
-                                          "F# / Gb", "G", "G# / Ab", "A", "A# / Bb", "B"};
+    static const char* const names[12] = {"C",       "C# / Db", "D",       "D# / Eb", "E",       "F",
+                                          "F# / Gb", "G",       "G# / Ab", "A",       "A# / Bb", "B"};
     return QString::fromLatin1(names[((n % 12) + 12) % 12]);
 }
 
 QString DegreeLabel(int n, bool solfege, bool shortNames) {
-    static const char* const solfa[12] = {"Do", "Di / Ra", "Re", "Ri / Me", "Mi", "Fa",
-                                          "Fi / Se", "Sol", "Si / Le", "La", "Li / Te", "Ti"};
-    static const char* const longNames[12] = {"Octave (Tonic)", "Minor 2nd", "Major 2nd", "Minor 3rd",
-                                              "Major 3rd", "Perfect 4th", "Tritone", "Perfect 5th",
-                                              "Minor 6th", "Major 6th", "Minor 7th", "Major 7th"};
-    static const char* const shortList[12] = {"P8", "m2", "M2", "m3", "M3", "P4",
-                                              "TT", "P5", "m6", "M6", "m7", "M7"};
+    static const char* const solfa[12] = {"Do",      "Di / Ra", "Re",      "Ri / Me", "Mi",      "Fa",
+                                          "Fi / Se", "Sol",     "Si / Le", "La",      "Li / Te", "Ti"};
+    static const char* const longNames[12] = {"Octave (Tonic)", "Minor 2nd",   "Major 2nd", "Minor 3rd",
+                                              "Major 3rd",      "Perfect 4th", "Tritone",   "Perfect 5th",
+                                              "Minor 6th",      "Major 6th",   "Minor 7th", "Major 7th"};
+    static const char* const shortList[12] = {"P8", "m2", "M2", "m3", "M3", "P4", "TT", "P5", "m6", "M6", "m7", "M7"};
     if (n < 0 || n > 11) return QString();
     const char* const* table = solfege ? solfa : (shortNames ? shortList : longNames);
     return QString::fromLatin1(table[n]);
@@ -130,8 +129,8 @@ void MakeChordProps() {
     for (int k = 0; k < 12; ++k) squares[k] = k * k;
     for (int i = 0; i < kChordCount; ++i) {
         const int tones = modVars::KordTones(i, 3) == 0 ? 3 : 4;
-        const double sum = double(modVars::KordTones(i, 0)) + modVars::KordTones(i, 1) +
-                           modVars::KordTones(i, 2) + modVars::KordTones(i, 3);
+        const double sum = double(modVars::KordTones(i, 0)) + modVars::KordTones(i, 1) + modVars::KordTones(i, 2) +
+                           modVars::KordTones(i, 3);
         modVars::KordProperties(i, 1) = int(std::floor(sum / tones * 100.0));
         int structure = 0;
         for (int j = 1; j <= 3; ++j) {
@@ -214,10 +213,10 @@ std::vector<int> EggArrayStats(int n) {
 
 double NormSInv(double p, int n) {
     // Acklam's rational approximation of the inverse normal distribution.
-    static constexpr double a[6] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
+    static constexpr double a[6] = {-3.969683028665376e+01, 2.209460984245205e+02,  -2.759285104469687e+02,
                                     1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
     static constexpr double b[5] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
-                                    6.680131188771972e+01,  -1.328068155288572e+01};
+                                    6.680131188771972e+01, -1.328068155288572e+01};
     static constexpr double c[6] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
                                     -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
     static constexpr double d[4] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,

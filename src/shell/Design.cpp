@@ -21,8 +21,8 @@ plat::Line* line(plat::Window* w, const QString& name, int x1, int y1, int x2, i
     return l;
 }
 
-plat::Label* label(plat::Window* w, const QString& name, int left, int top, int width, int height,
-                   const QString& text, const LabelStyle& style) {
+plat::Label* label(plat::Window* w, const QString& name, int left, int top, int width, int height, const QString& text,
+                   const LabelStyle& style) {
     auto* l = w->make<plat::Label>(name);
     place(l, left, top, width, height);
     l->Text = text;
@@ -36,8 +36,8 @@ plat::Label* label(plat::Window* w, const QString& name, int left, int top, int 
     return l;
 }
 
-plat::Canvas* canvas(plat::Window* w, const QString& name, int index, int left, int top, int width,
-                     int height, const plat::PicturePtr& picture) {
+plat::Canvas* canvas(plat::Window* w, const QString& name, int index, int left, int top, int width, int height,
+                     const plat::PicturePtr& picture) {
     auto* c = w->make<plat::Canvas>(name, index);
     place(c, left, top, width, height);
     c->Backdrop = picture;

@@ -18,16 +18,16 @@ struct LabelStyle {
     QString font = QStringLiteral("System");
     int size = 12;
     bool italic = false;
-    int align = 1;                       // 1 left, 2 centre, 3 right
+    int align = 1; // 1 left, 2 centre, 3 right
     bool multiline = false;
     bool transparent = true;
 };
-plat::Label* label(plat::Window* w, const QString& name, int left, int top, int width, int height,
-                   const QString& text, const LabelStyle& style);
+plat::Label* label(plat::Window* w, const QString& name, int left, int top, int width, int height, const QString& text,
+                   const LabelStyle& style);
 
 // A canvas showing `picture`; index -1 outside an array.
-plat::Canvas* canvas(plat::Window* w, const QString& name, int index, int left, int top, int width,
-                     int height, const plat::PicturePtr& picture);
+plat::Canvas* canvas(plat::Window* w, const QString& name, int index, int left, int top, int width, int height,
+                     const plat::PicturePtr& picture);
 
 // A push button with its caption in the "System" font at 12 px.
 plat::PushButton* button(plat::Window* w, const QString& name, int left, int top, int width, int height,

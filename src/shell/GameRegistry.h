@@ -10,15 +10,17 @@
 #include <QString>
 #include <vector>
 
-namespace plat { class Window; }
+namespace plat {
+class Window;
+}
 
 namespace shell {
 
 struct GameEntry {
     int number = -1;
-    QString name;                        // as the switch question names it: "Quit to <name>?"
-    plat::Window* (*instance)() = nullptr;   // the open window of the game, else a new one
-    plat::Window* (*existing)() = nullptr;   // the open window, or nullptr; never builds one
+    QString name;                          // as the switch question names it: "Quit to <name>?"
+    plat::Window* (*instance)() = nullptr; // the open window of the game, else a new one
+    plat::Window* (*existing)() = nullptr; // the open window, or nullptr; never builds one
 };
 
 void addGame(const GameEntry& entry);
@@ -28,13 +30,15 @@ const GameEntry* findGame(int number);
 std::vector<GameEntry> games();
 
 // The entry for window class W (with the usual static instance() and existing()) as game `number`.
-template <class W> GameEntry gameEntry(int number, const char* name) {
+template <class W>
+GameEntry gameEntry(int number, const char* name) {
     return {number, QString::fromUtf8(name), [] { return static_cast<plat::Window*>(W::instance()); },
             [] { return static_cast<plat::Window*>(W::existing()); }};
 }
 
 // Registers window class W as game `number`; answers true, for a static initialiser.
-template <class W> bool registerGame(int number, const char* name) {
+template <class W>
+bool registerGame(int number, const char* name) {
     addGame(gameEntry<W>(number, name));
     return true;
 }

@@ -22,7 +22,7 @@ void warnIfDataFolderUnwritable() {
                      .arg(QDir::toNativeSeparators(plat::Folders::preferences())),
                  48, QStringLiteral("Sonovell"));
 }
-}
+} // namespace
 
 QRV* QRV::instance() { return theApp; }
 

@@ -6,7 +6,7 @@
 // default keys where none were read, and the random pool.
 class QRV {
 public:
-    static QRV* instance();              // the one application object (nullptr before start-up)
+    static QRV* instance(); // the one application object (nullptr before start-up)
     QRV();
     ~QRV();
 

@@ -45,9 +45,7 @@ Held& held() {
     return h;
 }
 
-QString inResources(const char* file) {
-    return plat::Folders::resources() + "/" + QString::fromLatin1(file);
-}
+QString inResources(const char* file) { return plat::Folders::resources() + "/" + QString::fromLatin1(file); }
 
 } // namespace
 
@@ -111,6 +109,4 @@ plat::PicturePtr pictureByName(const QString& name) {
     return i < 0 ? nullptr : catalogue::picture(i);
 }
 
-plat::SoundPtr toneByNumber(int n) {
-    return (n < 0 || n >= catalogue::kToneCount) ? nullptr : catalogue::tone(n);
-}
+plat::SoundPtr toneByNumber(int n) { return (n < 0 || n >= catalogue::kToneCount) ? nullptr : catalogue::tone(n); }

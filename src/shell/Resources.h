@@ -30,16 +30,16 @@ plat::SoundPtr toneByNumber(int n);
 namespace catalogue {
 
 struct PictureEntry {
-    const char* name;        // "imgBox"
-    const char* file;        // "imgBox.bmp"
+    const char* name; // "imgBox"
+    const char* file; // "imgBox.bmp"
     bool whiteTransparent;
 };
 
 constexpr int kToneCount = 180;
 int pictureCount();
-const PictureEntry& pictureEntry(int i);      // 0 <= i < pictureCount(), catalogue order
-int pictureIndex(const QString& name);        // -1 when not in the catalogue
-QString toneFileName(int n);                  // "s042.mp3"
+const PictureEntry& pictureEntry(int i); // 0 <= i < pictureCount(), catalogue order
+int pictureIndex(const QString& name);   // -1 when not in the catalogue
+QString toneFileName(int n);             // "s042.mp3"
 
 // Tests: drops every held picture and tone, as at the start of a run.
 void forgetAll();

@@ -25,7 +25,7 @@ int sonovellMain(int argc, char** argv) {
 
     QRV qrv;
     qrv.Event_Open();
-    dlgAbout::instance();                // the splash
+    dlgAbout::instance(); // the splash
 
     // The synthesiser starts once the splash is up; nothing sounds before the launcher.
     plat::Clock::after(200, [] { plat::Audio::startReal(); });

@@ -7,4 +7,4 @@ int sonovellMain(int argc, char** argv);
 // launcher's Quit, modActions::Quit, from the event loop: every open window's close writes its
 // files, with no question asked, whatever dialog is up. Needs the application object.
 void quitOnSignals();
-}
+} // namespace shell

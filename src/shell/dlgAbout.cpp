@@ -29,8 +29,8 @@ void dlgAbout::CreateControls() {
 
     cnvPad = design::canvas(this, QStringLiteral("cnvPad"), -1, 370, 138, 55, 27, imgChordPad());
     LabelStyle title{QStringLiteral("Arial Black"), 20, true, 1, true};
-    StaticText1 = design::label(this, QStringLiteral("StaticText1"), 106, 27, 299, 38,
-                                QStringLiteral("Sonovell\u2122"), title);
+    StaticText1 =
+        design::label(this, QStringLiteral("StaticText1"), 106, 27, 299, 38, QStringLiteral("Sonovell\u2122"), title);
     show(0, 18, 158, 56, imgChordShow2());
     show(1, 18, 86, 56, imgChordShow3());
     show(2, 18, 14, 56, imgChordShow4());

@@ -12,7 +12,7 @@ public:
     static dlgAbout* instance() { return plat::Window::instance<dlgAbout>(); }
     static dlgAbout* existing() { return plat::Window::existing<dlgAbout>(); }
 
-    plat::Canvas* cnvClick = nullptr;    // the box's own background: takes its clicks
+    plat::Canvas* cnvClick = nullptr; // the box's own background: takes its clicks
     plat::Canvas* cnvPad = nullptr;
     plat::Label* StaticText1 = nullptr;
     plat::ControlArray<plat::Canvas> cnvShow{QStringLiteral("cnvShow")};
@@ -39,5 +39,5 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as a click
+    void Event_CloseRequest() override; // as a click
 };

@@ -23,10 +23,8 @@ void dlgGenericOK::CreateControls() {
 
 void dlgGenericOK::Event_Open() {
     setBackColor(modVars::BC);
-    if (modVars::iGenericOKCancelBug == 1)
-        cnvBug->Backdrop = imgChord101();
-    else if (modVars::iGenericOKCancelBug == 2)
-        cnvBug->Backdrop = imgBox();
+    if (modVars::iGenericOKCancelBug == 1) cnvBug->Backdrop = imgChord101();
+    else if (modVars::iGenericOKCancelBug == 2) cnvBug->Backdrop = imgBox();
     txtWarning->Text = modVars::sGenericOKCancel;
 }
 

@@ -21,5 +21,5 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as Cancel
+    void Event_CloseRequest() override; // as Cancel
 };

@@ -18,9 +18,7 @@ plat::ListBox* instrumentList(plat::Window* w, const QString& name, int left, in
 constexpr int kPianoRow = 0;
 constexpr int kGuitarRow = 24;
 
-int& chosenProgram() {
-    return modVars::iInstrumentChoice == 0 ? modVars::iSwyInstrument : modVars::HarmonyInst;
-}
+int& chosenProgram() { return modVars::iInstrumentChoice == 0 ? modVars::iSwyInstrument : modVars::HarmonyInst; }
 
 } // namespace
 
@@ -52,7 +50,7 @@ void dlgInstrumentSelect::Event_Open() {
     if (modVars::iInstrumentChoice == 3) {
         lstInstruments->Visible = false;
         lstInstrumentsRand->Visible = true;
-        lstInstrumentsRand->SetFocus();      // in the single list's place, first for the keys
+        lstInstrumentsRand->SetFocus(); // in the single list's place, first for the keys
         const int flags = modVars::bInstrumentRandom.UBound();
         for (int r = 0; r < lstInstrumentsRand->ListCount() && r <= flags; ++r)
             if (modVars::bInstrumentRandom(r)) lstInstrumentsRand->setSelected(r, true);

@@ -10,9 +10,9 @@ public:
     static dlgInstrumentSelect* instance() { return plat::Window::instance<dlgInstrumentSelect>(); }
     static dlgInstrumentSelect* existing() { return plat::Window::existing<dlgInstrumentSelect>(); }
 
-    plat::ListBox* lstInstruments = nullptr;       // single choice
+    plat::ListBox* lstInstruments = nullptr; // single choice
     plat::PushButton* cmdOK = nullptr;
-    plat::ListBox* lstInstrumentsRand = nullptr;   // the pool, several rows
+    plat::ListBox* lstInstrumentsRand = nullptr; // the pool, several rows
 
     void cmdOK_Action();
     bool lstInstrumentsRand_CellClick(int row, int column);
@@ -20,5 +20,5 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // there is no cancel: as OK
+    void Event_CloseRequest() override; // there is no cancel: as OK
 };

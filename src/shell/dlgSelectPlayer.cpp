@@ -32,7 +32,7 @@ void dlgSelectPlayer::CreateControls() {
     txtPlayerName->LimitText = kNameBytes;
     txtPlayerName->setText(QStringLiteral("Player 1"));
     txtPlayerName->TextAlign = plat::Align::Center;
-    txtPlayerName->TabIndex = 1;         // tab order: Add New Player, then the name
+    txtPlayerName->TabIndex = 1; // tab order: Add New Player, then the name
 
     cmdAdd = design::button(this, QStringLiteral("cmdAdd"), 106, 79, 125, 20, QStringLiteral("Add New Player"));
     cmdAdd->Action = [this] { PlayerAdd(); };
@@ -79,8 +79,8 @@ void dlgSelectPlayer::ButtonUps() {
 void dlgSelectPlayer::SaveName() {
     const QString typed = txtPlayerName->Text();
     sTempNames[modVars::iCurrentPlayer] = typed.trimmed().isEmpty()
-        ? numberedName(modVars::iCurrentPlayer)
-        : QString::fromUtf8(plat::clipUtf8(typed, kNameBytes));
+                                              ? numberedName(modVars::iCurrentPlayer)
+                                              : QString::fromUtf8(plat::clipUtf8(typed, kNameBytes));
 }
 
 void dlgSelectPlayer::PlayerSwap(int iDir) {

@@ -67,8 +67,8 @@ void frmMain::CreateControls() {
     StaticText3 = gameTitle(this, "StaticText3", 93, 126, 247, "Dirivide Rozuz Strollway ");
     StaticText6 = clickToPlay(this, "StaticText6", 97, 162, 100);
     launch(0, 30, 118, 58, 67, imgChik4());
-    cnvPlayerSelect = design::canvas(this, QStringLiteral("cnvPlayerSelect"), -1, 279, 19, 59, 57,
-                                     imgButtonMultiPlayerUp());
+    cnvPlayerSelect =
+        design::canvas(this, QStringLiteral("cnvPlayerSelect"), -1, 279, 19, 59, 57, imgButtonMultiPlayerUp());
     cnvPlayerSelect->MouseDown = [this](int x, int y) { return cnvPlayerSelect_MouseDown(x, y); };
     cnvPlayerSelect->MouseUp = [this](int x, int y) { cnvPlayerSelect_MouseUp(x, y); };
     cnvPlayerSelect->MouseExit = [this] { cnvPlayerSelect_MouseExit(); };
@@ -96,8 +96,7 @@ void frmMain::AddMenuHandlers() {
 void frmMain::Event_Open() {
     setBackColor(modVars::BC);
     const int player = modVars::iCurrentPlayer;
-    if (player >= 0 && player <= modVars::sPlayerNames.UBound())
-        lblPlayerName->Text = modVars::sPlayerNames(player);
+    if (player >= 0 && player <= modVars::sPlayerNames.UBound()) lblPlayerName->Text = modVars::sPlayerNames(player);
     cnvFox->Left = 40;
 }
 
@@ -138,7 +137,7 @@ void frmMain::PlayMainChord(int n, int root) {
     // A chord still held would sound on for good once its notes left the record.
     StopMainNotes();
     for (int i = 0; i < 3; ++i) NotesInPlay[i] = root + chords[n - 1][i];
-    NotesInPlay[3] = -1;                 // a cadence chord has three notes
+    NotesInPlay[3] = -1; // a cadence chord has three notes
     for (int i = 0; i < 3; ++i) notMain->PlayNote(NotesInPlay[i], 127);
 }
 

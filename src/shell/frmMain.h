@@ -18,11 +18,11 @@ public:
     static frmMain* existing() { return plat::Window::existing<frmMain>(); }
 
     // ---- controls
-    plat::ControlArray<plat::Canvas> cnvLaunch{QStringLiteral("cnvLaunch")};  // 0 street .. 3 eggs
+    plat::ControlArray<plat::Canvas> cnvLaunch{QStringLiteral("cnvLaunch")}; // 0 street .. 3 eggs
     plat::Label* StaticText4 = nullptr;
     plat::Line* Line2 = nullptr;
     plat::Label* StaticText5 = nullptr;
-    plat::NotePlayer* notMain = nullptr;   // the cadence chords' note player
+    plat::NotePlayer* notMain = nullptr; // the cadence chords' note player
     plat::Line* Line1 = nullptr;
     plat::Label* StaticText2 = nullptr;
     plat::Label* StaticText1 = nullptr;

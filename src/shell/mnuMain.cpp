@@ -1,8 +1,6 @@
 #include "shell/mnuMain.h"
 
-plat::MenuBar* mnuMain::instance() {
-    return plat::MenuBar::shared(QStringLiteral("mnuMain"), &mnuMain::build);
-}
+plat::MenuBar* mnuMain::instance() { return plat::MenuBar::shared(QStringLiteral("mnuMain"), &mnuMain::build); }
 
 void mnuMain::build(plat::MenuBar& bar) {
     // Game menu

@@ -4,7 +4,9 @@
 // themselves are found in the game registry (GameRegistry.h), where each one registers.
 #include <QString>
 
-namespace plat { class Window; }
+namespace plat {
+class Window;
+}
 
 namespace modActions {
 

@@ -27,9 +27,7 @@ QString shownForm(const QString& key) { return key == kSpace ? kSpaceShown : key
 
 QString keyFromShown(const QString& shown) { return shown == kSpaceShown ? kSpace : shown; }
 
-int lastChordTileShown(int chordLevel) {
-    return std::clamp(chordLevel, 0, kLevelShowingAll) + 4;
-}
+int lastChordTileShown(int chordLevel) { return std::clamp(chordLevel, 0, kLevelShowingAll) + 4; }
 
 int editCode(const Tile& t) { return t.group == Group::Pitch ? -(t.index + 1) : t.index; }
 

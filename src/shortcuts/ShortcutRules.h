@@ -10,7 +10,7 @@ namespace shortcuts {
 
 constexpr int kPitchTiles = 12;
 constexpr int kChordTiles = 75;
-constexpr int kPositionCodes = 11;       // glow pictures, one per chord position code
+constexpr int kPositionCodes = 11; // glow pictures, one per chord position code
 
 // The two groups of keys: a key is unique within its group only.
 enum class Group { Pitch, Chord };
@@ -49,12 +49,14 @@ std::vector<int> takeKey(Group g, modVars::StrArray1& keys, int index, const QSt
 
 // Chord pictures come in seven groups of consecutive chords (starting at chords 0, 9, 13, 25,
 // 45, 57 and 69); a chord's picture is named by its group 1..7 and its place in it from 1.
-struct PicturePlace { int group, place; };
+struct PicturePlace {
+    int group, place;
+};
 PicturePlace chordPicturePlace(int chord);
 
 // Picture names of the editor's wells.
-QString chordPictureName(int chord);     // "imgChord" + group digit + two-digit place: 44 -> imgChord420
-QString glowPictureName(int code);       // "imgTileGlow" + code, no leading zero
-QString pitchPictureName(const QString& stem, int pitch);  // stem + two digits: imgChordPitchBigLit07
+QString chordPictureName(int chord); // "imgChord" + group digit + two-digit place: 44 -> imgChord420
+QString glowPictureName(int code);   // "imgTileGlow" + code, no leading zero
+QString pitchPictureName(const QString& stem, int pitch); // stem + two digits: imgChordPitchBigLit07
 
 } // namespace shortcuts

@@ -12,8 +12,7 @@ using namespace shortcuts;
 
 // ---------------------------------------------------------------- opening and closing
 
-void dlgKeyboardShorties::Event_Open()
-{
+void dlgKeyboardShorties::Event_Open() {
     setBackColor(modVars::BC);
     for (int i = 0; i < kPitchTiles; ++i) lblPitch(i)->Text = shownForm(modVars::sPitchKeys(i));
     if (modVars::iKeyboardShorties != 2) return;
@@ -26,8 +25,7 @@ void dlgKeyboardShorties::Event_Open()
     }
 }
 
-bool dlgKeyboardShorties::Event_KeyDown(const QString& key)
-{
+bool dlgKeyboardShorties::Event_KeyDown(const QString& key) {
     if (key == QLatin1String("\r")) CloseEditor();
     return false;
 }
@@ -36,46 +34,37 @@ void dlgKeyboardShorties::Event_CloseRequest() { CloseEditor(); }
 
 bool dlgKeyboardShorties::cnvOK_MouseDown(int, int) { return design::pressCheckButton(cnvOK); }
 
-void dlgKeyboardShorties::cnvOK_MouseUp(int x, int y)
-{
+void dlgKeyboardShorties::cnvOK_MouseUp(int x, int y) {
     if (design::releaseCheckButton(cnvOK, x, y)) CloseEditor();
 }
 
-void dlgKeyboardShorties::CloseEditor()
-{
+void dlgKeyboardShorties::CloseEditor() {
     if (auto* w = existing()) w->Close();
 }
 
 // ---------------------------------------------------------------- choosing a tile
 
-void dlgKeyboardShorties::openKeyField()
-{
+void dlgKeyboardShorties::openKeyField() {
     lblNewCut->Visible = true;
     txtShortcut->Visible = true;
     txtShortcut->SetFocus();
     txtShortcut->SelectAll();
 }
 
-void dlgKeyboardShorties::closeKeyField()
-{
+void dlgKeyboardShorties::closeKeyField() {
     txtShortcut->Visible = false;
     lblNewCut->Visible = false;
 }
 
-void dlgKeyboardShorties::cnvPitch_MouseEnter(int index)
-{
+void dlgKeyboardShorties::cnvPitch_MouseEnter(int index) {
     // While the field is open it keeps what it shows.
     if (!txtShortcut->Visible) txtShortcut->setText(lblPitch(index)->Text);
     cnvPitch(index)->Backdrop = welPitchLit(index)->Image.get();
 }
 
-void dlgKeyboardShorties::cnvPitch_MouseExit(int index)
-{
-    cnvPitch(index)->Backdrop = welPitchOff(index)->Image.get();
-}
+void dlgKeyboardShorties::cnvPitch_MouseExit(int index) { cnvPitch(index)->Backdrop = welPitchOff(index)->Image.get(); }
 
-bool dlgKeyboardShorties::cnvPitch_MouseDown(int index, int, int)
-{
+bool dlgKeyboardShorties::cnvPitch_MouseDown(int index, int, int) {
     // While a key is being entered a pitch tile refuses the press and keeps its picture, so
     // that it does not look chosen.
     if (txtShortcut->Visible) return false;
@@ -83,8 +72,7 @@ bool dlgKeyboardShorties::cnvPitch_MouseDown(int index, int, int)
     return true;
 }
 
-void dlgKeyboardShorties::cnvPitch_MouseUp(int index, int x, int y)
-{
+void dlgKeyboardShorties::cnvPitch_MouseUp(int index, int x, int y) {
     plat::Canvas* tile = cnvPitch(index);
     if (modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) {
         iChordChange = editCode({Group::Pitch, index});
@@ -93,8 +81,7 @@ void dlgKeyboardShorties::cnvPitch_MouseUp(int index, int x, int y)
     tile->Backdrop = welPitchUnlit(index)->Image.get();
 }
 
-void dlgKeyboardShorties::cnvKord_MouseEnter(int index)
-{
+void dlgKeyboardShorties::cnvKord_MouseEnter(int index) {
     cnvKordGlow->Left = cnvKord(index)->Left.get();
     cnvKordGlow->Top = cnvKord(index)->Top.get();
     cnvKordGlow->Backdrop = welKordGlow(modVars::KordProperties(index, 3))->Image.get();
@@ -103,8 +90,7 @@ void dlgKeyboardShorties::cnvKord_MouseEnter(int index)
 
 void dlgKeyboardShorties::cnvKordGlow_MouseExit() { cnvKordGlow->Visible = false; }
 
-bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int)
-{
+bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int) {
     // A press on a chord tile abandons an entry in progress.
     if (txtShortcut->Visible) {
         closeKeyField();
@@ -113,8 +99,7 @@ bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int)
     return true;
 }
 
-void dlgKeyboardShorties::cnvKord_MouseUp(int index, int x, int y)
-{
+void dlgKeyboardShorties::cnvKord_MouseUp(int index, int x, int y) {
     plat::Canvas* tile = cnvKord(index);
     if (!modLookups::CheckMouseUp(tile->Height, tile->Width, x, y)) return;
     txtShortcut->setText(lblChord(index)->Text);
@@ -124,21 +109,18 @@ void dlgKeyboardShorties::cnvKord_MouseUp(int index, int x, int y)
 
 // ---------------------------------------------------------------- entering a new key
 
-bool dlgKeyboardShorties::txtShortcut_KeyDown(const QString&)
-{
+bool dlgKeyboardShorties::txtShortcut_KeyDown(const QString&) {
     bChangeMe = true;
     return false;
 }
 
 void dlgKeyboardShorties::txtShortcut_TextChange() { SetNewText(); }
 
-plat::Label* dlgKeyboardShorties::keyLabel(const Tile& t) const
-{
+plat::Label* dlgKeyboardShorties::keyLabel(const Tile& t) const {
     return t.group == Group::Pitch ? lblPitch(t.index) : lblChord(t.index);
 }
 
-void dlgKeyboardShorties::SetNewText()
-{
+void dlgKeyboardShorties::SetNewText() {
     if (!bChangeMe) return;
     const Tile tile = tileFromCode(iChordChange);
     plat::Label* own = keyLabel(tile);

@@ -8,7 +8,9 @@
 #include "platform/NativeControls.h"
 #include "platform/Window.h"
 
-namespace shortcuts { struct Tile; }
+namespace shortcuts {
+struct Tile;
+}
 
 class dlgKeyboardShorties : public plat::Window {
 public:
@@ -39,8 +41,8 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;   // Return closes; never claims a key
-    void Event_CloseRequest() override;                 // as OK
+    bool Event_KeyDown(const QString& key) override; // Return closes; never claims a key
+    void Event_CloseRequest() override;              // as OK
 
     // Handlers, bound by the design table.
     bool cnvOK_MouseDown(int x, int y);
@@ -59,8 +61,8 @@ public:
 private:
     void SetNewText();
 
-    void openKeyField();                 // shows the prompt and the field, focused and selected
+    void openKeyField(); // shows the prompt and the field, focused and selected
     void closeKeyField();
     void CloseEditor();
-    plat::Label* keyLabel(const shortcuts::Tile& t) const;   // the tile's key label
+    plat::Label* keyLabel(const shortcuts::Tile& t) const; // the tile's key label
 };

@@ -34,10 +34,12 @@ int pitchLeft(int i) { return i == 0 ? 35 : 34 + 58 * i; }
 QString unlitName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBig"), k); }
 QString litName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBigLit"), k); }
 QString offName(int k) { return pitchPictureName(QStringLiteral("imgChordPitchBigOff"), k); }
-template <QString (*Name)(int), int K> plat::PicturePtr namedPicture() { return pictureByName(Name(K)); }
+template <QString (*Name)(int), int K>
+plat::PicturePtr namedPicture() {
+    return pictureByName(Name(K));
+}
 template <QString (*Name)(int), size_t... K>
-constexpr std::array<plat::PictureFn, sizeof...(K)> pictures(std::index_sequence<K...>)
-{
+constexpr std::array<plat::PictureFn, sizeof...(K)> pictures(std::index_sequence<K...>) {
     return {&namedPicture<Name, int(K)>...};
 }
 constexpr auto kUnlit = pictures<unlitName>(std::make_index_sequence<kPitchTiles>());
@@ -46,24 +48,26 @@ constexpr auto kOff = pictures<offName>(std::make_index_sequence<kPitchTiles>())
 constexpr auto kChordPictures = pictures<chordPictureName>(std::make_index_sequence<kChordTiles>());
 constexpr auto kGlowPictures = pictures<glowPictureName>(std::make_index_sequence<kPositionCodes>());
 
-Row chordTile(int i)
-{
+Row chordTile(int i) {
     const ChordPlace& p = chordPlace(i);
-    return {PLAT_MEMBER(Row, cnvKord), .index = i, .geometry = {p.tileLeft, p.tileTop, kTileSize, kTileSize},
+    return {PLAT_MEMBER(Row, cnvKord), .index = i,       .geometry = {p.tileLeft, p.tileTop, kTileSize, kTileSize},
             .picture = &imgTileBlank0, .visible = false, .events = Events::ChordTile};
 }
 
-Row chordLabel(int i)
-{
+Row chordLabel(int i) {
     const ChordPlace& p = chordPlace(i);
-    return {PLAT_MEMBER(Row, lblChord), .index = i,
-            .geometry = {p.labelLeft, p.labelTop, p.labelWidth, kChordLabelHeight}, .visible = false,
-            .parent = p.labelOnTile ? plat::ParentRef{"cnvKord", i} : plat::ParentRef{}, .text = p.text,
-            .font = kFont, .textSize = p.textSize, .align = plat::Align::Center};
+    return {PLAT_MEMBER(Row, lblChord),
+            .index = i,
+            .geometry = {p.labelLeft, p.labelTop, p.labelWidth, kChordLabelHeight},
+            .visible = false,
+            .parent = p.labelOnTile ? plat::ParentRef{"cnvKord", i} : plat::ParentRef{},
+            .text = p.text,
+            .font = kFont,
+            .textSize = p.textSize,
+            .align = plat::Align::Center};
 }
 
-Row well(Row row, int i, int left, int top, int size, plat::PictureFn picture)
-{
+Row well(Row row, int i, int left, int top, int size, plat::PictureFn picture) {
     row.index = i;
     row.geometry = {left, top, size, size};
     row.picture = picture;
@@ -73,8 +77,7 @@ Row well(Row row, int i, int left, int top, int size, plat::PictureFn picture)
 
 using Table = plat::DesignRows<Row, kControls>;
 
-Table makeTable()
-{
+Table makeTable() {
     Table t;
     for (int i : kChordTileOrder) {
         t.add(chordTile(i));
@@ -85,7 +88,8 @@ Table makeTable()
     for (int i = 0; i < kPitchTiles; ++i)
         t.add({PLAT_MEMBER(Row, cnvPitch), .index = i, .geometry = {pitchLeft(i), kPitchTop, kPitchSize, kPitchSize},
                .picture = kOff[i], .parent = {"cnvPitchFrame1"}, .events = Events::PitchTile});
-    static const char* const kPitchTexts[kPitchTiles] = {"SPACE", "u", "j", "i", "k", "l", "o", ";", "e", "d", "r", "f"};
+    static const char* const kPitchTexts[kPitchTiles] = {"SPACE", "u", "j", "i", "k", "l",
+                                                         "o",     ";", "e", "d", "r", "f"};
     for (int i = 0; i < kPitchTiles; ++i)
         t.add({PLAT_MEMBER(Row, lblPitch), .index = i,
                .geometry = {pitchLeft(i), kPitchLabelTop, kPitchSize, kPitchLabelHeight}, .text = kPitchTexts[i],
@@ -120,8 +124,7 @@ Table makeTable()
     return t;
 }
 
-void bindEvents(plat::DesignBinder<Win>& b, Events e)
-{
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::ChordTile:
@@ -146,16 +149,14 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e)
 
 } // namespace
 
-void dlgKeyboardShorties::Layout()
-{
+void dlgKeyboardShorties::Layout() {
     setTitle(QStringLiteral("Keyboard Shortcuts"));
     setSize(775, 485);
     frame = plat::Frame::MovableModal;
     MenuBarVisible = false;
 }
 
-void dlgKeyboardShorties::CreateControls()
-{
+void dlgKeyboardShorties::CreateControls() {
     static const Table kTable = makeTable();
     plat::buildDesign(*this, kTable, bindEvents);
 }

@@ -9,7 +9,9 @@ namespace strollway {
 
 namespace {
 
-struct Row { int offset, onset, duration; };
+struct Row {
+    int offset, onset, duration;
+};
 using Rows = std::initializer_list<Row>;
 
 // C: a rising C major arch over a walking bass.

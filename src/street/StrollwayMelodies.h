@@ -7,7 +7,7 @@
 
 namespace strollway {
 
-constexpr int kMelodyRows = 37;          // rows per melody, the end row included
+constexpr int kMelodyRows = 37; // rows per melody, the end row included
 
 // The table (melody 0..11, row 0..36, field 0..3), the same on every call.
 modVars::IntArray3 buildMelodyWords();

@@ -11,17 +11,21 @@ namespace strollway {
 
 namespace {
 
-const char* const kIntervalNames[7] = {
-    "single tone", "harmonic interval, top", "ascending interval, top", "descending interval, bottom",
-    "descending interval, top", "ascending interval, bottom", "harmonic interval, bottom"};
+const char* const kIntervalNames[7] = {"single tone",
+                                       "harmonic interval, top",
+                                       "ascending interval, top",
+                                       "descending interval, bottom",
+                                       "descending interval, top",
+                                       "ascending interval, bottom",
+                                       "harmonic interval, bottom"};
 const char* const kTriadQualities[5] = {"major", "minor", "augmented", "diminished", "suspended"};
-const char* const kSeventhQualities[7] = {"major", "minor", "dominant", "half-diminished", "minor-major",
-                                          "diminished", "suspended"};
+const char* const kSeventhQualities[7] = {"major",       "minor",      "dominant", "half-diminished",
+                                          "minor-major", "diminished", "suspended"};
 const char* const kPairWords[6] = {"thirds", "fourths", "fifths", "sixths", "seconds", "sevenths"};
-const char* const kProgressions[28] = {
-    "5", "5-1-4", "5-4-5", "5-6-4-5", "5m-2m-4", "5-2m-4", "5-6-1-4", "5-6-4", "4", "4-5",
-    "6-4-5", "6b-4-5", "6-2m-4", "6-4", "6b-3b-7b-4", "3m-6-4", "3b-4", "3b-5b-4", "3m-4-5", "3b-4-5",
-    "3b-7b-4-5", "2m-3m-6-4-5", "2-4-5", "2m-3m-4", "2m-4", "2-4", "7b-4", "7b-4-5"};
+const char* const kProgressions[28] = {"5",           "5-1-4",  "5-4-5",   "5-6-4-5", "5m-2m-4", "5-2m-4", "5-6-1-4",
+                                       "5-6-4",       "4",      "4-5",     "6-4-5",   "6b-4-5",  "6-2m-4", "6-4",
+                                       "6b-3b-7b-4",  "3m-6-4", "3b-4",    "3b-5b-4", "3m-4-5",  "3b-4-5", "3b-7b-4-5",
+                                       "2m-3m-6-4-5", "2-4-5",  "2m-3m-4", "2m-4",    "2-4",     "7b-4",   "7b-4-5"};
 
 using Names = std::vector<QString>;
 
@@ -29,7 +33,8 @@ using Names = std::vector<QString>;
 void chords(Names& out, const char* head, bool triad, const char* position) {
     const char* const* q = triad ? kTriadQualities : kSeventhQualities;
     for (int i = 0; i < (triad ? 5 : 7); ++i)
-        out.push_back(QStringLiteral("%1, %2, %3").arg(QLatin1String(head), QLatin1String(q[i]), QLatin1String(position)));
+        out.push_back(
+            QStringLiteral("%1, %2, %3").arg(QLatin1String(head), QLatin1String(q[i]), QLatin1String(position)));
 }
 // "<head>, <position>" for each position, the whole list `times` times.
 void positions(Names& out, const char* head, std::initializer_list<const char*> list, int times) {
@@ -40,8 +45,9 @@ void positions(Names& out, const char* head, std::initializer_list<const char*> 
 // sixth word where the list gives another one.
 void pairs(Names& out, const char* play, const char* position, const char* last = nullptr) {
     for (int i = 0; i < 6; ++i)
-        out.push_back(QStringLiteral("%1 %2, %3").arg(QLatin1String(play), QLatin1String(kPairWords[i]),
-                                                       QLatin1String(i == 5 && last ? last : position)));
+        out.push_back(QStringLiteral("%1 %2, %3")
+                          .arg(QLatin1String(play), QLatin1String(kPairWords[i]),
+                               QLatin1String(i == 5 && last ? last : position)));
 }
 
 // The basic block after "single tone": indexes 1 to 49.
@@ -103,8 +109,14 @@ Rows chordRows(const QString& name, bool trill, const Draw& draw) {
         int onset = 0, dur = 2 * kBeat;
         switch (O) {
         case Order::Harmonic: onset = 0; break;
-        case Order::Ascending: onset = i * kBeat; dur = kBeat; break;
-        case Order::Descending: onset = (T + 2 - i) * kBeat; dur = kBeat; break;
+        case Order::Ascending:
+            onset = i * kBeat;
+            dur = kBeat;
+            break;
+        case Order::Descending:
+            onset = (T + 2 - i) * kBeat;
+            dur = kBeat;
+            break;
         case Order::Random:
             if (T >= kSeconds) {
                 const int pair = i / 2;
@@ -234,8 +246,8 @@ int isInterval(const QString& name) {
 bool isProg(const QString& name) { return has(name, "progression"); }
 
 int chordLookType(const QString& name) {
-    static const char* const words[] = {"seventh", "four", "five", "six", "seconds", "thirds",
-                                        "fourths", "fifths", "sixths", "sevenths"};
+    static const char* const words[] = {"seventh", "four",    "five",   "six",    "seconds",
+                                        "thirds",  "fourths", "fifths", "sixths", "sevenths"};
     int code = kTriad;
     for (int i = 0; i < 10; ++i)
         if (has(name, words[i])) code = i + 1;
@@ -339,8 +351,8 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
     // 2. and 3. The progression mark and the egg's pitch class.
     egg.prog = isProg(name);
     int p = targetPitch;
-    if (!isTarget)
-        do p = draw(0, 11);
+    if (!isTarget) do
+            p = draw(0, 11);
         while (p == targetPitch);
     // 4. The octave.
     int o = 0;
@@ -387,8 +399,8 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
     if (!isTarget && admitted[q]) {
         const unsigned classes = offsetClasses(rows, q);
         auto holdsTarget = [&](int pc) { return (classes >> (((targetPitch - pc) % 12 + 12) % 12)) & 1u; };
-        while (holdsTarget(p))
-            do p = draw(0, 11);
+        while (holdsTarget(p)) do
+                p = draw(0, 11);
             while (p == targetPitch);
     }
     const int note = noteOf(p);

@@ -28,15 +28,15 @@ int eggsRight(const std::array<int, 6>& colors, const std::array<int, kEggCount>
 
 int tryFactor(int tries) { return std::max(1, std::abs(tries - 4)); }
 
-int64_t points(int gain, int chick, int level, int tries) {
-    return (int64_t(gain) + chick) * level * tryFactor(tries);
-}
+int64_t points(int gain, int chick, int level, int tries) { return (int64_t(gain) + chick) * level * tryFactor(tries); }
 
 int chickLeftAt(int position, const StreetEdges& e) {
     switch (position) {
     case 0: return e.streetLeft - 63;
     case 1: return e.shoulderRight;
-    case 2: case 3: case 4: return e.stripRight[position - 2];
+    case 2:
+    case 3:
+    case 4: return e.stripRight[position - 2];
     default: return e.streetRight + 5;
     }
 }
@@ -61,7 +61,9 @@ void applyLevelRules(bool randomPitches, bool won, int pitch, int& level, modVar
 
 bool enterHighScore(modVars::DblArray3& top, int table, double when, int score, int level) {
     if (!(score > top(table, kTopRows - 1, 1))) return false;
-    struct Entry { double date, score, level; };
+    struct Entry {
+        double date, score, level;
+    };
     std::vector<Entry> rows;
     for (int r = 0; r < kTopRows - 1; ++r) rows.push_back({top(table, r, 0), top(table, r, 1), top(table, r, 2)});
     rows.push_back({when, double(score), double(level)});

@@ -15,14 +15,14 @@ namespace strollway {
 inline constexpr auto kGameName = "Dirivide Rozuz Strollway";
 constexpr int kGameNumber = 0;
 
-constexpr int kEggCount = 5;             // eggs 0..4; the target egg on the melody sign is 5
+constexpr int kEggCount = 5; // eggs 0..4; the target egg on the melody sign is 5
 constexpr int kTargetEgg = 5;
-constexpr int kBlank = 12;               // the colour code of a blank egg
+constexpr int kBlank = 12; // the colour code of a blank egg
 constexpr int kChicks = 6;
 constexpr int kTries = 10;
-constexpr int kAcross = 5;               // the chick position on the far side
-constexpr int kArrivalGain = 10;         // an arrival scores as a gain of 10
-constexpr int kChicksPerRise = 24;       // chicks at one pitch that raise its level
+constexpr int kAcross = 5;         // the chick position on the far side
+constexpr int kArrivalGain = 10;   // an arrival scores as a gain of 10
+constexpr int kChicksPerRise = 24; // chicks at one pitch that raise its level
 constexpr int kTopRows = 10;
 constexpr int kNoSelection = -1;
 
@@ -45,9 +45,9 @@ int64_t points(int gain, int chick, int level, int tries);
 
 // Where a chick stands: the Left of its canvas at each position 0..5.
 struct StreetEdges {
-    int streetLeft = 0, streetRight = 0;  // recStreet
-    int shoulderRight = 0;                // recShoulder(0)
-    std::array<int, 3> stripRight{};      // cnvStrip(1..3)
+    int streetLeft = 0, streetRight = 0; // recStreet
+    int shoulderRight = 0;               // recShoulder(0)
+    std::array<int, 3> stripRight{};     // cnvStrip(1..3)
 };
 int chickLeftAt(int position, const StreetEdges& edges);
 
@@ -80,8 +80,8 @@ struct SignPiece {
     int left = 0;
 };
 struct SignLayout {
-    std::array<SignPiece, 4> digits;     // place 0 holds the most significant digit
-    int suffix = 0;                      // 0 st, 1 nd, 2 rd, 3 th
+    std::array<SignPiece, 4> digits; // place 0 holds the most significant digit
+    int suffix = 0;                  // 0 st, 1 nd, 2 rd, 3 th
     int suffixLeft = 0, plateLeft = 0;
 };
 // Up to four digits, an ordinal suffix and the name plate, centred on a board; a level below 1
@@ -89,10 +89,10 @@ struct SignLayout {
 SignLayout streetSign(int level, int boardLeft, int boardWidth, int suffixWidth, int plateWidth);
 
 // ---- the starting-level dialog
-int stepLevel(int level, int delta, int top);    // kept within 1..top
+int stepLevel(int level, int delta, int top); // kept within 1..top
 struct LevelEntry {
     int level = 1;
-    bool typing = false;                 // the next digit extends the number
+    bool typing = false; // the next digit extends the number
 };
 // A typed digit: starts a number, or extends the one being typed; a number above `top` is
 // refused and ends the run.

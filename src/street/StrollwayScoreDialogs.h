@@ -4,7 +4,10 @@
 #include "platform/Picture.h"
 #include <QString>
 
-namespace plat { class Canvas; class Window; }
+namespace plat {
+class Canvas;
+class Window;
+} // namespace plat
 
 namespace strollway {
 

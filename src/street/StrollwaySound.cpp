@@ -123,7 +123,7 @@ void StrollwaySound::PlayTones() {
             iPlayingTones(s, 0) = 0;
         }
     }
-    bool ended = true;                   // a buffer without an end row ends at once
+    bool ended = true; // a buffer without an end row ends at once
     for (int r = 0; r < kBufferRows; ++r) {
         const int note = iTonePlayBuffer(r, 0);
         if (note < kEndBelow) {
@@ -140,7 +140,7 @@ void StrollwaySound::PlayTones() {
         }
     }
     if (ended) {
-        silenceAll();                    // nothing outlasts its sound
+        silenceAll(); // nothing outlasts its sound
         if (timer_) timer_->Mode = 0;
         iPlayTempPos = 0;
         bStuffPlaying = false;

@@ -22,7 +22,7 @@
 
 class StrollwaySound {
 public:
-    static constexpr int kBufferRows = strollway::kMelodyRows;   // a melody, the longest sound
+    static constexpr int kBufferRows = strollway::kMelodyRows; // a melody, the longest sound
     static constexpr int kSlots = 30;
     static constexpr int kEggs = 5;
 
@@ -30,19 +30,19 @@ public:
 
     // ---- tables, built once per window: BuildTables runs the five builders in this order
     void BuildTables();
-    void BuildMIDIMelodies();            // the melody files named in the preferences
+    void BuildMIDIMelodies(); // the melody files named in the preferences
     void BuildChords();
     void BuildQryNames();
     void BuildQrySounds();
     void BuildMelodyWords();
 
-    std::array<QString, 12> fTriggers;   // a melody file per pitch class, "" for none
+    std::array<QString, 12> fTriggers; // a melody file per pitch class, "" for none
     modVars::IntArray2 iSdTriads{4, 1};
     modVars::IntArray2 iSdSevenths{6, 2};
-    strollway::Catalogue catalogue;      // sSdQryNames, iSwyOctLoop, iSwyLvlRelease
+    strollway::Catalogue catalogue; // sSdQryNames, iSwyOctLoop, iSwyLvlRelease
     modVars::IntArray3 iSdQryStructures{229, 5, 2};
     modVars::IntArray3 iSdMelody{11, 36, 3};
-    std::vector<bool> admitsDistractor;  // by query
+    std::vector<bool> admitsDistractor; // by query
 
     const std::vector<QString>& sSdQryNames() const { return catalogue.names; }
 
@@ -64,10 +64,10 @@ public:
     void Play(int index, bool melody);
     // Loads a sound into the buffer; false when another is playing and this one now waits.
     bool PlaySdBoxlift(int index, bool melody);
-    void PlayTones();                    // one tick
+    void PlayTones(); // one tick
     void PlayClearBuffer();
-    void PlayStopper();                  // stops at once: notes off, buffer and queue emptied
-    static int periodFor(int speed);     // 125, 200, 90 ms
+    void PlayStopper();              // stops at once: notes off, buffer and queue emptied
+    static int periodFor(int speed); // 125, 200, 90 ms
     bool waiting() const { return !queue_.empty(); }
 
     // ---- melody files

@@ -13,7 +13,7 @@ namespace strollway {
 
 // ---- high scores
 
-constexpr int kRandomPitchTable = 12;    // the high-score table of games played with random target pitches
+constexpr int kRandomPitchTable = 12; // the high-score table of games played with random target pitches
 // The table the high-score dialog shows: the random-pitch games' in random-pitch mode, else the
 // current pitch's (a pitch outside 0..11 reads as 0).
 int scoreTable(bool randomPitches, int currentPitch);
@@ -44,7 +44,7 @@ using PitchEntries = std::array<std::vector<StatEntry>, 12>;
 // class outside 0..11, a had-target value other than 0 or 1, a time that is no date) is left out.
 PitchEntries splitByPitch(const modVars::DblArray2& records);
 
-double dayStart(double when);            // the start of its local calendar day
+double dayStart(double when); // the start of its local calendar day
 // The distinct days of the entries, as the starts of their days, in date order.
 std::vector<double> playDays(const std::vector<StatEntry>& entries);
 

@@ -9,8 +9,8 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
-#include "street/StrollwayScoreDialogs.h"
 #include "street/StrollwayRules.h"
+#include "street/StrollwayScoreDialogs.h"
 #include "street/frmStrollway.h"
 
 namespace {
@@ -61,13 +61,14 @@ int pitch() { return modVars::iSwyCurrentPitch; }
 
 void dlgStrollwayLevel::Layout() {
     strollway::layoutStreetDialog(*this, QStringLiteral("Choose Level"), 306, 188);
-    designedVisible = false;             // shown by ShowModal
+    designedVisible = false; // shown by ShowModal
 }
 
 void dlgStrollwayLevel::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgStrollwayLevel::Event_Open() {
-    if (frmStrollway* game = frmStrollway::existing()) cnvPitchEgg(kConfirmEgg)->Backdrop = game->welEggUp(pitch())->Image.get();
+    if (frmStrollway* game = frmStrollway::existing())
+        cnvPitchEgg(kConfirmEgg)->Backdrop = game->welEggUp(pitch())->Image.get();
     const int furthest = modScores::iSwyLevels(pitch());
     iTopLvl = furthest < 1 ? 1 : furthest;
     iNewLvl = modVars::iSwyCurrentLevel < 1 ? 1 : modVars::iSwyCurrentLevel;
@@ -134,7 +135,7 @@ bool dlgStrollwayLevel::Event_KeyDown(const QString& key) {
     if (delta != 0) LevelIncrement(delta);
     if (plat::Asc(key) == 27) {
         Cansel();
-        return false;                    // nothing the same key might also mean is taken
+        return false; // nothing the same key might also mean is taken
     }
     if (kb::AsyncKeyDown(kb::Enter) || plat::Asc(key) == 3) LevelSet();
     const QChar first = key.isEmpty() ? QChar() : key[0];

@@ -13,8 +13,8 @@ public:
     static dlgStrollwayLevel* instance() { return plat::Window::instance<dlgStrollwayLevel>(); }
     static dlgStrollwayLevel* existing() { return plat::Window::existing<dlgStrollwayLevel>(); }
 
-    plat::ControlArray<plat::Canvas> cnvPitchEgg{QStringLiteral("cnvPitchEgg")};   // 0 cancel, 1 confirm
-    plat::ControlArray<plat::Canvas> cnvArrowLvl{QStringLiteral("cnvArrowLvl")};   // 0 down, 1 up
+    plat::ControlArray<plat::Canvas> cnvPitchEgg{QStringLiteral("cnvPitchEgg")}; // 0 cancel, 1 confirm
+    plat::ControlArray<plat::Canvas> cnvArrowLvl{QStringLiteral("cnvArrowLvl")}; // 0 down, 1 up
     plat::Canvas* cnvSignLvl = nullptr;
     plat::Canvas* cnvSwy = nullptr;
     plat::Canvas* cnvThs = nullptr;
@@ -31,16 +31,16 @@ public:
     void CreateControls() override;
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
-    void Event_CloseRequest() override;  // as the cancel egg
+    void Event_CloseRequest() override; // as the cancel egg
 
     int level() const { return iNewLvl; }
     int topLevel() const { return iTopLvl; }
     bool typing() const { return bNumType; }
 
 protected:
-    int iNewLvl = 0;                     // the level shown and taken on confirming
-    int iTopLvl = 0;                     // the highest level that may be chosen
-    bool bNumType = false;               // the next digit extends the number being typed
+    int iNewLvl = 0;       // the level shown and taken on confirming
+    int iTopLvl = 0;       // the highest level that may be chosen
+    bool bNumType = false; // the next digit extends the number being typed
 
     void LevelIncrement(int delta);
     void LevelSet();

@@ -5,8 +5,8 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
-#include "street/StrollwayScoreDialogs.h"
 #include "street/StrollwayRules.h"
+#include "street/StrollwayScoreDialogs.h"
 #include "street/frmStrollway.h"
 
 namespace {
@@ -15,9 +15,11 @@ using Win = dlgStrollwayPitchCx;
 enum class Events { None, Egg };
 using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
-#define EGG(i, pic) \
-    {NAMED(cnvPitchCx), .index = i, .geometry = {22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60}, .picture = &pic, \
-     .events = Events::Egg}
+#define EGG(i, pic)                                                                                               \
+    {                                                                                                             \
+        NAMED(cnvPitchCx), .index = i, .geometry = {22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60}, .picture = &pic, \
+                           .events = Events::Egg                                                                  \
+    }
 
 // clang-format off
 const Row kDesign[] = {
@@ -47,7 +49,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events events) {
 
 void dlgStrollwayPitchCx::Layout() {
     strollway::layoutStreetDialog(*this, QStringLiteral("Choose Pitch"), 340, 202);
-    designedVisible = false;             // shown by ShowModal
+    designedVisible = false; // shown by ShowModal
 }
 
 void dlgStrollwayPitchCx::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
@@ -63,7 +65,8 @@ void dlgStrollwayPitchCx::Event_Open() {
 bool dlgStrollwayPitchCx::locked(int pitch) const { return cnvPitchCx(pitch)->Backdrop.get() == imgEggOff(); }
 
 void dlgStrollwayPitchCx::cnvPitchCx_MouseEnter(int index) {
-    if (!locked(index)) lblHighLvl->Text = QStringLiteral("Furthest Road = ") + QString::number(modScores::iSwyLevels(index));
+    if (!locked(index))
+        lblHighLvl->Text = QStringLiteral("Furthest Road = ") + QString::number(modScores::iSwyLevels(index));
 }
 
 void dlgStrollwayPitchCx::cnvPitchCx_MouseExit(int) { lblHighLvl->Text = QString(); }

@@ -12,7 +12,7 @@ public:
     static dlgStrollwayPitchCx* instance() { return plat::Window::instance<dlgStrollwayPitchCx>(); }
     static dlgStrollwayPitchCx* existing() { return plat::Window::existing<dlgStrollwayPitchCx>(); }
 
-    plat::ControlArray<plat::Canvas> cnvPitchCx{QStringLiteral("cnvPitchCx")};   // by pitch class
+    plat::ControlArray<plat::Canvas> cnvPitchCx{QStringLiteral("cnvPitchCx")}; // by pitch class
     plat::Label* lblHighLvl = nullptr;
 
     void cnvPitchCx_MouseEnter(int index);
@@ -26,5 +26,5 @@ public:
     // With no cancel, a close request from the window manager is ignored: closing would choose.
     void Event_CloseRequest() override {}
 
-    bool locked(int pitch) const;        // the egg shows the grey egg
+    bool locked(int pitch) const; // the egg shows the grey egg
 };

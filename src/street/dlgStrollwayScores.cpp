@@ -95,6 +95,8 @@ bool dlgStrollwayScores::cnvOK_MouseDown(int, int) {
     return true;
 }
 
-void dlgStrollwayScores::cnvOK_MouseUp(int x, int y) { strollway::closeOnReleaseInside(*this, cnvOK, x, y, imgButGoUp()); }
+void dlgStrollwayScores::cnvOK_MouseUp(int x, int y) {
+    strollway::closeOnReleaseInside(*this, cnvOK, x, y, imgButGoUp());
+}
 
 void dlgStrollwayScores::Event_CloseRequest() { Close(); }

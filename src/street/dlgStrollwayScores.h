@@ -16,7 +16,7 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    void Event_CloseRequest() override;  // as OK
+    void Event_CloseRequest() override; // as OK
 
     plat::Canvas* cnvOK = nullptr;
     plat::ControlArray<plat::Label> lblHeading{QStringLiteral("lblHeading")};

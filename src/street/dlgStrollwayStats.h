@@ -21,8 +21,8 @@ public:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
-    bool Event_KeyDown(const QString& key) override;   // never claims a key
-    void Event_CloseRequest() override;                 // as the close egg
+    bool Event_KeyDown(const QString& key) override; // never claims a key
+    void Event_CloseRequest() override;              // as the close egg
 
     plat::ControlArray<plat::Rectangle> recDiv{QStringLiteral("recDiv")};
     plat::ControlArray<plat::PopupMenu> lstDait{QStringLiteral("lstDait")};

@@ -2,10 +2,10 @@
 // rows, in creation order (a later control lies above an earlier one). The bars and their value
 // labels stand at full height until the opening draws them; bars 3 and 2 stand in the third
 // and fourth columns, under the captions "All errors" and "Correct".
-#include "street/dlgStrollwayStats.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
 #include "street/StrollwayScoreDialogs.h"
+#include "street/dlgStrollwayStats.h"
 
 namespace {
 
@@ -16,10 +16,12 @@ using Row = plat::DesignRow<Dlg, Events>;
 
 constexpr const char* kAB = "Arial Black";
 constexpr int kBarTop = 147, kBarHeight = 200, kBarWidth = 71;
-constexpr int kColumn[] = {64, 155, 292, 383};   // lefts, left to right
-constexpr int kBarColumn[] = {0, 1, 3, 2};       // the column of bar 0..3
+constexpr int kColumn[] = {64, 155, 292, 383}; // lefts, left to right
+constexpr int kBarColumn[] = {0, 1, 3, 2};     // the column of bar 0..3
 
-struct BarColours { QRgb fill, topLeft, bottomRight; };
+struct BarColours {
+    QRgb fill, topLeft, bottomRight;
+};
 // clang-format off
 constexpr BarColours kBarColours[] = {
     {qRgb(128, 0, 64), qRgb(255, 145, 200), qRgb(81, 0, 40)},
@@ -30,17 +32,31 @@ constexpr BarColours kBarColours[] = {
 // clang-format on
 
 Row bar(int i) {
-    return {M(recStat), .index = i, .geometry = {kColumn[kBarColumn[i]], kBarTop, kBarWidth, kBarHeight},
-            .fill = kBarColours[i].fill, .topLeft = kBarColours[i].topLeft,
-            .bottomRight = kBarColours[i].bottomRight, .borderWidth = 4};
+    return {M(recStat),
+            .index = i,
+            .geometry = {kColumn[kBarColumn[i]], kBarTop, kBarWidth, kBarHeight},
+            .fill = kBarColours[i].fill,
+            .topLeft = kBarColours[i].topLeft,
+            .bottomRight = kBarColours[i].bottomRight,
+            .borderWidth = 4};
 }
 Row value(int i) {
-    return {M(lblStat), .index = i, .geometry = {kColumn[kBarColumn[i]], 123, kBarWidth, 20}, .text = "100%",
-            .font = kAB, .textSize = 12, .align = plat::Align::Center};
+    return {M(lblStat),
+            .index = i,
+            .geometry = {kColumn[kBarColumn[i]], 123, kBarWidth, 20},
+            .text = "100%",
+            .font = kAB,
+            .textSize = 12,
+            .align = plat::Align::Center};
 }
 Row caption(int i, const char* text) {
-    return {M(lblStatTag), .index = i, .geometry = {kColumn[i], 351, kBarWidth, 20}, .text = text, .font = kAB,
-            .textSize = 12, .align = plat::Align::Center};
+    return {M(lblStatTag),
+            .index = i,
+            .geometry = {kColumn[i], 351, kBarWidth, 20},
+            .text = text,
+            .font = kAB,
+            .textSize = 12,
+            .align = plat::Align::Center};
 }
 Row arrowStore(int i, int left, int top, plat::PictureFn picture) {
     return {M(welArrow), .index = i, .geometry = {left, top, 32, 32}, .picture = picture, .visible = false};

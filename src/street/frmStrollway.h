@@ -36,28 +36,28 @@ public:
     static frmStrollway* existing() { return plat::Window::existing<frmStrollway>(); }
 
     // ---- properties (every one starts at 0, false or empty)
-    std::array<int, 6> iEggColor{};      // colour of eggs 0..4 and of the target egg 5
-    int iNumLit = 0;                     // the selected egg 0..4, -1 none
-    bool bSwyGameOn = false;             // a game runs
-    int iFlashCycle = 0;                 // toggles of the walk sign's blink
-    int iChickWalkCycle = 0;             // frame 0..3 of the current step
-    int iCurrentChick = 0;               // the chick crossing now, 6 when all are across
-    int iChickPosition = 0;              // 0 curb .. 5 across
-    int iChickWalkDir = 0;               // +1 forward, -1 back
-    int iChickWalkSpc = 0;               // positions still to walk
-    std::array<int, 5> iEggAnswers{};    // the right colour of each egg
+    std::array<int, 6> iEggColor{};   // colour of eggs 0..4 and of the target egg 5
+    int iNumLit = 0;                  // the selected egg 0..4, -1 none
+    bool bSwyGameOn = false;          // a game runs
+    int iFlashCycle = 0;              // toggles of the walk sign's blink
+    int iChickWalkCycle = 0;          // frame 0..3 of the current step
+    int iCurrentChick = 0;            // the chick crossing now, 6 when all are across
+    int iChickPosition = 0;           // 0 curb .. 5 across
+    int iChickWalkDir = 0;            // +1 forward, -1 back
+    int iChickWalkSpc = 0;            // positions still to walk
+    std::array<int, 5> iEggAnswers{}; // the right colour of each egg
     int iGameScore = 0;
     int iTriesLeft = 0;
-    bool bStatShot = false;              // the set's statistics are recorded
-    bool bTargPlayed = false;            // the target melody has been heard in this window
-    int iChikTryCount = 0;               // presses of GO spent on the chick crossing now
-    std::array<bool, 5> bOneEgg{};       // egg i heard in this set
-    std::array<int, 5> iEggClicker{};    // plays of egg i in this set
-    int iMelodyClickCt = 0;              // plays of the target melody in this window
-    std::array<int, 5> iEggLevels{};     // the query each egg plays
-    int iTotPitches = 0;                 // pitches in play, as last counted
-    int iOneBeat = 0;                    // ticks per beat
-    int iSwyLvlRelease = 0;              // the level that opens the next pitch (119)
+    bool bStatShot = false;           // the set's statistics are recorded
+    bool bTargPlayed = false;         // the target melody has been heard in this window
+    int iChikTryCount = 0;            // presses of GO spent on the chick crossing now
+    std::array<bool, 5> bOneEgg{};    // egg i heard in this set
+    std::array<int, 5> iEggClicker{}; // plays of egg i in this set
+    int iMelodyClickCt = 0;           // plays of the target melody in this window
+    std::array<int, 5> iEggLevels{};  // the query each egg plays
+    int iTotPitches = 0;              // pitches in play, as last counted
+    int iOneBeat = 0;                 // ticks per beat
+    int iSwyLvlRelease = 0;           // the level that opens the next pitch (119)
     // The sound part: query and melody tables, egg sounds, the sequencer, melody files.
     StrollwaySound snd;
     // Random Pitches as it was when the game started; it holds until the game ends.

@@ -43,8 +43,8 @@ bool frmStrollway::_mnuSwyInst_Action(int index) {
 bool frmStrollway::_mnuSwyInstRandCx_Action() {
     modVars::iInstrumentChoice = 3;
     // The key the platform's menus use for extending a selection: Ctrl on Linux.
-    plat::MsgBox(QStringLiteral("Please use ") + QStringLiteral("Ctrl") + QStringLiteral(" and the mouse button") + kEol +
-                     QStringLiteral("to select the instruments which will be used for randomized levels."),
+    plat::MsgBox(QStringLiteral("Please use ") + QStringLiteral("Ctrl") + QStringLiteral(" and the mouse button") +
+                     kEol + QStringLiteral("to select the instruments which will be used for randomized levels."),
                  32, QStringLiteral("Sonovell"));
     dlgInstrumentSelect::instance()->ShowModal();
     InstrumentPick(3);
@@ -59,7 +59,7 @@ bool frmStrollway::_mnuSwyScores_Action() {
 // Game Statistics loads the player's statistics track; without one it says so and opens nothing.
 bool frmStrollway::_mnuSwyStats_Action() {
     const modInputOutput::PitchStatsResult read = modInputOutput::LoadPitchStats(false);
-    if (read == modInputOutput::PitchStatsResult::Stopped) return true;   // the program is quitting
+    if (read == modInputOutput::PitchStatsResult::Stopped) return true; // the program is quitting
     if (read != modInputOutput::PitchStatsResult::Loaded) {
         plat::MsgBox(QStringLiteral("There are no statistics to show."), 64, QStringLiteral("Pitch Statistics"));
         return true;
@@ -86,8 +86,8 @@ bool frmStrollway::_mnuSwyLvl_Action() {
 
 bool frmStrollway::_mnuSwyGameEnd_Action() {
     if (!bSwyGameOn) {
-        plat::MsgBox(QStringLiteral("You must be playing a game") + kEol + QStringLiteral("before you can end a game."), 48,
-                     QString());
+        plat::MsgBox(QStringLiteral("You must be playing a game") + kEol + QStringLiteral("before you can end a game."),
+                     48, QString());
         return true;
     }
     if (plat::MsgBox(QStringLiteral("End your game now?"), 33, QStringLiteral("End Game")) == 1) GameZap(true);

@@ -2,10 +2,10 @@
 // the chick's walk lane by lane (four frames a step, 14 pixels a frame, or one jump with
 // animation off), the arrival that brings the next chick and a new set, the hand flash of the
 // walk sign when a GO moves nothing, and the actions of the walk and flash timers.
+#include "shared/Counters.h"
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shared/Counters.h"
 #include "shell/Resources.h"
 #include "street/StrollwayRules.h"
 #include "street/frmStrollway.h"
@@ -15,7 +15,7 @@ using namespace strollway;
 
 namespace {
 constexpr int kFramesPerStep = 4;
-constexpr int kFrameStep = 14;           // pixels a frame
+constexpr int kFrameStep = 14; // pixels a frame
 constexpr int kFlashToggles = 8;
 } // namespace
 

@@ -49,8 +49,8 @@ void frmStrollway::EggReset() {
 
 void frmStrollway::lightPlate(int egg, bool lit) {
     const bool prog = snd.bProgPop[size_t(egg)];
-    plat::ImageWell* plate = lit ? (prog ? welPurpNumLit(egg) : welNumBlueLit(egg))
-                                 : (prog ? welPurpNumUnlit(egg) : welNumBlueUnlit(egg));
+    plat::ImageWell* plate =
+        lit ? (prog ? welPurpNumLit(egg) : welNumBlueLit(egg)) : (prog ? welPurpNumUnlit(egg) : welNumBlueUnlit(egg));
     cnvNumBlue(egg)->Backdrop = plate->Image.get();
 }
 

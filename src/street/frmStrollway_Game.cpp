@@ -84,7 +84,7 @@ void frmStrollway::ChickZap() {
 }
 
 void frmStrollway::GameZap(bool resetAll) {
-    ScoreShow();                         // the sign and the labels: a level rise cleared the chicks
+    ScoreShow(); // the sign and the labels: a level rise cleared the chicks
     bSwyGameOn = false;
     EggReset();
     cnvBrush->Backdrop = imgBrushOff();

@@ -49,6 +49,6 @@ void frmStrollway::SwyPressKey(const QString& key) {
         // The melody waits for the egg's sound to end: one sound is never joined half-way.
         if (bSwyGameOn && !bTargPlayed) PlayMelody();
     } else if (anArrowHeld() && !plat::Keyboard::AutoRepeat() && VerifyEggBut(sel)) {
-        EggPaint();                      // once per press: a held key's repeats paint nothing
+        EggPaint(); // once per press: a held key's repeats paint nothing
     }
 }

@@ -75,8 +75,9 @@ void frmStrollway::StatSaveSubmit() {
     for (int e = 0; e < kEggCount; ++e) {
         const size_t i = size_t(e);
         auto inClass = [](int v) { return v >= 0 && v <= 11 ? 1 : 0; };
-        records[i] = {when, {p, e, modScores::iSwyLevels(p), iEggLevels[i], iEggClicker[i], inClass(iEggAnswers[i]),
-                             inClass(iEggColor[i]), iMelodyClickCt, randInst, randPitch, iTotPitches}};
+        records[i] = {when,
+                      {p, e, modScores::iSwyLevels(p), iEggLevels[i], iEggClicker[i], inClass(iEggAnswers[i]),
+                       inClass(iEggColor[i]), iMelodyClickCt, randInst, randPitch, iTotPitches}};
     }
     // A set that cannot be stored is left out; the game goes on.
     if (!modInputOutput::AppendPitchStats(records))
@@ -92,11 +93,8 @@ void frmStrollway::ExportSwyStats() {
     case modInputOutput::PitchStatsResult::ExportFailed:
         plat::MsgBox(QString::fromUtf8(modInputOutput::kPitchExportFailedMessage), 16, title);
         break;
-    case modInputOutput::PitchStatsResult::Stopped:
-        break;                           // the program is quitting
-    default:
-        plat::MsgBox(QStringLiteral("There are no statistics to export."), 16, title);
-        break;
+    case modInputOutput::PitchStatsResult::Stopped: break; // the program is quitting
+    default: plat::MsgBox(QStringLiteral("There are no statistics to export."), 16, title); break;
     }
 }
 

@@ -23,7 +23,11 @@ protected:
 
 TEST_F(ChordConfusions, TheListRunsMostOftenFirstTiesByChord) {
     const int p = 20;
-    setRecords({{kPlayDay, 12, 0, 0, {{7, {p, 9, 30}}, {3, {p, 40, 30}}, {3, {p, 2, 30}}, {1, {p, 70, 30}}, {36, {p, p, 30}}}}});
+    setRecords({{kPlayDay,
+                 12,
+                 0,
+                 0,
+                 {{7, {p, 9, 30}}, {3, {p, 40, 30}}, {3, {p, 2, 30}}, {1, {p, 70, 30}}, {36, {p, p, 30}}}}});
     open();
     clickBar(p + 1);
     ASSERT_NE(d(), nullptr);
@@ -42,7 +46,9 @@ TEST_F(ChordConfusions, TheListRunsMostOftenFirstTiesByChord) {
 }
 
 TEST_F(ChordConfusions, TheDialogGrowsByColumnsOfEleven) {
-    struct { int entries, width, height; } cases[] = {{1, 140, 154}, {11, 140, 614}, {12, 250, 614}, {74, 775, 614}};
+    struct {
+        int entries, width, height;
+    } cases[] = {{1, 140, 154}, {11, 140, 614}, {12, 250, 614}, {74, 775, 614}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
         confusedWith(c.entries);
@@ -148,7 +154,7 @@ TEST_F(ChordConfusions, TheTotalBarAndReleasesOutsideOpenNothing) {
     setRecords({{kPlayDay, 12, 0, 0, {{40, {5, 5, 9}}, {10, {6, 1, 9}}}}});
     open();
     clickBar(0);
-    testsupport::click(w, w->cnvSample, 20, 20);   // still the blank tile
+    testsupport::click(w, w->cnvSample, 20, 20); // still the blank tile
     pointAt(7);
     plat::Rectangle* s = tallest(7);
     w->mousePress(s->Left + 2, s->Top + 2);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         modVars::ResetAll();
-        QRV().Event_Open();   // the shared state as start-up fills it
+        QRV().Event_Open(); // the shared state as start-up fills it
         modVars::XX.setSeed(4242);
         draw::setDrawSource(std::ref(draws));
         chord::setHandoverHook([this](chord::Handover h) { ++handovers[h]; });
@@ -72,13 +72,16 @@ protected:
     }
 
     // The i-th big-endian Double of a file's bytes.
-    static double dblAt(const QByteArray& b, int i) { return modInputOutput::gamefiles::beDouble(b.constData() + 8 * i); }
+    static double dblAt(const QByteArray& b, int i) {
+        return modInputOutput::gamefiles::beDouble(b.constData() + 8 * i);
+    }
 
     // Notes started (velocity above 0) on the chord window's note player, as "note@ms".
     std::vector<std::string> notesOn(int64_t since = 0) const {
         std::vector<std::string> out;
         for (const auto& e : sound->events)
-            if (e.type == plat::SoundEvent::NoteOn && e.velocity > 0 && e.player == QLatin1String("notChords") && e.time >= since)
+            if (e.type == plat::SoundEvent::NoteOn && e.velocity > 0 && e.player == QLatin1String("notChords") &&
+                e.time >= since)
                 out.push_back(std::to_string(e.note) + "@" + std::to_string(e.time - since));
         return out;
     }
@@ -88,7 +91,8 @@ protected:
         for (const auto& e : sound->events) {
             if (e.player != QLatin1String("notChords")) continue;
             const bool start = e.type == plat::SoundEvent::NoteOn && e.velocity > 0;
-            const bool stop = e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
+            const bool stop =
+                e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
             if (start) on.push_back(e.note);
             if (stop) std::erase(on, e.note);
         }

@@ -1,7 +1,7 @@
 // The chord game's rules on their own: chords in play, the draw from scripted numbers, answer
 // keys, the gates, the frog's leap, points, flies, the challenge, the top ten and the pitch stage.
-#include "interval/ScriptedDraws.h"
 #include "chord/ChordRules.h"
+#include "interval/ScriptedDraws.h"
 #include <gtest/gtest.h>
 
 using namespace chord;
@@ -16,19 +16,26 @@ std::string states(const std::array<PitchState, 12>& s) {
 }
 std::array<PitchState, 12> fromText(const char* t) {
     std::array<PitchState, 12> s{};
-    for (int i = 0; i < 12; ++i) s[i] = t[i] == 'n' ? PitchState::Normal : t[i] == 'l' ? PitchState::Lit : PitchState::Off;
+    for (int i = 0; i < 12; ++i)
+        s[i] = t[i] == 'n' ? PitchState::Normal : t[i] == 'l' ? PitchState::Lit : PitchState::Off;
     return s;
 }
 std::vector<Hop> hops(int n, int played, int answered) { return std::vector<Hop>(size_t(n), Hop{played, answered, 0}); }
 } // namespace
 
 TEST(ChordRules, ChordsInPlayAndStartingLevel) {
-    struct { int distance, level; } levels[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {10, 5}, {148, 74}, {149, 74}, {150, 74}, {400, 74}};
+    struct {
+        int distance, level;
+    } levels[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {10, 5}, {148, 74}, {149, 74}, {150, 74}, {400, 74}};
     for (auto& c : levels) EXPECT_EQ(actualLevel(c.distance), c.level) << c.distance;
     EXPECT_EQ(levelChord(71), 71);
     EXPECT_EQ(levelChord(75), 74);
 
-    struct { const char* what; bool challenge, remember; int pick, earned, start; } starts[] = {
+    struct {
+        const char* what;
+        bool challenge, remember;
+        int pick, earned, start;
+    } starts[] = {
         {"remembered pick", false, true, 3, 5, 3},
         {"earned level when the pick is not remembered", false, false, 3, 5, 5},
         {"a challenge starts one above whatever the pick", true, true, 0, 5, 6},
@@ -37,10 +44,14 @@ TEST(ChordRules, ChordsInPlayAndStartingLevel) {
     };
     for (auto& c : starts) EXPECT_EQ(startingLevel(c.challenge, c.remember, c.pick, c.earned), c.start) << c.what;
 
-    struct { int step; bool remember; int pick, earned, result; } picks[] = {
-        {-1, true, 3, 3, 2}, {-1, true, 0, 3, 0}, {1, true, 3, 3, 3},
-        {-1, false, 0, 3, 2}, {1, false, 0, 3, 3},     // without the option every step starts from the earned level
-        {0, true, 9, 3, 3},                            // a stored pick above the earned level
+    struct {
+        int step;
+        bool remember;
+        int pick, earned, result;
+    } picks[] = {
+        {-1, true, 3, 3, 2},  {-1, true, 0, 3, 0}, {1, true, 3, 3, 3},
+        {-1, false, 0, 3, 2}, {1, false, 0, 3, 3}, // without the option every step starts from the earned level
+        {0, true, 9, 3, 3},                        // a stored pick above the earned level
     };
     for (auto& c : picks)
         EXPECT_EQ(steppedPick(c.step, c.remember, c.pick, c.earned), c.result) << c.step << " " << c.pick;
@@ -52,8 +63,12 @@ TEST(ChordRules, ChordsInPlayAndStartingLevel) {
 
 TEST(ChordRules, TheDraw) {
     struct Case {
-        const char* what; DrawState s; std::initializer_list<int> draws;
-        int chord; bool consumed; std::vector<std::pair<int, int>> asked;
+        const char* what;
+        DrawState s;
+        std::initializer_list<int> draws;
+        int chord;
+        bool consumed;
+        std::vector<std::pair<int, int>> asked;
     };
     // clang-format off
     const Case cases[] = {
@@ -88,7 +103,13 @@ TEST(ChordRules, TheDraw) {
 
 TEST(ChordRules, AnswerKeys) {
     std::vector<QString> keys(75);
-    keys[0] = "q"; keys[1] = "w"; keys[2] = "w"; keys[3] = ""; keys[46] = "u"; keys[54] = "Q"; keys[74] = " ";
+    keys[0] = "q";
+    keys[1] = "w";
+    keys[2] = "w";
+    keys[3] = "";
+    keys[46] = "u";
+    keys[54] = "Q";
+    keys[74] = " ";
     EXPECT_EQ(chordForKey("q", keys, 74), 0);
     EXPECT_EQ(chordForKey("Q", keys, 74), 54) << "case counts";
     EXPECT_EQ(chordForKey("w", keys, 74), 1) << "the lower chord wins";
@@ -109,12 +130,19 @@ TEST(ChordRules, AnswerKeys) {
 TEST(ChordRules, AnswerGateAndNextButton) {
     const AnswerGate open{.gameOn = true, .frogPosition = 2, .chordAsked = 7};
     EXPECT_TRUE(answersOpen(open));
-    struct { const char* what; AnswerGate g; bool open, next; } cases[] = {
+    struct {
+        const char* what;
+        AnswerGate g;
+        bool open, next;
+    } cases[] = {
         {"no game", {.frogPosition = 2, .chordAsked = 7}, false, true},
         {"near bank", {.gameOn = true, .frogPosition = -1, .chordAsked = 7}, false, false},
         {"far bank", {.gameOn = true, .frogPosition = 6, .chordAsked = 7}, false, false},
         {"last pad outside a challenge", {.gameOn = true, .frogPosition = 5, .chordAsked = 7}, false, false},
-        {"last pad in a challenge", {.gameOn = true, .frogPosition = 5, .challenge = true, .chordAsked = 7}, true, true},
+        {"last pad in a challenge",
+         {.gameOn = true, .frogPosition = 5, .challenge = true, .chordAsked = 7},
+         true,
+         true},
         {"leap ordered", {.gameOn = true, .frogPosition = 2, .frogHop = true, .chordAsked = 7}, false, false},
         {"in the air", {.gameOn = true, .frogPosition = 2, .chordAsked = 7, .frogInAir = true}, false, false},
         {"pitch stage", {.gameOn = true, .frogPosition = 2, .chordAsked = 7, .pitchOn = true}, false, false},
@@ -144,10 +172,15 @@ TEST(ChordRules, LeapAndPoints) {
     EXPECT_EQ(y, 0);
     EXPECT_EQ(leapStep(4, -1).dx, -50);
 
-    struct { int played, distance; bool forward; int points; } cases[] = {
+    struct {
+        int played, distance;
+        bool forward;
+        int points;
+    } cases[] = {
         {0, 0, true, 1}, {3, 6, true, 21}, {12, 25, true, 312}, {4, 9, true, 40}, {12, 25, false, 0},
     };
-    for (auto& c : cases) EXPECT_EQ(hopPoints(c.played, c.distance, c.forward), c.points) << c.played << "@" << c.distance;
+    for (auto& c : cases)
+        EXPECT_EQ(hopPoints(c.played, c.distance, c.forward), c.points) << c.played << "@" << c.distance;
 }
 
 TEST(ChordRules, FliesAndTheChallenge) {
@@ -171,15 +204,17 @@ TEST(ChordRules, FliesAndTheChallenge) {
     EXPECT_EQ(r.total, 125);
     EXPECT_EQ(challengeMessage(r, 1), "Congratulations!\r\rYou may now begin your game at 2 meters.");
     // A passed challenge raises the level by one, up to the last chord's.
-    for (auto [from, to] : {std::pair{0, 1}, {73, 74}, {74, 74}, {2147483647, 74}}) EXPECT_EQ(raisedLevel(from), to) << from;
+    for (auto [from, to] : {std::pair{0, 1}, {73, 74}, {74, 74}, {2147483647, 74}})
+        EXPECT_EQ(raisedLevel(from), to) << from;
     h[9].answered = 0;
     r = judgeChallenge(h, pitch);
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(challengeMessage(r, 0), "You got 122.\rYou need 123.\r\rTry again soon!");
 
     EXPECT_EQ(startingDistanceRefusal(true, 4, 0), "Please finish your game\rbefore changing the starting distance.");
-    EXPECT_EQ(startingDistanceRefusal(false, 0, 0),
-              "You must complete a Super Fly Challenge\rbefore starting at a greater distance.\r\rYou need 24 more flies!");
+    EXPECT_EQ(
+        startingDistanceRefusal(false, 0, 0),
+        "You must complete a Super Fly Challenge\rbefore starting at a greater distance.\r\rYou need 24 more flies!");
     EXPECT_EQ(startingDistanceRefusal(false, 0, 24),
               "You must complete a Super Fly Challenge\rbefore starting at a greater distance.");
     EXPECT_EQ(startingDistanceRefusal(false, 1, 3), "");
@@ -241,14 +276,21 @@ TEST(ChordRules, PitchQueue) {
 
     // A one-chord range runs out of redraws: 31 draws per entry after the first.
     int draws = 0;
-    const auto single = drawPitchQueue(1, true, [&](int lo, int hi) { ++draws; EXPECT_EQ(lo, 0); EXPECT_EQ(hi, 0); return 0; });
+    const auto single = drawPitchQueue(1, true, [&](int lo, int hi) {
+        ++draws;
+        EXPECT_EQ(lo, 0);
+        EXPECT_EQ(hi, 0);
+        return 0;
+    });
     EXPECT_EQ(single.size(), 25u);
     EXPECT_EQ(draws, 1 + 24 * 31);
 }
 
 TEST(ChordRules, PitchSounds) {
     const ChordNotes ceg{60, 64, 67, 0, 0};
-    struct { int p, note; } cases[] = {{0, 60}, {4, 64}, {7, 67}, {2, 62}, {11, 59}};
+    struct {
+        int p, note;
+    } cases[] = {{0, 60}, {4, 64}, {7, 67}, {2, 62}, {11, 59}};
     for (auto& c : cases) EXPECT_EQ(pitchOctave(c.p, ceg) + c.p, c.note) << c.p;
     const ChordNotes gbd{67, 71, 74, 0, 6};
     EXPECT_EQ(pitchOctave(2, gbd) + 2, 74);
@@ -259,7 +301,9 @@ TEST(ChordRules, PitchSounds) {
     EXPECT_TRUE(pitchTryRight({7, 11, 2, 5}, ChordNotes{67, 71, 74, 77, 9}));
     EXPECT_EQ(lastTone(ceg), 2);
 
-    struct { int tries, points; } scores[] = {{1, 10}, {2, 5}, {7, 1}, {8, 1}};
+    struct {
+        int tries, points;
+    } scores[] = {{1, 10}, {2, 5}, {7, 1}, {8, 1}};
     for (auto& s : scores) EXPECT_EQ(pitchPoints(10, s.tries), s.points);
 }
 
@@ -276,11 +320,11 @@ TEST(ChordRules, PitchStatesAndTheHint) {
     PitchSwap s = pitchSwap(true, true, 3, 9, ceg, fromText("nnnnnnnnnnnn"));
     EXPECT_EQ(states(s.state), "nooooooooooo");
     EXPECT_EQ(s.tries, 4);
-    s = pitchSwap(true, false, s.tries, 0, ceg, s.state);      // C entered: E shows
+    s = pitchSwap(true, false, s.tries, 0, ceg, s.state); // C entered: E shows
     EXPECT_EQ(states(s.state), "oooonooooooo");
-    s = pitchSwap(true, false, s.tries, 4, ceg, s.state);      // E entered: G shows
+    s = pitchSwap(true, false, s.tries, 4, ceg, s.state); // E entered: G shows
     EXPECT_EQ(states(s.state), "ooooooonoooo");
-    s = pitchSwap(true, false, s.tries, 7, ceg, s.state);      // G entered: one past the last tone
+    s = pitchSwap(true, false, s.tries, 7, ceg, s.state); // G entered: one past the last tone
     EXPECT_EQ(states(s.state), "nooooooooooo");
     EXPECT_EQ(s.tries, 7);
     EXPECT_EQ(pitchPoints(10, s.tries), 1);

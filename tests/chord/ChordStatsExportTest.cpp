@@ -42,9 +42,10 @@ TEST_F(ChordStatsExport, EveryRecordWhateverTheRangeWithBothCodeTables) {
     expected += QString("06/19/2024 13:30,1234,31,3,4,%1,2\n").arg(height);
     for (int s = 1; s < 50; ++s) expected += "06/19/2024 13:30,1234,31,2,4,4,0\n";
     for (int s = 0; s < 50; ++s) expected += "06/20/2024 08:05,0,12,1,1,1,0\n";
-    expected += "Response codes\n0,correct answer\n1,chroma\n2,height only\n3,structure only\n"
-                "4,height and structure\n5,incorrect answer\n"
-                "Chord codes\n0,C E G\n1,C F A\n2,B D G\n3,A C F\n";
+    expected +=
+        "Response codes\n0,correct answer\n1,chroma\n2,height only\n3,structure only\n"
+        "4,height and structure\n5,incorrect answer\n"
+        "Chord codes\n0,C E G\n1,C F A\n2,B D G\n3,A C F\n";
     const QByteArray written = testsupport::readAll(path);
     EXPECT_EQ(QString::fromUtf8(written), expected);
     EXPECT_EQ(written.count('\n'), 50 * 2 + 3 + 10);
@@ -77,12 +78,15 @@ TEST_F(ChordStatsExport, ACancelledSaveWritesAndShowsNothing) {
 TEST_F(ChordStatsExport, AFailedWriteSaysSoAndLeavesTheOldFile) {
     setRecords(dailyGames(2));
     open();
-    struct { const char* what; QString path; } cases[] = {
+    struct {
+        const char* what;
+        QString path;
+    } cases[] = {
         {"no such folder", onDesktop("gone/ChordStats.csv")},
         {"the old file stays", onDesktop("Kept.csv")},
     };
     testsupport::writeAll(onDesktop("Kept.csv"), "old\n");
-    QDir(desktop()).mkdir(".Kept.csv.new");   // the temporary file cannot be made
+    QDir(desktop()).mkdir(".Kept.csv.new"); // the temporary file cannot be made
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
@@ -111,7 +115,9 @@ TEST_F(ChordStatsExport, CalculationsShowTheirProgressOverTheWindowsCorner) {
     progress()->setLeft(400);
     w->setLeft(30);
     w->setTop(40);
-    struct { int from, to, width; } cases[] = {{0, 6, 281}, {2, 4, 281 * 3 / 7}, {6, 6, 281 / 7}};
+    struct {
+        int from, to, width;
+    } cases[] = {{0, 6, 281}, {2, 4, 281 * 3 / 7}, {6, 6, 281 / 7}};
     for (const auto& c : cases) {
         range(c.from, c.to);
         EXPECT_EQ(progress()->recProgress->Width.get(), c.width) << c.from << ".." << c.to;
@@ -157,13 +163,14 @@ TEST_F(ChordStatsExport, ADamagedStatisticsFileNeverCrashes) {
     range(1, 1);
     EXPECT_EQ(w->lblHighestScore->Text.get(), "");
     range(0, 1);
-    answer(1);                            // nothing confused: the message
+    answer(1); // nothing confused: the message
     clickBar(5);
     EXPECT_EQ(boxes.size(), 1u);
     answer(1);
     choose(onDesktop("ChordStats.csv"));
     w->EggsPort();
-    const QStringList lines = QString::fromUtf8(testsupport::readAll(onDesktop("ChordStats.csv"))).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(testsupport::readAll(onDesktop("ChordStats.csv"))).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 50 * 2 + 74 + 10) << "chord lines stop at 74; the zero record writes none";
     EXPECT_EQ(lines[51], plat::Date((kPlayDay + 1) * kDay).ShortDate() + " 00:00,0,0,9,-1,4,5");
     EXPECT_TRUE(lines.last().startsWith("74,"));

@@ -20,16 +20,21 @@
 namespace chordtest {
 
 constexpr double kDay = 86400;
-constexpr double kPlayDay = 44000;      // a day in 2024
+constexpr double kPlayDay = 44000; // a day in 2024
 
-struct Hop { int played = 0, answered = 0, level = 0; };
-struct Hops { int count = 0; Hop hop; };  // `count` hops alike, in slot order
+struct Hop {
+    int played = 0, answered = 0, level = 0;
+};
+struct Hops {
+    int count = 0;
+    Hop hop;
+}; // `count` hops alike, in slot order
 struct Game {
     double day = kPlayDay;
     double hour = 12;
     int score = 0;
     int distance = 0;
-    std::vector<Hops> hops;               // 50 in all
+    std::vector<Hops> hops; // 50 in all
 };
 
 // The chord game window's tile of a chord.

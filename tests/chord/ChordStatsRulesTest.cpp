@@ -13,7 +13,13 @@ using namespace chordstats;
 namespace {
 constexpr double kDay = 86400;
 // Day 44000 is in 2024; a record is made on a day at an hour with its hops.
-struct Rec { double day; double hour; double score; double distance; int played, answered, level; };
+struct Rec {
+    double day;
+    double hour;
+    double score;
+    double distance;
+    int played, answered, level;
+};
 
 modVars::DblArray3 table(const std::vector<Rec>& recs) {
     modVars::DblArray3 t(int(recs.size()) - 1, 3, 49);
@@ -41,7 +47,11 @@ protected:
 } // namespace
 
 TEST_F(ChordStatsRules, ResponseCodes) {
-    struct { const char* what; ChordProps p, a; int tolerance, code; } cases[] = {
+    struct {
+        const char* what;
+        ChordProps p, a;
+        int tolerance, code;
+    } cases[] = {
         {"nothing alike", {1, 1000, 7}, {2, 1300, 8}, 150, NoMatch},
         {"chroma only", {1, 1000, 7}, {1, 1300, 8}, 150, ChromaOnly},
         {"height 150 apart is close", {1, 1000, 7}, {2, 1150, 8}, 150, HeightOnly},
@@ -68,14 +78,22 @@ TEST_F(ChordStatsRules, ResponseCodes) {
 
 TEST_F(ChordStatsRules, PlayDaysAndRangeSteps) {
     // Out of order, two on one day, one at the zero date, which holds no game.
-    auto t = table({{44003, 9, 5, 2, 0, 0, 0}, {44001, 23, 5, 2, 0, 0, 0}, {44001, 1, 5, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
+    auto t = table(
+        {{44003, 9, 5, 2, 0, 0, 0}, {44001, 23, 5, 2, 0, 0, 0}, {44001, 1, 5, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
     t(1, 0, 0) += 0.5;
     EXPECT_EQ(playDays(t), (std::vector<double>{44001 * kDay, 44003 * kDay}));
     t(0, 0, 0) = std::nan("");
     EXPECT_EQ(playDays(t).size(), 1u) << "a date that is no number is no play day";
 
-    struct { int days; Range range; bool backOff, forwardOff; } defaults[] = {
-        {1, {0, 0}, true, true}, {6, {0, 5}, true, true}, {7, {1, 6}, true, true}, {11, {5, 10}, false, true},
+    struct {
+        int days;
+        Range range;
+        bool backOff, forwardOff;
+    } defaults[] = {
+        {1, {0, 0}, true, true},
+        {6, {0, 5}, true, true},
+        {7, {1, 6}, true, true},
+        {11, {5, 10}, false, true},
     };
     for (auto& c : defaults) {
         const Range r = defaultRange(c.days);
@@ -84,8 +102,13 @@ TEST_F(ChordStatsRules, PlayDaysAndRangeSteps) {
         EXPECT_EQ(backArrowOff(r, c.days), c.backOff) << c.days;
         EXPECT_EQ(forwardArrowOff(r, c.days), c.forwardOff) << c.days;
     }
-    struct { Range r; int direction; Range to; } steps[] = {
-        {{4, 6}, 0, {2, 4}}, {{4, 6}, 1, {6, 8}}, {{5, 5}, 0, {4, 4}}, {{5, 5}, 1, {6, 6}}, {{5, 10}, 0, {0, 5}}, {{3, 5}, 0, {1, 3}},
+    struct {
+        Range r;
+        int direction;
+        Range to;
+    } steps[] = {
+        {{4, 6}, 0, {2, 4}}, {{4, 6}, 1, {6, 8}},  {{5, 5}, 0, {4, 4}},
+        {{5, 5}, 1, {6, 6}}, {{5, 10}, 0, {0, 5}}, {{3, 5}, 0, {1, 3}},
     };
     for (auto& c : steps) {
         const Range r = stepRange(c.r, c.direction);
@@ -97,14 +120,15 @@ TEST_F(ChordStatsRules, PlayDaysAndRangeSteps) {
 
 TEST_F(ChordStatsRules, CountsOverARange) {
     auto t = table({
-        {44000, 23.9, 120, 40, 3, 3, 3},   // the From day, late at night
-        {44001, 12, 0, 30, 2, 5, 6},       // a challenge's two halves
+        {44000, 23.9, 120, 40, 3, 3, 3}, // the From day, late at night
+        {44001, 12, 0, 30, 2, 5, 6},     // a challenge's two halves
         {44001, 12, 0, 30, 2, 2, 6},
-        {44005, 0, 999, 9, 1, 1, 9},       // after the range
-        {43999, 22, 999, 9, 1, 1, 9},      // before it
+        {44005, 0, 999, 9, 1, 1, 9},  // after the range
+        {43999, 22, 999, 9, 1, 1, 9}, // before it
     });
     int answers = 0, records = 0;
-    Calculation c = calculate(t, 44000, 44001, [&](int done) { answers = done; }, [&] { ++records; });
+    Calculation c = calculate(
+        t, 44000, 44001, [&](int done) { answers = done; }, [&] { ++records; });
     EXPECT_EQ(c.selected, 3);
     EXPECT_EQ(c.games(), 2) << "120, 0 and 0 are two games";
     EXPECT_EQ(c.highestScore, 120);
@@ -147,8 +171,10 @@ TEST_F(ChordStatsRules, BarSegments) {
         return out;
     };
     using P = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(pairs(stackBar(counts, 50, true, 105, 413)), (P{{105, 30}, {135, 0}, {135, 30}, {165, 30}, {195, 61}, {256, 157}}));
-    EXPECT_EQ(pairs(stackBar(counts, 50, false, 105, 413)), (P{{105, 61}, {166, 0}, {166, 61}, {227, 61}, {288, 125}, {413, 0}}));
+    EXPECT_EQ(pairs(stackBar(counts, 50, true, 105, 413)),
+              (P{{105, 30}, {135, 0}, {135, 30}, {165, 30}, {195, 61}, {256, 157}}));
+    EXPECT_EQ(pairs(stackBar(counts, 50, false, 105, 413)),
+              (P{{105, 61}, {166, 0}, {166, 61}, {227, 61}, {288, 125}, {413, 0}}));
     EXPECT_EQ(stackBar({0, 0, 0, 0, 0, 15}, 22, true, 105, 413)[NoMatch].height, 209);
     EXPECT_EQ(stackBar({40, 0, 0, 0, 0, 0}, 40, true, 105, 413)[Exact].height, 308) << "all exact fills the bar";
     const auto allExactCleared = stackBar({40, 0, 0, 0, 0, 0}, 40, false, 105, 413);
@@ -173,8 +199,12 @@ TEST_F(ChordStatsRules, LegendAndNames) {
     EXPECT_EQ(legendTexts({}, true)[3], ".0% (0)");
     EXPECT_EQ(legendTexts({40, 0, 0, 0, 0, 0}, true)[0], "100.0% (40)");
 
-    struct { int chord; const char* name; } names[] = {
-        {0, "C E G"}, {9, "G B D F"}, {45, "A C# E"}, {54, "Bb D F"}, {57, "Ab C Eb"}, {66, "B D# F#"}, {69, "F# A# C#"}, {72, "Gb Bb Db"},
+    struct {
+        int chord;
+        const char* name;
+    } names[] = {
+        {0, "C E G"},    {9, "G B D F"},  {45, "A C# E"},   {54, "Bb D F"},
+        {57, "Ab C Eb"}, {66, "B D# F#"}, {69, "F# A# C#"}, {72, "Gb Bb Db"},
     };
     for (auto& n : names) EXPECT_EQ(displayName(n.chord), n.name) << n.chord;
     EXPECT_EQ(centredLeft(86, 52, 60), 82);
@@ -182,7 +212,10 @@ TEST_F(ChordStatsRules, LegendAndNames) {
 
 TEST_F(ChordStatsRules, Confusions) {
     std::array<int, 75> row{};
-    row[40] = 3; row[2] = 3; row[9] = 7; row[70] = 1;
+    row[40] = 3;
+    row[2] = 3;
+    row[9] = 7;
+    row[70] = 1;
     const auto list = confusionList(row);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].chord, 9);
@@ -190,7 +223,9 @@ TEST_F(ChordStatsRules, Confusions) {
     EXPECT_EQ(list[2].chord, 40);
     EXPECT_EQ(list[3].chord, 70);
 
-    struct { int entries, width, height; } sizes[] = {{1, 140, 154}, {11, 140, 614}, {12, 250, 614}, {74, 775, 614}};
+    struct {
+        int entries, width, height;
+    } sizes[] = {{1, 140, 154}, {11, 140, 614}, {12, 250, 614}, {74, 775, 614}};
     for (auto& s : sizes) {
         EXPECT_EQ(confusionLayout(s.entries).width, s.width) << s.entries;
         EXPECT_EQ(confusionLayout(s.entries).height, s.height) << s.entries;
@@ -210,7 +245,8 @@ TEST_F(ChordStatsRules, ProgressAndExport) {
     t(1, 3, 7) = 2;
     QStringList lines;
     std::vector<int> progress;
-    exportLines(t, [&](const QString& l) { lines << l; }, [&](int r) { progress.push_back(r); });
+    exportLines(
+        t, [&](const QString& l) { lines << l; }, [&](int r) { progress.push_back(r); });
     const int L = 3;
     ASSERT_EQ(lines.size(), 50 * 2 + L + 10) << "the zero record writes no line";
     EXPECT_EQ(progress, (std::vector<int>{1, 2}));
@@ -220,8 +256,8 @@ TEST_F(ChordStatsRules, ProgressAndExport) {
     EXPECT_EQ(lines[8], date + ",1234,31,2,4,9," + QString::number(giveErrorType(4, 9)));
     EXPECT_EQ(lines[51], plat::Date(44001 * kDay + 8 * 3600).ShortDate() + " 08:00,0,2,1,1,1,0");
     EXPECT_EQ(lines.mid(101), (QStringList{"Response codes", "0,correct answer", "1,chroma", "2,height only",
-                                            "3,structure only", "4,height and structure", "5,incorrect answer",
-                                            "Chord codes", "0,C E G", "1,C F A", "2,B D G", "3,A C F"}));
+                                           "3,structure only", "4,height and structure", "5,incorrect answer",
+                                           "Chord codes", "0,C E G", "1,C F A", "2,B D G", "3,A C F"}));
     for (const QString& l : lines) EXPECT_FALSE(l.contains(", ")) << l.toStdString();
 
     // A damaged record writes what it holds and codes no chord; chord lines stop at 74.

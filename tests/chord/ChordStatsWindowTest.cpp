@@ -34,8 +34,14 @@ TEST_F(ChordStatsWindow, PopupsListEveryPlayDayOnceOldestFirst) {
 }
 
 TEST_F(ChordStatsWindow, TheDefaultRangeIsTheSixNewestDays) {
-    struct { int days, from, to; bool backOff, forwardOff; } cases[] = {
-        {1, 0, 0, true, true}, {6, 0, 5, true, true}, {7, 1, 6, true, true}, {11, 5, 10, false, true},
+    struct {
+        int days, from, to;
+        bool backOff, forwardOff;
+    } cases[] = {
+        {1, 0, 0, true, true},
+        {6, 0, 5, true, true},
+        {7, 1, 6, true, true},
+        {11, 5, 10, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
@@ -54,16 +60,17 @@ TEST_F(ChordStatsWindow, RangesCountWholeEndDaysWithTheirMasks) {
     setRecords({
         {kPlayDay, 23.99, 1234, 40, {{50, {0, 0, 0}}}},
         {kPlayDay + 2, 0, 987, 30, {{50, {0, 0, 0}}}},
-        {kPlayDay + 2, 12, 0, 8, {{50, {0, 0, 0}}}},   // a challenge's two halves
+        {kPlayDay + 2, 12, 0, 8, {{50, {0, 0, 0}}}}, // a challenge's two halves
         {kPlayDay + 2, 12, 0, 8, {{50, {0, 0, 0}}}},
         {kPlayDay + 5, 23.99, 0, 0, {{50, {0, 0, 0}}}},
     });
     open();
-    struct { int from, to; const char *games, *highest, *distance; } cases[] = {
-        {0, 0, "1", "1,234", "40 m"},
-        {0, 1, "3", "1,234", "86 m"},
-        {1, 1, "2", "987", "46 m"},
-        {2, 2, "", "", " m"},      // one record with score 0: no whole game
+    struct {
+        int from, to;
+        const char *games, *highest, *distance;
+    } cases[] = {
+        {0, 0, "1", "1,234", "40 m"}, {0, 1, "3", "1,234", "86 m"},
+        {1, 1, "2", "987", "46 m"},   {2, 2, "", "", " m"}, // one record with score 0: no whole game
         {1, 2, "2", "987", "46 m"},
     };
     for (const auto& c : cases) {
@@ -78,15 +85,20 @@ TEST_F(ChordStatsWindow, RangesCountWholeEndDaysWithTheirMasks) {
 TEST_F(ChordStatsWindow, SegmentsStackFromTheTopOfTheAreaToTheBaseline) {
     // Chord 4: 25 exact, 10 chroma, 5 height only, 5 structure only, 5 no match.
     const int p = 4, level = 9;
-    setRecords({{kPlayDay, 12, 100, 20,
-                 {{25, {p, p, level}}, {10, {p, answerWith(p, chordstats::ChromaOnly), level}},
+    setRecords({{kPlayDay,
+                 12,
+                 100,
+                 20,
+                 {{25, {p, p, level}},
+                  {10, {p, answerWith(p, chordstats::ChromaOnly), level}},
                   {5, {p, answerWith(p, chordstats::HeightOnly), level}},
                   {5, {p, answerWith(p, chordstats::StructureOnly), level}},
                   {5, {p, answerWith(p, chordstats::NoMatch), level}}}}});
     open();
     auto column = [&](int bar) {
         std::vector<std::pair<int, int>> out;
-        for (int k = chordstats::kCodes - 1; k >= 0; --k) out.emplace_back(segment(k, bar)->Top, segment(k, bar)->Height);
+        for (int k = chordstats::kCodes - 1; k >= 0; --k)
+            out.emplace_back(segment(k, bar)->Top, segment(k, bar)->Height);
         return out;
     };
     using Column = std::vector<std::pair<int, int>>;
@@ -94,7 +106,8 @@ TEST_F(ChordStatsWindow, SegmentsStackFromTheTopOfTheAreaToTheBaseline) {
     const Column cleared{{105, 61}, {166, 0}, {166, 61}, {227, 61}, {288, 125}, {413, 0}};
     EXPECT_EQ(column(p + 1), shown);
     EXPECT_EQ(column(0), shown) << "the Total bar holds only chord 4's answers";
-    for (int k = 0; k < chordstats::kCodes; ++k) EXPECT_EQ(segment(k, 1)->Height, 0) << "chord 0 was in play, never asked";
+    for (int k = 0; k < chordstats::kCodes; ++k)
+        EXPECT_EQ(segment(k, 1)->Height, 0) << "chord 0 was in play, never asked";
 
     const auto errors = w->ChordErrors;
     const auto confusions = w->ChordConfusions;
@@ -165,7 +178,7 @@ TEST_F(ChordStatsWindow, ARangeReachingHigherChordsMakesItsBars) {
     EXPECT_EQ(w->cnvSample->Backdrop.get(), imgTileBlank());
     EXPECT_NE(legend(), chordLegend);
     EXPECT_EQ(legend(), (QStringList{"100.0% (300)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}));
-    testsupport::click(w, w->cnvSample, 20, 20);   // no box, no dialog
+    testsupport::click(w, w->cnvSample, 20, 20); // no box, no dialog
     EXPECT_EQ(dlgChordConfusions::existing(), nullptr);
     EXPECT_FALSE(segment(0, 41)->Visible.get());
     EXPECT_EQ(w->iRecQty, 41) << "bars are never removed";
@@ -173,7 +186,11 @@ TEST_F(ChordStatsWindow, ARangeReachingHigherChordsMakesItsBars) {
 
 TEST_F(ChordStatsWindow, TheLegendAndChordDisplayFollowThePointer) {
     const int p = 4, level = 9;
-    setRecords({{kPlayDay, 12, 0, 0, {{12, {p, p, level}}, {36, {p, answerWith(p, chordstats::NoMatch), level}}, {2, {0, 0, level}}}}});
+    setRecords({{kPlayDay,
+                 12,
+                 0,
+                 0,
+                 {{12, {p, p, level}}, {36, {p, answerWith(p, chordstats::NoMatch), level}}, {2, {0, 0, level}}}}});
     open();
     EXPECT_EQ(w->lblChord->Text.get(), "Total");
     EXPECT_EQ(legend(), (QStringList{"28.0% (14)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", "72.0% (36)"}));
@@ -210,14 +227,20 @@ TEST_F(ChordStatsWindow, TheLegendAndChordLabelFollowEveryRecalculationAndLayout
         const char* what;
         std::function<void()> act;
         QStringList legend;
-        int labelLeft;                       // bar 5 centred under the 60-pixel label
+        int labelLeft; // bar 5 centred under the 60-pixel label
     } cases[] = {
-        {"the newer day alone", [this] { range(1, 1); },
-         {"60.0% (30)", "40.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 20 + 5 * 122 + 48 - 30},
-        {"Show exact unticked", [this] { testsupport::click(w, w->chkShowCorrect, 10, 10); },
-         {"N/A", "34.5% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "65.5% (38)"}, 20 + 5 * 66 + 26 - 30},
-        {"Fixed ticked", [this] { testsupport::click(w, w->optBarWidth(1), 10, 10); },
-         {"42.0% (42)", "20.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "38.0% (38)"}, 20 + 5 * 66 + 32 - 30},
+        {"the newer day alone",
+         [this] { range(1, 1); },
+         {"60.0% (30)", "40.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"},
+         20 + 5 * 122 + 48 - 30},
+        {"Show exact unticked",
+         [this] { testsupport::click(w, w->chkShowCorrect, 10, 10); },
+         {"N/A", "34.5% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "65.5% (38)"},
+         20 + 5 * 66 + 26 - 30},
+        {"Fixed ticked",
+         [this] { testsupport::click(w, w->optBarWidth(1), 10, 10); },
+         {"42.0% (42)", "20.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "38.0% (38)"},
+         20 + 5 * 66 + 32 - 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,12 +248,13 @@ TEST_F(ChordStatsWindow, TheLegendAndChordLabelFollowEveryRecalculationAndLayout
         pointAt(p + 1);
         ASSERT_EQ(legend(), (QStringList{"42.0% (42)", "20.0% (20)", ".0% (0)", ".0% (0)", ".0% (0)", "38.0% (38)"}));
         ASSERT_EQ(w->lblChord->Left.get(), 20 + 5 * 66 + 26 - 30);
-        w->mouseMove(700, 30);               // off the bars: nothing but the window shows them again
+        w->mouseMove(700, 30); // off the bars: nothing but the window shows them again
         c.act();
         EXPECT_EQ(legend(), c.legend);
         EXPECT_EQ(w->lblChord->Text.get(), chordstats::displayName(p));
         EXPECT_EQ(w->lblChord->Left.get(), c.labelLeft);
-        EXPECT_EQ(w->lblChord->Left.get(), segment(chordstats::Exact, p + 1)->Left + segment(chordstats::Exact, p + 1)->Width / 2 - 30);
+        EXPECT_EQ(w->lblChord->Left.get(),
+                  segment(chordstats::Exact, p + 1)->Left + segment(chordstats::Exact, p + 1)->Width / 2 - 30);
         closeAndFlush();
     }
 }
@@ -249,17 +273,41 @@ TEST_F(ChordStatsWindow, TheZeroRecordOfANewPlayersFileIsNoGame) {
         std::vector<Game> file;
         QStringList days;
         const char* games;
-        QStringList total;                   // the legend of the Total bar
+        QStringList total; // the legend of the Total bar
         int exact, confusedAsHeight, exportAnswers;
     } cases[] = {
-        {"a new player: nothing played", {zero}, {}, "",
-         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 0, 0, 0},
-        {"two zero records", {zero, zero}, {}, "",
-         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 0, 0, 0},
-        {"then one game", {zero, played}, {day}, "1",
-         {"20.0% (10)", ".0% (0)", "80.0% (40)", ".0% (0)", ".0% (0)", ".0% (0)"}, 10, 40, 50},
-        {"then a challenge", {zero, challenge, challenge}, {day}, "1",
-         {"100.0% (100)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"}, 100, 0, 100},
+        {"a new player: nothing played",
+         {zero},
+         {},
+         "",
+         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"},
+         0,
+         0,
+         0},
+        {"two zero records",
+         {zero, zero},
+         {},
+         "",
+         {".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"},
+         0,
+         0,
+         0},
+        {"then one game",
+         {zero, played},
+         {day},
+         "1",
+         {"20.0% (10)", ".0% (0)", "80.0% (40)", ".0% (0)", ".0% (0)", ".0% (0)"},
+         10,
+         40,
+         50},
+        {"then a challenge",
+         {zero, challenge, challenge},
+         {day},
+         "1",
+         {"100.0% (100)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)", ".0% (0)"},
+         100,
+         0,
+         100},
     };
     const QString path = QDir(desktop()).filePath("ChordStats.csv");
     plat::setSaveDialogResponder([&](const plat::SaveDialogCall&) { return path; });
@@ -288,7 +336,8 @@ TEST_F(ChordStatsWindow, TheZeroRecordOfANewPlayersFileIsNoGame) {
         const QStringList lines = QString::fromUtf8(testsupport::readAll(path)).split('\n', Qt::SkipEmptyParts);
         const QStringList answerLines = lines.mid(1, lines.indexOf("Response codes") - 1);
         EXPECT_EQ(answerLines.size(), c.exportAnswers);
-        for (const QString& l : answerLines) EXPECT_TRUE(l.startsWith(plat::Date(kPlayDay * kDay).ShortDate())) << l.toStdString();
+        for (const QString& l : answerLines)
+            EXPECT_TRUE(l.startsWith(plat::Date(kPlayDay * kDay).ShortDate())) << l.toStdString();
         EXPECT_EQ(modScores::dChordStats.UBound(1), int(c.file.size()) - 1) << "the table keeps every record";
         closeAndFlush();
     }
@@ -302,8 +351,13 @@ TEST_F(ChordStatsWindow, ArrowsStepTheRange) {
     auto arrow = [&](int i) { testsupport::click(w, w->cnvArrow(i), 20, 12); };
     EXPECT_EQ(at(), std::pair(4, 9));
 
-    struct { int from, to, arrow, newFrom, newTo; } steps[] = {
-        {4, 6, 0, 2, 4}, {4, 6, 1, 6, 8}, {5, 5, 0, 4, 4}, {5, 5, 1, 6, 6},
+    struct {
+        int from, to, arrow, newFrom, newTo;
+    } steps[] = {
+        {4, 6, 0, 2, 4},
+        {4, 6, 1, 6, 8},
+        {5, 5, 0, 4, 4},
+        {5, 5, 1, 6, 6},
     };
     for (const auto& s : steps) {
         range(s.from, s.to);
@@ -389,7 +443,7 @@ TEST_F(ChordStatsWindow, TypedKeysReachTheWindowBeforeTheFocusedControl) {
 // and 66 to 71, flat ones for 54 to 65 and 72 to 74; a chord answered as itself is exact.
 TEST_F(ChordStatsWindow, SharpOrFlatNamesAndResponseCodesThroughTheWindow) {
     open();
-    const std::pair<int, bool> sharps[] = {{0, true}, {53, true}, {54, false}, {65, false},
+    const std::pair<int, bool> sharps[] = {{0, true},  {53, true}, {54, false}, {65, false},
                                            {66, true}, {71, true}, {72, false}, {74, false}};
     for (const auto& [chord, sharp] : sharps) EXPECT_EQ(w->AccidentalCheck(chord), sharp) << chord;
     EXPECT_EQ(w->GiveErrorType(4, 4), chordstats::Exact);

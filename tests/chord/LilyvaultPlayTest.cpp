@@ -49,10 +49,13 @@ protected:
         click(w->cnvNext);
     }
     // Runs the clock until an answer is taken.
-    void awaitChord() { ASSERT_TRUE(runUntil([&] { return w->Aktive(); }, 20000)); }
+    void awaitChord() {
+        ASSERT_TRUE(runUntil([&] { return w->Aktive(); }, 20000));
+    }
     // Runs the clock until the frog rests and Next waits (manual play), or the game is over.
     void awaitNext() {
-        ASSERT_TRUE(runUntil([&] { return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive()); }, 20000));
+        ASSERT_TRUE(runUntil(
+            [&] { return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive()); }, 20000));
     }
     void answerTile(int chord) { click(w->cnvChord(chord)); }
     // Names the tones of the stage's chord in their order, by the pitch keys.
@@ -62,12 +65,15 @@ protected:
     }
     // Runs the clock until Next waits or the game is over, naming the tones of a pitch stage.
     void awaitNextThroughStages() {
-        ASSERT_TRUE(runUntil([&] {
-            if (w->PitchOn() && w->bPitchGuessTime && w->tmrPitchRaise->Mode == 0) nameTones();
-            return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive() && !w->PitchOn());
-        }, 60000)) << "frog " << w->iFrogPosition << " hops " << w->iHopsToGo << " frame " << w->ovlPitchFrame->Top.get()
-                    << " guess " << w->bPitchGuessTime << " raise " << w->bPitchRaise << " chord " << w->KordPlaying[4]
-                    << " next " << (w->cnvNext->Backdrop.get() == imgNoteButUp()) << " dist " << w->iCurrentDistance;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (w->PitchOn() && w->bPitchGuessTime && w->tmrPitchRaise->Mode == 0) nameTones();
+                return !w->bGameOn || (w->tmrFrog->Mode == 0 && w->VerifyNextButton() && !w->Aktive() && !w->PitchOn());
+            },
+            60000))
+            << "frog " << w->iFrogPosition << " hops " << w->iHopsToGo << " frame " << w->ovlPitchFrame->Top.get()
+            << " guess " << w->bPitchGuessTime << " raise " << w->bPitchRaise << " chord " << w->KordPlaying[4]
+            << " next " << (w->cnvNext->Backdrop.get() == imgNoteButUp()) << " dist " << w->iCurrentDistance;
     }
     // Plays a whole game from the earned level with the lowest chord of every draw, answering
     // by tile and key in turn, wrong at the given hops (counted from 0) and right elsewhere;
@@ -93,17 +99,22 @@ protected:
     }
     int frogFrame() const {
         for (int c = 0; c < 6; ++c)
-            if (w->cnvFrog->Backdrop.get() == (w->bFrogDir ? w->welFrogBack(c) : w->welFrogFront(c))->Image.get()) return c;
+            if (w->cnvFrog->Backdrop.get() == (w->bFrogDir ? w->welFrogBack(c) : w->welFrogFront(c))->Image.get())
+                return c;
         return -1;
     }
 };
 
 } // namespace
 
-TEST_F(LilyvaultPlay, NextStartsAGameAtTheStartingDistance)
-{
-    struct Case { const char* what; bool remember; int pick, earned, distance; };
-    const Case cases[] = {{"remembered pick", true, 3, 5, 6}, {"the earned level", false, 3, 5, 10},
+TEST_F(LilyvaultPlay, NextStartsAGameAtTheStartingDistance) {
+    struct Case {
+        const char* what;
+        bool remember;
+        int pick, earned, distance;
+    };
+    const Case cases[] = {{"remembered pick", true, 3, 5, 6},
+                          {"the earned level", false, 3, 5, 10},
                           {"a stored pick above the earned level", true, 9, 5, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,8 +144,7 @@ TEST_F(LilyvaultPlay, NextStartsAGameAtTheStartingDistance)
 
 // A levels file whose level stands at the Int32 limit: the game reads the last chord's level,
 // starts at 148 m with every chord in play, and the next save stores that level.
-TEST_F(LilyvaultPlay, ALevelAtTheInt32LimitPlaysAsTheLastChords)
-{
+TEST_F(LilyvaultPlay, ALevelAtTheInt32LimitPlaysAsTheLastChords) {
     closeWindow();
     QByteArray levels(248, '\0');
     qToBigEndian<int32_t>(2147483647, levels.data() + 4);
@@ -153,9 +163,8 @@ TEST_F(LilyvaultPlay, ALevelAtTheInt32LimitPlaysAsTheLastChords)
     EXPECT_EQ(qFromBigEndian<int32_t>(saved.constData() + 4), 74);
 }
 
-TEST_F(LilyvaultPlay, TheChordSoundsThreeSecondsAndRepeatStartsItAgain)
-{
-    start(2, 2);   // chord 2: B3 D4 G4
+TEST_F(LilyvaultPlay, TheChordSoundsThreeSecondsAndRepeatStartsItAgain) {
+    start(2, 2); // chord 2: B3 D4 G4
     EXPECT_EQ(held(), (std::vector<int>{59, 62, 67}));
     plat::Clock::advance(2999);
     EXPECT_EQ(held().size(), 3u);
@@ -168,7 +177,7 @@ TEST_F(LilyvaultPlay, TheChordSoundsThreeSecondsAndRepeatStartsItAgain)
     EXPECT_EQ(held(), (std::vector<int>{59, 62, 67}));
     plat::Clock::advance(1000);
     const int64_t t1 = plat::Clock::now();
-    w->keyDown(plat::Chr(13));   // Next refused, Repeat offered: Return repeats
+    w->keyDown(plat::Chr(13)); // Next refused, Repeat offered: Return repeats
     EXPECT_EQ(notesOn(t1), (std::vector<std::string>{"59@0", "62@0", "67@0"}));
     plat::Clock::advance(2999);
     EXPECT_EQ(held().size(), 3u) << "a new 3,000 ms";
@@ -176,13 +185,14 @@ TEST_F(LilyvaultPlay, TheChordSoundsThreeSecondsAndRepeatStartsItAgain)
     EXPECT_TRUE(held().empty());
 }
 
-TEST_F(LilyvaultPlay, TheFrogsLeapsFrameByFrame)
-{
+TEST_F(LilyvaultPlay, TheFrogsLeapsFrameByFrame) {
     start(0, 0);
     // The opening leap from the near bank onto the first pad: frames 0..5, landing at 600 ms.
-    struct Step { int ms, left, top, frame; };
-    const Step opening[] = {{0, -103, 146, 0}, {100, -98, 146, 1}, {200, -88, 136, 2}, {300, -73, 126, 3},
-                            {400, -23, 136, 4}, {500, 32, 146, 5}, {600, 32, 146, 0}};
+    struct Step {
+        int ms, left, top, frame;
+    };
+    const Step opening[] = {{0, -103, 146, 0},  {100, -98, 146, 1}, {200, -88, 136, 2}, {300, -73, 126, 3},
+                            {400, -23, 136, 4}, {500, 32, 146, 5},  {600, 32, 146, 0}};
     int at = 0;
     for (const Step& s : opening) {
         plat::Clock::advance(s.ms - at);
@@ -209,9 +219,8 @@ TEST_F(LilyvaultPlay, TheFrogsLeapsFrameByFrame)
     EXPECT_EQ(w->cnvNext->Backdrop.get(), imgNoteButUp()) << "Next waits without Auto Play";
 }
 
-TEST_F(LilyvaultPlay, AWrongAnswerTurnsTheFrogBackAndSoundsTheChordNamed)
-{
-    start(1, 1);   // chords 0 and 1 in play; chord 1 asked
+TEST_F(LilyvaultPlay, AWrongAnswerTurnsTheFrogBackAndSoundsTheChordNamed) {
+    start(1, 1); // chords 0 and 1 in play; chord 1 asked
     awaitChord();
     const int64_t t0 = plat::Clock::now();
     answerTile(0);
@@ -244,12 +253,13 @@ TEST_F(LilyvaultPlay, AWrongAnswerTurnsTheFrogBackAndSoundsTheChordNamed)
     EXPECT_EQ(held(), (std::vector<int>{60, 65, 69}));
     int offs = 0;
     for (const auto& e : sound->events)
-        if (e.time >= t1 && (e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0))) ++offs;
+        if (e.time >= t1 &&
+            (e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0)))
+            ++offs;
     EXPECT_GE(offs, 49) << "notes 36..84 silenced";
 }
 
-TEST_F(LilyvaultPlay, TileClicksAnswerOnlyOnAReleaseStrictlyInside)
-{
+TEST_F(LilyvaultPlay, TileClicksAnswerOnlyOnAReleaseStrictlyInside) {
     start(1, 1);
     {
         SCOPED_TRACE("refused while the frog leaps in");
@@ -277,12 +287,16 @@ TEST_F(LilyvaultPlay, TileClicksAnswerOnlyOnAReleaseStrictlyInside)
     EXPECT_EQ(w->cnvAnswer->Backdrop.get(), w->welChord(1)->Image.get());
 }
 
-TEST_F(LilyvaultPlay, KeysAnswerByCharacterCode)
-{
+TEST_F(LilyvaultPlay, KeysAnswerByCharacterCode) {
     modVars::sChordKeys(1) = "w";
     start(1, 1);
     awaitChord();
-    struct { const char* what; const char* key; bool control, option; bool answers; } keys[] = {
+    struct {
+        const char* what;
+        const char* key;
+        bool control, option;
+        bool answers;
+    } keys[] = {
         {"with Ctrl held nothing", "w", true, false, false},
         {"with Alt held nothing", "w", false, true, false},
         {"case counts", "W", false, false, false},
@@ -311,8 +325,7 @@ TEST_F(LilyvaultPlay, KeysAnswerByCharacterCode)
     EXPECT_EQ(w->KordPlaying[4], 0) << "Return acts as Next";
 }
 
-TEST_F(LilyvaultPlay, RightAnswersScoreAndCrossThePond)
-{
+TEST_F(LilyvaultPlay, RightAnswersScoreAndCrossThePond) {
     start(0, 0);
     const int64_t t0 = plat::Clock::now();
     std::vector<int> scores;
@@ -326,9 +339,7 @@ TEST_F(LilyvaultPlay, RightAnswersScoreAndCrossThePond)
             EXPECT_TRUE(w->lblCheer->Visible.get()) << "the cheer on pad 2 at 0 m";
             EXPECT_EQ(w->lblCheer->Text.get(), "That's it!");
         }
-        if (hop == 5) {
-            EXPECT_EQ(w->lblCheer->Text.get(), "Keep going!");
-        }
+        if (hop == 5) { EXPECT_EQ(w->lblCheer->Text.get(), "Keep going!"); }
         draws.push({0});
         click(w->cnvNext);
     }
@@ -344,8 +355,7 @@ TEST_F(LilyvaultPlay, RightAnswersScoreAndCrossThePond)
     EXPECT_GT(plat::Clock::now() - t0, 0);
 }
 
-TEST_F(LilyvaultPlay, PointsByChordAndDistanceAndTheScoreMask)
-{
+TEST_F(LilyvaultPlay, PointsByChordAndDistanceAndTheScoreMask) {
     // Chord 3 at 6 m scores 21; the score panel groups digits.
     modVars::ChordRememberLevel = true;
     modVars::iChordLevelChoice = 3;
@@ -358,8 +368,7 @@ TEST_F(LilyvaultPlay, PointsByChordAndDistanceAndTheScoreMask)
     EXPECT_EQ(w->lblScore->Text.get(), "1,234");
 }
 
-TEST_F(LilyvaultPlay, AutoPlayAsksTheNextChordByItself)
-{
+TEST_F(LilyvaultPlay, AutoPlayAsksTheNextChordByItself) {
     menu("mnuChordAuto");
     start(1, 1);
     awaitChord();
@@ -369,7 +378,7 @@ TEST_F(LilyvaultPlay, AutoPlayAsksTheNextChordByItself)
     ASSERT_TRUE(runUntil([&] { return w->KordPlaying[4] != -1 && w->iHopsToGo == 49; }));
     EXPECT_EQ(plat::Clock::now() - right, 600) << "at the landing of a right answer";
     awaitChord();
-    answerTile(1);   // wrong: chord 0 was asked
+    answerTile(1); // wrong: chord 0 was asked
     const int64_t wrong = plat::Clock::now();
     ASSERT_TRUE(runUntil([&] { return w->iHopsToGo == 48; }));
     EXPECT_EQ(plat::Clock::now() - wrong, 700);
@@ -380,12 +389,14 @@ TEST_F(LilyvaultPlay, AutoPlayAsksTheNextChordByItself)
     EXPECT_EQ(w->KordPlaying[4], 1) << "on the first pad at an even distance the newest chord, even after a miss";
 }
 
-TEST_F(LilyvaultPlay, TheGlowShowsTheChordsPositionCode)
-{
+TEST_F(LilyvaultPlay, TheGlowShowsTheChordsPositionCode) {
     start(45, 0);
     awaitChord();
-    struct { int chord; plat::PicturePtr glow; } cases[] = {
-        {25, imgTileGlow7()}, {40, imgTileGlow10()}, {9, imgTileGlow3()}, {1, imgTileGlow2()}, {45, imgTileGlow0()}, {36, imgTileGlow6()}};
+    struct {
+        int chord;
+        plat::PicturePtr glow;
+    } cases[] = {{25, imgTileGlow7()}, {40, imgTileGlow10()}, {9, imgTileGlow3()},
+                 {1, imgTileGlow2()},  {45, imgTileGlow0()},  {36, imgTileGlow6()}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.chord);
         plat::Canvas* tile = w->cnvChord(c.chord);
@@ -400,8 +411,7 @@ TEST_F(LilyvaultPlay, TheGlowShowsTheChordsPositionCode)
     EXPECT_EQ(w->cnvChord(36)->Left.get(), 607);
 }
 
-TEST_F(LilyvaultPlay, TheGlowBlinksOverTheOnlyTileUntilThePointerComes)
-{
+TEST_F(LilyvaultPlay, TheGlowBlinksOverTheOnlyTileUntilThePointerComes) {
     start(0, 0);
     awaitChord();
     ASSERT_TRUE(runUntil([&] { return w->tmrFlash->Mode == 2; }, 4000));
@@ -417,13 +427,14 @@ TEST_F(LilyvaultPlay, TheGlowBlinksOverTheOnlyTileUntilThePointerComes)
     EXPECT_TRUE(w->cnvTileGlow->Visible.get()) << "the steady hover glow";
 }
 
-TEST_F(LilyvaultPlay, StartingDistanceMessagesAndArrows)
-{
+TEST_F(LilyvaultPlay, StartingDistanceMessagesAndArrows) {
     {
         SCOPED_TRACE("a new player");
         answer(1);
         menu("mnuChordLevel");
-        EXPECT_EQ(boxes.back().text, "You must complete a Super Fly Challenge\rbefore starting at a greater distance.\r\rYou need 24 more flies!");
+        EXPECT_EQ(boxes.back().text,
+                  "You must complete a Super Fly Challenge\rbefore starting at a greater distance.\r\rYou need 24 more "
+                  "flies!");
         EXPECT_EQ(boxes.back().code, 0);
         click(w->cnvAnswer);
         EXPECT_FALSE(w->cnvLevelArrow(0)->Visible.get()) << "no arrows at level 0";
@@ -485,13 +496,19 @@ TEST_F(LilyvaultPlay, StartingDistanceMessagesAndArrows)
     EXPECT_TRUE(mnuChords()->item("mnuLevelRecall")->Checked());
 }
 
-TEST_F(LilyvaultPlay, HighScoreRows)
-{
+TEST_F(LilyvaultPlay, HighScoreRows) {
     // A rank dated 0 (a fresh table's) or with a negative score (a table rebuilt from fewer
     // than ten games) holds no game and shows empty; a game played shows even at 0 points.
-    struct { double date, score, distance; const char* s; const char* d; bool dated; } rows[] = {
-        {0, -1, -1, "", "", false}, {100000, 1234567, 31, "1,234,567", "31 m", true}, {0, 0, 0, "", "", false},
-        {100000, 0, 3, "0", "3 m", true}, {std::nan(""), 5, 2, "5", "2 m", false}};
+    struct {
+        double date, score, distance;
+        const char* s;
+        const char* d;
+        bool dated;
+    } rows[] = {{0, -1, -1, "", "", false},
+                {100000, 1234567, 31, "1,234,567", "31 m", true},
+                {0, 0, 0, "", "", false},
+                {100000, 0, 3, "0", "3 m", true},
+                {std::nan(""), 5, 2, "5", "2 m", false}};
     for (auto& r : rows) {
         const auto t = dlgChordScores::rankTexts(r.date, r.score, r.distance);
         EXPECT_EQ(t.score, r.s);
@@ -501,9 +518,8 @@ TEST_F(LilyvaultPlay, HighScoreRows)
     EXPECT_EQ(dlgChordScores::rankTexts(100000, 1, 1).date, plat::Date(100000).LocaleShortDate());
 }
 
-TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
-{
-    chord::setHandoverHook({});   // the real high-score table
+TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown) {
+    chord::setHandoverHook({}); // the real high-score table
     // Chords from a simple rule: always the lowest; two wrong answers along the way.
     const QString stats = plat::Folders::prefFile("QRVVaulterStats");
     const qint64 before = plat::fileLength(stats);
@@ -569,8 +585,7 @@ TEST_F(LilyvaultPlay, AWholeGameIsRecordedSavedAndShown)
     EXPECT_EQ(w->lblHopsText->Text.get(), "hops");
 }
 
-TEST_F(LilyvaultPlay, HighScoresAndStatisticsHandOverOnlyWhenThereIsSomethingToShow)
-{
+TEST_F(LilyvaultPlay, HighScoresAndStatisticsHandOverOnlyWhenThereIsSomethingToShow) {
     menu("mnuChordScores");
     EXPECT_EQ(handovers[chord::Handover::HighScores], 1);
     answer(2);
@@ -589,9 +604,8 @@ TEST_F(LilyvaultPlay, HighScoresAndStatisticsHandOverOnlyWhenThereIsSomethingToS
     EXPECT_EQ(handovers[chord::Handover::HighScores], 1);
 }
 
-TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
-{
-    chord::setHandoverHook({});   // the real statistics window
+TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst) {
+    chord::setHandoverHook({}); // the real statistics window
     answer(2);
     menu("mnuChordStats");
     EXPECT_EQ(boxes.back().text, "Click OK to load the statistics screen.\nThis may take a few moments.");
@@ -619,9 +633,8 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst)
     EXPECT_TRUE(stats->isClosed());
 }
 
-TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
-{
-    chord::setHandoverHook({});   // the real statistics window
+TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded) {
+    chord::setHandoverHook({}); // the real statistics window
     // A new player: the statistics file holds its starting record only.
     const std::vector<int> asked = playGame(2, {3});
     const int score = w->iPlayerScore, distance = w->iCurrentDistance;
@@ -661,8 +674,7 @@ TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded)
     testsupport::key(stats, plat::Chr(13));
 }
 
-TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept)
-{
+TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept) {
     draw::setDrawSource([](int lo, int) { return lo; });
     QFile::remove(plat::Folders::prefFile("QRVVaulterLevs"));
     QDir(prefs()).mkdir("QRVVaulterLevs");
@@ -678,8 +690,7 @@ TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept)
     EXPECT_EQ(modScores::dChordStats(modScores::dChordStats.UBound(1), 0, 1), w->iPlayerScore);
 }
 
-TEST_F(LilyvaultPlay, AGameAfterAChallengeFromTheStartingRecordIsAppended)
-{
+TEST_F(LilyvaultPlay, AGameAfterAChallengeFromTheStartingRecordIsAppended) {
     // The starting record and a challenge's two halves, as a first challenge leaves the table.
     auto& table = modScores::dChordStats;
     table.resize(2, 3, 49);

@@ -68,29 +68,33 @@ protected:
     void pressWheel(int p) { click(w->cnvTilePitchBig(p)); }
     // Answers right until the stage waits for its first chord's tones.
     void playToTheStage() {
-        ASSERT_TRUE(runUntil([&] {
-            if (w->Aktive()) answerTile(w->KordPlaying[4]);
-            return stageWaits();
-        }, 300000));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (w->Aktive()) answerTile(w->KordPlaying[4]);
+                return stageWaits();
+            },
+            300000));
     }
     // Plays the game out: a wrong answer where `wrongHop` says, the stage's tones in their order
     // or reversed where `wrongTry` says.
     void playOut(const std::function<bool(int)>& wrongHop, const std::function<bool(int)>& wrongTry,
                  std::vector<int>* positions = nullptr) {
         int hop = 0, tries = 0;
-        ASSERT_TRUE(runUntil([&] {
-            if (!w->bGameOn) return true;
-            if (w->Aktive()) {
-                if (positions) positions->push_back(w->iFrogPosition);
-                const int played = w->KordPlaying[4];
-                answerTile(wrongHop(hop++) ? (played + 1) % (w->ActualLevel() + 1) : played);
-            } else if (stageWaits()) {
-                std::vector<int> t = tones();
-                if (wrongTry(tries++)) std::reverse(t.begin(), t.end());
-                for (int p : t) typePitch(p);
-            }
-            return false;
-        }, 1200000));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (!w->bGameOn) return true;
+                if (w->Aktive()) {
+                    if (positions) positions->push_back(w->iFrogPosition);
+                    const int played = w->KordPlaying[4];
+                    answerTile(wrongHop(hop++) ? (played + 1) % (w->ActualLevel() + 1) : played);
+                } else if (stageWaits()) {
+                    std::vector<int> t = tones();
+                    if (wrongTry(tries++)) std::reverse(t.begin(), t.end());
+                    for (int p : t) typePitch(p);
+                }
+                return false;
+            },
+            1200000));
     }
     int flyShown() const {
         int n = 0;
@@ -101,9 +105,11 @@ protected:
 
 } // namespace
 
-TEST_F(LilyvaultStage, FliesFillTheRowsAndTheTwentyFourthIsTheBigBug)
-{
-    struct { int stored, added, count, shown; bool bug; } cases[] = {
+TEST_F(LilyvaultStage, FliesFillTheRowsAndTheTwentyFourthIsTheBigBug) {
+    struct {
+        int stored, added, count, shown;
+        bool bug;
+    } cases[] = {
         {0, 0, 0, 0, false}, {23, 0, 23, 23, false}, {23, 1, 24, 0, true}, {24, 1, 24, 0, true}, {20, 9, 24, 0, true}};
     for (auto& c : cases) {
         modVars::iChordFlyCount = c.stored;
@@ -131,12 +137,11 @@ TEST_F(LilyvaultStage, FliesFillTheRowsAndTheTwentyFourthIsTheBigBug)
     EXPECT_EQ(w->cnvBigBug->Top.get(), 66);
 }
 
-TEST_F(LilyvaultStage, AGoodGameAtTheEarnedLevelEarnsAFly)
-{
+TEST_F(LilyvaultStage, AGoodGameAtTheEarnedLevelEarnsAFly) {
     modVars::iChordLevel = 1;
     modVars::iChordFlyCount = 3;
     w->FlyChange(0);
-    click(w->cnvNext);   // 2 m
+    click(w->cnvNext); // 2 m
     // Two misses earn the fly (three would lose it; see the rules' tables).
     playOut([](int hop) { return hop == 10 || hop == 20; }, [](int) { return false; });
     EXPECT_EQ(modVars::iChordFlyCount, 4);
@@ -145,14 +150,15 @@ TEST_F(LilyvaultStage, AGoodGameAtTheEarnedLevelEarnsAFly)
     EXPECT_EQ(qFromBigEndian<qint32>(reinterpret_cast<const uchar*>(levs.constData())), 4) << "saved with the game";
 }
 
-TEST_F(LilyvaultStage, TheWheelSlidesDownAndThePitchStageAsksItsChords)
-{
-    modVars::iChordLevel = 3;            // games from 6 m; the stage at 2 x 3 + 4 = 10 m
+TEST_F(LilyvaultStage, TheWheelSlidesDownAndThePitchStageAsksItsChords) {
+    modVars::iChordLevel = 3; // games from 6 m; the stage at 2 x 3 + 4 = 10 m
     click(w->cnvNext);
-    ASSERT_TRUE(runUntil([&] {
-        if (w->Aktive()) answerTile(w->KordPlaying[4]);
-        return w->tmrPitchRaise->Mode == 2;
-    }, 300000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (w->Aktive()) answerTile(w->KordPlaying[4]);
+            return w->tmrPitchRaise->Mode == 2;
+        },
+        300000));
     EXPECT_EQ(w->iCurrentDistance, 10);
     EXPECT_EQ(w->iFrogPosition, -1) << "the frog waits beyond the left edge";
     // The queue: level 5 draws from 0..4, the first asked is the last entry.
@@ -257,13 +263,13 @@ TEST_F(LilyvaultStage, TheWheelSlidesDownAndThePitchStageAsksItsChords)
     EXPECT_EQ(w->iFrogPosition, 0) << "the frog went on from the near bank";
 }
 
-TEST_F(LilyvaultStage, PitchCircleCommandsPlaceTheWheel)
-{
+TEST_F(LilyvaultStage, PitchCircleCommandsPlaceTheWheel) {
     plat::MenuBar* bar = mnuChords();
     auto slotOf = [&](int p) {
         for (int s = 0; s < 12; ++s) {
             const chord::Offset o = chord::kWheelSlots[size_t(s)];
-            if (w->cnvTilePitchBig(p)->Left == w->ovlPitchFrame->Left + o.x && w->cnvTilePitchBig(p)->Top == w->ovlPitchFrame->Top + o.y)
+            if (w->cnvTilePitchBig(p)->Left == w->ovlPitchFrame->Left + o.x &&
+                w->cnvTilePitchBig(p)->Top == w->ovlPitchFrame->Top + o.y)
                 return s;
         }
         return -1;
@@ -304,8 +310,7 @@ TEST_F(LilyvaultStage, PitchCircleCommandsPlaceTheWheel)
     EXPECT_TRUE(bar->item("mnuWheelTop", 11)->Checked());
 }
 
-TEST_F(LilyvaultStage, TheBigBugOffersTheChallengeOnlyWhenTheBoardIsStill)
-{
+TEST_F(LilyvaultStage, TheBigBugOffersTheChallengeOnlyWhenTheBoardIsStill) {
     modVars::iChordFlyCount = 24;
     w->FlyChange(0);
     answer(2);
@@ -319,7 +324,7 @@ TEST_F(LilyvaultStage, TheBigBugOffersTheChallengeOnlyWhenTheBoardIsStill)
     EXPECT_EQ(w->cnvBigBug->Backdrop.get(), imgBigBugUp()) << "a release outside only restores the picture";
     EXPECT_EQ(boxes.size(), 1u);
 
-    click(w->cnvNext);   // an ordinary game; the bug refuses while the frog is in the air
+    click(w->cnvNext); // an ordinary game; the bug refuses while the frog is in the air
     pressAt(w->cnvBigBug, 10, 10);
     EXPECT_EQ(w->pressed(), nullptr);
     releaseAt(w->cnvBigBug, 10, 10);
@@ -344,8 +349,7 @@ TEST_F(LilyvaultStage, TheBigBugOffersTheChallengeOnlyWhenTheBoardIsStill)
     releaseAt(w->cnvBigBug, 10, 10);
 }
 
-TEST_F(LilyvaultStage, TheHalfwayLandingOnTheLastPadAsksNoChord)
-{
+TEST_F(LilyvaultStage, TheHalfwayLandingOnTheLastPadAsksNoChord) {
     beginChallenge(3);
     for (int hop = 0; hop < 4; ++hop) {
         ASSERT_TRUE(runUntil([&] { return w->Aktive(); }));
@@ -353,7 +357,7 @@ TEST_F(LilyvaultStage, TheHalfwayLandingOnTheLastPadAsksNoChord)
     }
     ASSERT_TRUE(runUntil([&] { return w->Aktive(); }));
     ASSERT_EQ(w->iFrogPosition, 4);
-    w->iHopsToGo = 51;                   // the next landing is the halfway one, on the last pad
+    w->iHopsToGo = 51; // the next landing is the halfway one, on the last pad
     answerTile(w->KordPlaying[4]);
     ASSERT_TRUE(runUntil([&] { return w->iHopsToGo == 50; }));
     EXPECT_EQ(w->iFrogPosition, 5);
@@ -366,15 +370,14 @@ TEST_F(LilyvaultStage, TheHalfwayLandingOnTheLastPadAsksNoChord)
     EXPECT_EQ(w->cnvNext->Backdrop.get(), imgNoteButOff());
 }
 
-TEST_F(LilyvaultStage, AChallengePassedRaisesTheLevelAndSpendsTheFlies)
-{
+TEST_F(LilyvaultStage, AChallengePassedRaisesTheLevelAndSpendsTheFlies) {
     const QString stats = plat::Folders::prefFile("QRVVaulterStats");
     const qint64 before = plat::fileLength(stats);
-    beginChallenge(3);                   // the challenge plays at 8 m, chords 0..4
+    beginChallenge(3); // the challenge plays at 8 m, chords 0..4
     // Two wrong answers: the coin sends the frog on once and back once; no point anywhere.
     coins = {0, 1};
     std::vector<int> positions;
-    answer(1);   // "Congratulations!"
+    answer(1); // "Congratulations!"
     playOut([](int hop) { return hop == 12 || hop == 23; }, [](int) { return false; }, &positions);
     EXPECT_TRUE(coins.empty());
     EXPECT_EQ(*std::min_element(positions.begin(), positions.end()), 0);
@@ -407,13 +410,16 @@ TEST_F(LilyvaultStage, AChallengePassedRaisesTheLevelAndSpendsTheFlies)
     EXPECT_EQ(w->iHopsToGo, 50);
 }
 
-TEST_F(LilyvaultStage, AChallengeFailedKeepsTheFliesAndTheBug)
-{
+TEST_F(LilyvaultStage, AChallengeFailedKeepsTheFliesAndTheBug) {
     beginChallenge(3);
-    answer(1);   // the result
+    answer(1); // the result
     // Two wrong answers and one wrong try: three misses of 125.
     int triesAsked = 0;
-    playOut([](int hop) { return hop == 40 || hop == 70; }, [&](int t) { ++triesAsked; return t == 5; });
+    playOut([](int hop) { return hop == 40 || hop == 70; },
+            [&](int t) {
+                ++triesAsked;
+                return t == 5;
+            });
     EXPECT_EQ(triesAsked, 25) << "one try for each of 25 chords, no second try";
     EXPECT_EQ(boxes.back().text, "You got 122.\rYou need 123.\r\rTry again soon!");
     EXPECT_EQ(modVars::iChordLevel, 3);
@@ -423,8 +429,7 @@ TEST_F(LilyvaultStage, AChallengeFailedKeepsTheFliesAndTheBug)
     EXPECT_FALSE(w->bChallengeOn);
 }
 
-TEST_F(LilyvaultStage, AWrongAnswerInAChallengeLeapsByTheCoin)
-{
+TEST_F(LilyvaultStage, AWrongAnswerInAChallengeLeapsByTheCoin) {
     beginChallenge(3);
     auto hop = [&](bool right) {
         ASSERT_TRUE(runUntil([&] { return w->Aktive(); }));
@@ -432,11 +437,16 @@ TEST_F(LilyvaultStage, AWrongAnswerInAChallengeLeapsByTheCoin)
         answerTile(right ? played : (played + 1) % 5);
         EXPECT_EQ(w->cnvAnswer->Backdrop.get(), imgTileBlank()) << "the answer tile tells nothing";
     };
-    struct { bool right; std::deque<int> coin; int position; bool back; } steps[] = {
-        {false, {1}, 1, false},          // on the first pad the frog leaps on whatever the coin says
+    struct {
+        bool right;
+        std::deque<int> coin;
+        int position;
+        bool back;
+    } steps[] = {
+        {false, {1}, 1, false}, // on the first pad the frog leaps on whatever the coin says
         {true, {}, 2, false},
-        {false, {0}, 3, false},          // heads: on
-        {false, {1}, 2, true},           // tails: it turns and leaps back
+        {false, {0}, 3, false}, // heads: on
+        {false, {1}, 2, true},  // tails: it turns and leaps back
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);

@@ -30,7 +30,8 @@ protected:
         ChordPlay::TearDown();
     }
     // Every control of a kind.
-    template <class T> std::vector<T*> all(plat::Kind kind) const {
+    template <class T>
+    std::vector<T*> all(plat::Kind kind) const {
         std::vector<T*> out;
         for (plat::Control* c : w->controls())
             if (c->kind() == kind) out.push_back(static_cast<T*>(c));
@@ -283,9 +284,7 @@ TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
     std::map<QString, int> shortcuts;
     std::function<void(const plat::MenuItem*)> check = [&](const plat::MenuItem* m) {
         const bool command = !m->isSeparator() && m->children().empty() && m->parentItem();
-        if (command) {
-            EXPECT_TRUE(w->hasMenuHandler(m->Name())) << m->Name().toStdString();
-        }
+        if (command) { EXPECT_TRUE(w->hasMenuHandler(m->Name())) << m->Name().toStdString(); }
         if (!m->KeyboardShortcut().isEmpty()) ++shortcuts[plat::toQtShortcut(m->KeyboardShortcut())];
         for (const auto& c : m->children()) check(c.get());
     };
@@ -294,9 +293,8 @@ TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
     EXPECT_EQ(plat::toQtShortcut("Cmd+T"), "Ctrl+T");
 }
 
-TEST_F(LilyvaultWindow, SwitchItemsAskAboutTheGameTheyName)
-{
-    const testsupport::StandInGames games(2);   // the other three games as stand-ins
+TEST_F(LilyvaultWindow, SwitchItemsAskAboutTheGameTheyName) {
+    const testsupport::StandInGames games(2); // the other three games as stand-ins
     const char* const questions[] = {"Quit to Dirivide Rozuz Strollway?", "Quit to Interval Boxlift?",
                                      "Quit to Dirivide Rozuz Tintsmith?"};
     const int targets[] = {0, 1, 3};
@@ -318,8 +316,7 @@ TEST_F(LilyvaultWindow, SwitchItemsAskAboutTheGameTheyName)
     }
 }
 
-TEST_F(LilyvaultWindow, QuitAsksOnlyDuringAGameAndACloseRequestIsQuit)
-{
+TEST_F(LilyvaultWindow, QuitAsksOnlyDuringAGameAndACloseRequestIsQuit) {
     const int quits = modActions::quitCount();
     w->bGameOn = true;
     answer(2);
@@ -343,8 +340,7 @@ TEST_F(LilyvaultWindow, QuitAsksOnlyDuringAGameAndACloseRequestIsQuit)
     EXPECT_EQ(modActions::quitCount(), quits + 2);
 }
 
-TEST_F(LilyvaultWindow, AutoPlayMarkOutlivesTheWindowAndReachesThePreferences)
-{
+TEST_F(LilyvaultWindow, AutoPlayMarkOutlivesTheWindowAndReachesThePreferences) {
     plat::MenuItem* autoPlay = mnuChords()->item("mnuChordAuto");
     menu("mnuChordAuto");
     EXPECT_TRUE(modVars::ChordAutoPlay);
@@ -360,10 +356,12 @@ TEST_F(LilyvaultWindow, AutoPlayMarkOutlivesTheWindowAndReachesThePreferences)
     EXPECT_FALSE(autoPlay->Checked());
 }
 
-TEST_F(LilyvaultWindow, HelpOptionsAndAbout)
-{
+TEST_F(LilyvaultWindow, HelpOptionsAndAbout) {
     std::vector<QUrl> pages;
-    plat::setUrlOpener([&](const QUrl& url) { pages.push_back(url); return true; });
+    plat::setUrlOpener([&](const QUrl& url) {
+        pages.push_back(url);
+        return true;
+    });
     menu("mnuChordInstructions");
     menu("mnuChordForum");
     EXPECT_EQ(pages, (std::vector<QUrl>{plat::pageUrl(settings::kChordHelpPage), plat::pageUrl(settings::kForumPage)}));
@@ -381,8 +379,7 @@ TEST_F(LilyvaultWindow, HelpOptionsAndAbout)
     EXPECT_FALSE(frmMain::instance()->Visible()) << "the About box leaves the launcher hidden";
 }
 
-TEST_F(LilyvaultWindow, TheLauncherOpensTheChordGame)
-{
+TEST_F(LilyvaultWindow, TheLauncherOpensTheChordGame) {
     closeWindow();
     frmMain* m = frmMain::instance();
     m->Show();
@@ -398,8 +395,7 @@ TEST_F(LilyvaultWindow, TheLauncherOpensTheChordGame)
     w = frmLilyvault::existing();
 }
 
-TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard)
-{
+TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard) {
     // The whole board at once: every tile with its chord, all the fly slots, the big bug and
     // the wheel down over the middle.
     for (int i = 0; i <= 74; ++i) {
@@ -415,7 +411,8 @@ TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard)
         EXPECT_TRUE(board.contains(rect(w->cnvChord(i)))) << i;
         for (plat::Control* button : {w->cnvNext, w->cnvRepeat, w->cnvAnswer})
             EXPECT_FALSE(rect(w->cnvChord(i)).intersects(rect(button))) << i << " " << button->Name().toStdString();
-        for (int j = i + 1; j <= 74; ++j) EXPECT_FALSE(rect(w->cnvChord(i)).intersects(rect(w->cnvChord(j)))) << i << " " << j;
+        for (int j = i + 1; j <= 74; ++j)
+            EXPECT_FALSE(rect(w->cnvChord(i)).intersects(rect(w->cnvChord(j)))) << i << " " << j;
     }
     w->ovlPitchFrame->Top = 129;
     for (int p = 0; p < 12; ++p) EXPECT_TRUE(rect(w->ovlPitchFrame).contains(rect(w->cnvTilePitchBig(p)))) << p;
@@ -426,8 +423,7 @@ TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard)
 }
 
 // A chord's note names, one space between them and none around them; the flag changes nothing.
-TEST_F(LilyvaultWindow, GiveChordIdNamesTheChordsTones)
-{
+TEST_F(LilyvaultWindow, GiveChordIdNamesTheChordsTones) {
     for (int chord : {0, 30, 74}) {
         SCOPED_TRACE(chord);
         const QString names = w->GiveChordID(chord, false);

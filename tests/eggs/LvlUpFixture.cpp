@@ -15,4 +15,4 @@ lvlup::Progress progress(std::initializer_list<int> open) {
     std::copy(open.begin(), open.end(), p.begin());
     return p;
 }
-}
+} // namespace testsupport

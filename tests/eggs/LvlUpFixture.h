@@ -8,4 +8,4 @@ namespace testsupport {
 lvlup::Boundaries gameBoundaries();
 // Level index k gets the k-th value; the levels after the list are not reached (-1).
 lvlup::Progress progress(std::initializer_list<int> open);
-}
+} // namespace testsupport

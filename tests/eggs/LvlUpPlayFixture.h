@@ -25,7 +25,7 @@ protected:
         AppTest::SetUp();
         modVars::ResetAll();
         QRV().Event_Open();
-        modLookups::FillPaintCatBown();  // as the egg game's opening does
+        modLookups::FillPaintCatBown(); // as the egg game's opening does
         modVars::XX.setSeed(4242);
         lvlup::setShuffleSeed(77);
         plat::Keyboard::setModifiers(false, false, false);
@@ -64,8 +64,12 @@ protected:
     void type(const QString& k) { key(w, k); }
 
     // The current pair waits for its answer: the egg rode in and both tones sounded.
-    bool waitForAnswer() { return runUntil([&] { return w->bDragTime && w->CheqTrial(); }); }
-    bool waitUntilIdle() { return runUntil([&] { return w->CheqTrial(); }); }
+    bool waitForAnswer() {
+        return runUntil([&] { return w->bDragTime && w->CheqTrial(); });
+    }
+    bool waitUntilIdle() {
+        return runUntil([&] { return w->CheqTrial(); });
+    }
 
     // Tones started from `since` on, as "tone@ms" relative to it.
     std::vector<std::string> tones(int64_t since = 0) const {

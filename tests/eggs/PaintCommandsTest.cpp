@@ -23,13 +23,14 @@ protected:
     std::string enabled() {
         w->refreshMenus();
         static const std::pair<const char*, int> items[] = {
-            {"mnuPntLvl", -1}, {"mnuPntLvlUp", -1}, {"mnuPntGameSz", 0}, {"mnuPntGameSz", 1}, {"mnuPntGameSz", 2},
-            {"mnuPntGameSz", 3}, {"mnuPntStats", -1}, {"mnuPntSnapStat", -1}, {"mnuPntStatExport", -1},
-            {"mnuPntGameSwitch", 0}, {"mnuPntQuit", -1}, {"mnuPntAnim", -1}, {"mnuPntInstrux", -1},
-            {"mnuPaintShorties", -1}, {"mnuPaintShortiesShow", -1}, {"mnuPntScores", -1}, {"mnuPntRestart", -1},
-            {"mnuPaintHelpStats", -1}, {"mnuPntForum", -1}, {"mnuPntAbout", -1}};
+            {"mnuPntLvl", -1},        {"mnuPntLvlUp", -1},       {"mnuPntGameSz", 0},          {"mnuPntGameSz", 1},
+            {"mnuPntGameSz", 2},      {"mnuPntGameSz", 3},       {"mnuPntStats", -1},          {"mnuPntSnapStat", -1},
+            {"mnuPntStatExport", -1}, {"mnuPntGameSwitch", 0},   {"mnuPntQuit", -1},           {"mnuPntAnim", -1},
+            {"mnuPntInstrux", -1},    {"mnuPaintShorties", -1},  {"mnuPaintShortiesShow", -1}, {"mnuPntScores", -1},
+            {"mnuPntRestart", -1},    {"mnuPaintHelpStats", -1}, {"mnuPntForum", -1},          {"mnuPntAbout", -1}};
         std::string s;
-        for (auto [name, index] : items) s += w->menuBar()->item(QString::fromLatin1(name), index)->Enabled() ? 'x' : '.';
+        for (auto [name, index] : items)
+            s += w->menuBar()->item(QString::fromLatin1(name), index)->Enabled() ? 'x' : '.';
         return s;
     }
     static void fiveAbove(int level, int size, int score) {
@@ -169,7 +170,7 @@ TEST_F(PaintCommands, AnimationOffIsRefusedWhileAnythingMoves) {
     EXPECT_FALSE(modVars::bPntAnimOff);
     EXPECT_FALSE(w->mnuPntAnim()->Checked());
     w->tmrCartonSlide->Mode = 0;
-    w->tmrCartonBounce->Mode = 2;        // the bounce does not count
+    w->tmrCartonBounce->Mode = 2; // the bounce does not count
     EXPECT_TRUE(w->_mnuPntAnim_Action());
     EXPECT_TRUE(modVars::bPntAnimOff);
     EXPECT_TRUE(w->mnuPntAnim()->Checked());
@@ -200,7 +201,7 @@ TEST_F(PaintCommands, DisplayKeyboardShortcutsTogglesTheLabelsInPlay) {
     modVars::bPntShowShorties = false;
     startGame(3, paint::Small);
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(w->lblShorty(i)->Visible);
-    w->lblShorty(2)->Visible = true;     // out of step with label 0
+    w->lblShorty(2)->Visible = true; // out of step with label 0
     EXPECT_TRUE(menu("mnuPaintShortiesShow"));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(w->lblShorty(i)->Visible.get(), i <= 4) << i;
     EXPECT_TRUE(modVars::bPntShowShorties);
@@ -213,7 +214,10 @@ TEST_F(PaintCommands, DisplayKeyboardShortcutsTogglesTheLabelsInPlay) {
 TEST_F(PaintCommands, HelpAndForumOpenTheirPages) {
     open();
     QList<QUrl> opened;
-    plat::setUrlOpener([&](const QUrl& url) { opened << url; return true; });
+    plat::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     EXPECT_TRUE(menu("mnuPaintHelpStats"));
     EXPECT_TRUE(menu("mnuPntForum"));
     EXPECT_EQ(opened, (QList<QUrl>{plat::pageUrl(settings::kPaintStatsHelpPage), plat::pageUrl(settings::kForumPage)}));

@@ -32,9 +32,17 @@ void cell(std::vector<TrialRecord>& out, int cat, int dist, int above, int diff,
 
 constexpr double kTol = 5e-5;
 
-const Frame kFrame{.axisLeft = 27, .axisWidth = 720, .axisTop = 446, .axisHeight = 4, .topLineTop = 122,
-                   .topLineHeight = 4, .zeroTop = 286, .totalDotSize = 20, .totalDotBorder = 4,
-                   .eggWidth = 22, .eggHeight = 29};
+const Frame kFrame{.axisLeft = 27,
+                   .axisWidth = 720,
+                   .axisTop = 446,
+                   .axisHeight = 4,
+                   .topLineTop = 122,
+                   .topLineHeight = 4,
+                   .zeroTop = 286,
+                   .totalDotSize = 20,
+                   .totalDotBorder = 4,
+                   .eggWidth = 22,
+                   .eggHeight = 29};
 
 Scores flat(int level, double v) {
     Scores s;
@@ -52,7 +60,12 @@ std::vector<int> centresX(const Chart& c) {
 } // namespace
 
 TEST(DStatsRules, PassedSessions) {
-    struct { const char* what; Progress p; Slot s; bool passed; } cases[] = {
+    struct {
+        const char* what;
+        Progress p;
+        Slot s;
+        bool passed;
+    } cases[] = {
         {"only Small open", progress({0}), {0, 0}, false},
         {"Medium open: Small passed", progress({1}), {0, 0}, true},
         {"Medium open: Medium not passed", progress({1}), {0, 1}, false},
@@ -65,7 +78,12 @@ TEST(DStatsRules, PassedSessions) {
 }
 
 TEST(DStatsRules, OpeningSession) {
-    struct { const char* what; Progress p; int current; Slot s; } cases[] = {
+    struct {
+        const char* what;
+        Progress p;
+        int current;
+        Slot s;
+    } cases[] = {
         {"level 2 with only Small open: Jumbo of level 1", progress({3, 3, 0}), 2, {1, 3}},
         {"level 0 with Medium open", progress({1}), 0, {0, 0}},
         {"highest level with Jumbo open: its Large", progress({3, 3}), 1, {1, 2}},
@@ -82,8 +100,8 @@ TEST(DStatsRules, LevelSteps) {
     const Progress p = progress({3, 3, 2, 0});
     EXPECT_EQ(sessionForLevelStep(p, {1, 2}, -1), (Slot{0, 3}));
     EXPECT_EQ(sessionForLevelStep(p, {1, 2}, +1), (Slot{2, 1}));
-    EXPECT_EQ(sessionForLevelStep(p, {2, 1}, +1), std::nullopt);      // only Small open on level 3
-    EXPECT_EQ(sessionForLevelStep(p, {0, 3}, -1), std::nullopt);      // below the levels
+    EXPECT_EQ(sessionForLevelStep(p, {2, 1}, +1), std::nullopt); // only Small open on level 3
+    EXPECT_EQ(sessionForLevelStep(p, {0, 3}, -1), std::nullopt); // below the levels
     EXPECT_EQ(sessionForLevelStep(progress({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), {10, 2}, +1), std::nullopt);
     EXPECT_EQ(sessionForLevelStep(p, {2, 1}, 0), (Slot{2, 1}));
 }
@@ -121,25 +139,25 @@ TEST(DStatsRules, FlawlessAndAllSameSessions) {
 
 TEST(DStatsRules, MixedCountsAndPooledBoundaries) {
     std::vector<TrialRecord> r;
-    cell(r, 0, 0, 1, 10, 7, 10, 2);      // centre of category 0
-    cell(r, 1, 1, 0, 8, 4, 6, 3);        // lower inside of category 1: equal rates
-    cell(r, 0, 2, 1, 10, 10, 10, 0);     // upper boundary of category 0
-    cell(r, 1, 2, 0, 10, 5, 10, 5);      // lower boundary of category 1
+    cell(r, 0, 0, 1, 10, 7, 10, 2);  // centre of category 0
+    cell(r, 1, 1, 0, 8, 4, 6, 3);    // lower inside of category 1: equal rates
+    cell(r, 0, 2, 1, 10, 10, 10, 0); // upper boundary of category 0
+    cell(r, 1, 2, 0, 10, 5, 10, 5);  // lower boundary of category 1
     const Scores s = scoresOf(r, 0);
-    EXPECT_NEAR(s.dDScores[0][0], 0.5244 + 0.8416, 1e-3);              // z(.7) - z(.2)
+    EXPECT_NEAR(s.dDScores[0][0], 0.5244 + 0.8416, 1e-3); // z(.7) - z(.2)
     EXPECT_NEAR(s.dDScores[1][1], 0.0, 1e-12);
     EXPECT_NEAR(s.dDAreas[0][4], 3.2897, kTol);
     EXPECT_NEAR(s.dDAreas[1][0], 0.0, 1e-12);
     // The pooled boundary: 15 hits of 20, 5 false alarms of 20.
     EXPECT_NEAR(s.dDAreasAv[1][0], 2 * 0.6745, 1e-3);
     EXPECT_NEAR(s.dDAreasAv[0][4], s.dDAreas[0][4], 1e-12);
-    EXPECT_NEAR(s.dDAreasAv[0][0], 0.0, 1e-12);                        // no pairs there
+    EXPECT_NEAR(s.dDAreasAv[0][0], 0.0, 1e-12); // no pairs there
     // The whole session's centre class equals category 0's: category 1 has no centre pairs.
     EXPECT_NEAR(s.dDScoresCum[0], s.dDScores[0][0], 1e-12);
 }
 
 TEST(DStatsRules, UnwrittenAndForeignRecordsAreSkipped) {
-    const std::vector<TrialRecord> never(240);                          // every field 0
+    const std::vector<TrialRecord> never(240); // every field 0
     const Scores s = scoresOf(never, 0);
     for (double v : s.dDScoresCum) EXPECT_EQ(v, 0.0);
     for (const auto& row : s.dDScores)
@@ -158,10 +176,14 @@ TEST(DStatsRules, UnwrittenAndForeignRecordsAreSkipped) {
 }
 
 TEST(DStatsRules, PointsAndSegmentsPerView) {
-    struct { int level; View view; int dots, segments, size, border, width; } cases[] = {
-        {0, Total, 3, 2, 20, 4, 0},    {0, ByCategory, 6, 4, 10, 2, 3}, {0, ByRangePooled, 9, 8, 6, 1, 2},
-        {0, ByRange, 10, 9, 6, 1, 2},  {5, ByCategory, 21, 14, 10, 2, 3}, {5, ByRangePooled, 29, 28, 6, 1, 2},
-        {5, ByRange, 35, 34, 6, 1, 2}, {10, Total, 3, 2, 20, 4, 0},     {10, ByCategory, 36, 24, 10, 2, 3},
+    struct {
+        int level;
+        View view;
+        int dots, segments, size, border, width;
+    } cases[] = {
+        {0, Total, 3, 2, 20, 4, 0},           {0, ByCategory, 6, 4, 10, 2, 3},   {0, ByRangePooled, 9, 8, 6, 1, 2},
+        {0, ByRange, 10, 9, 6, 1, 2},         {5, ByCategory, 21, 14, 10, 2, 3}, {5, ByRangePooled, 29, 28, 6, 1, 2},
+        {5, ByRange, 35, 34, 6, 1, 2},        {10, Total, 3, 2, 20, 4, 0},       {10, ByCategory, 36, 24, 10, 2, 3},
         {10, ByRangePooled, 49, 48, 6, 1, 2}, {10, ByRange, 60, 59, 6, 1, 2},
     };
     for (const auto& c : cases) {
@@ -214,8 +236,14 @@ TEST(DStatsRules, PointCentresAgainstTheWorkedLayout) {
 }
 
 TEST(DStatsRules, HeightsAndScale) {
-    struct { View view; int high, low; } extremes[] = {
-        {Total, 146, 426}, {ByCategory, 140, 432}, {ByRangePooled, 137, 435}, {ByRange, 137, 435},
+    struct {
+        View view;
+        int high, low;
+    } extremes[] = {
+        {Total, 146, 426},
+        {ByCategory, 140, 432},
+        {ByRangePooled, 137, 435},
+        {ByRange, 137, 435},
     };
     for (const auto& e : extremes) {
         Scores s = flat(0, 2.0);
@@ -254,7 +282,7 @@ TEST(DStatsRules, HeightsAndScale) {
         Scores half = flat(0, 1.0);
         half.dDAreasAv[0][1] = -1.5;
         half.dDAreasAv[0][0] = 3.0;
-        EXPECT_EQ(chartOf(half, ByRangePooled, 0, kFrame).dots[1].top + 3, 360);   // -0.5 x the scale
+        EXPECT_EQ(chartOf(half, ByRangePooled, 0, kFrame).dots[1].top + 3, 360); // -0.5 x the scale
     }
     {
         SCOPED_TRACE("every score 0");
@@ -268,10 +296,14 @@ TEST(DStatsRules, HeightsAndScale) {
 }
 
 TEST(DStatsRules, EggRowColumns) {
-    struct { int level; std::vector<int> dividers, eggs; } cases[] = {
+    struct {
+        int level;
+        std::vector<int> dividers, eggs;
+    } cases[] = {
         {0, {387}, {196, 556}},
         {5, {129, 231, 333, 435, 537, 639}, {67, 169, 271, 373, 475, 577, 679}},
-        {10, {87, 147, 207, 267, 327, 387, 447, 507, 567, 627, 687},
+        {10,
+         {87, 147, 207, 267, 327, 387, 447, 507, 567, 627, 687},
          {46, 106, 166, 226, 286, 346, 406, 466, 526, 586, 646, 706}},
     };
     for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 #include "eggs/PaintHooks.h"
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/PaintPictures.h"
-#include "shared/modLookupsMusic.h"
 #include "eggs/dlgPaintStatsSnap.h"
 #include "eggs/frmPaintGame.h"
+#include "shared/modLookupsMusic.h"
 #include "shell/Resources.h"
 #include "shell/modActions.h"
 
@@ -22,7 +22,8 @@ protected:
     void writeSession(int level, int size, const std::function<int(const lvlup::Twin&)>& nest) {
         int flip = 0;
         const lvlup::Plan plan = lvlup::buildPlan(level, false, gameBoundaries(), [&](int, int) { return flip++ % 2; });
-        for (int t = 0; t < int(plan.size()); ++t) lvlup::writeRecord({level, size}, t, lvlup::recordFor(plan[t], nest(plan[t])));
+        for (int t = 0; t < int(plan.size()); ++t)
+            lvlup::writeRecord({level, size}, t, lvlup::recordFor(plan[t], nest(plan[t])));
     }
     static int right(const lvlup::Twin& t) { return lvlup::isSameType(t.type) ? lvlup::kSameNest : lvlup::kDiffNest; }
     // The progress and current level of a player, every passed session written flawless.
@@ -52,7 +53,11 @@ protected:
 } // namespace
 
 TEST_F(DStatsWindow, OpensOnTheSessionThatOpenedTheCurrentSize) {
-    struct { const char* what; std::initializer_list<int> open; int current, level, size; } cases[] = {
+    struct {
+        const char* what;
+        std::initializer_list<int> open;
+        int current, level, size;
+    } cases[] = {
         {"level 3 with only Small open: Jumbo of level 2", {3, 3, 0}, 2, 1, 3},
         {"level 1 with Medium open", {1}, 0, 0, 0},
         {"the highest level below the top with Jumbo open: its Large", {3, 3}, 1, 1, 2},
@@ -84,7 +89,11 @@ TEST_F(DStatsWindow, RefusesSessionsNotCompletedOrWithoutRecords) {
     ASSERT_EQ(d->iDStatLvl, 2);
     ASSERT_EQ(d->iDStatSnap, 1);
     const dstats::Scores before = d->scores;
-    struct { const char* what; std::function<void()> act; const char* text; } cases[] = {
+    struct {
+        const char* what;
+        std::function<void()> act;
+        const char* text;
+    } cases[] = {
         {"the Large button", [&] { clickOn(d->cnvSnap(2)); },
          "You have not yet completed the\nLarge level-up session on Level 3."},
         {"the Jumbo button", [&] { clickOn(d->cnvSnap(3)); },
@@ -170,7 +179,7 @@ TEST_F(DStatsWindow, LevelArrowsAndSizes) {
 TEST_F(DStatsWindow, TheTopLevelsJumboNeedsWrittenRecords) {
     player({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 10);
     for (int t = 0; t < 720; ++t)
-        for (int k = 0; k < 8; ++k) modVars::iPaintStatsSnap(10, 3, t, k) = 0;   // never taken
+        for (int k = 0; k < 8; ++k) modVars::iPaintStatsSnap(10, 3, t, k) = 0; // never taken
     openStats();
     ASSERT_EQ(d->iDStatLvl, 10);
     ASSERT_EQ(d->iDStatSnap, 2);
@@ -246,11 +255,16 @@ TEST_F(DStatsWindow, ReturnEscapeAndTheCheckMarkCloseBackToTheGame) {
 }
 
 TEST_F(DStatsWindow, EachViewShowsItsPointsSegmentsAndEggs) {
-    struct { int level; dstats::View view; int dots, segments, eggs; } cases[] = {
-        {0, dstats::Total, 3, 2, 0},        {0, dstats::ByCategory, 6, 4, 2},   {0, dstats::ByRangePooled, 9, 8, 2},
-        {0, dstats::ByRange, 10, 9, 2},     {5, dstats::ByCategory, 21, 14, 7}, {5, dstats::ByRange, 35, 34, 7},
-        {10, dstats::ByCategory, 36, 24, 12}, {10, dstats::ByRangePooled, 49, 48, 12}, {10, dstats::ByRange, 60, 59, 12},
-        {10, dstats::Total, 3, 2, 0},
+    struct {
+        int level;
+        dstats::View view;
+        int dots, segments, eggs;
+    } cases[] = {
+        {0, dstats::Total, 3, 2, 0},          {0, dstats::ByCategory, 6, 4, 2},
+        {0, dstats::ByRangePooled, 9, 8, 2},  {0, dstats::ByRange, 10, 9, 2},
+        {5, dstats::ByCategory, 21, 14, 7},   {5, dstats::ByRange, 35, 34, 7},
+        {10, dstats::ByCategory, 36, 24, 12}, {10, dstats::ByRangePooled, 49, 48, 12},
+        {10, dstats::ByRange, 60, 59, 12},    {10, dstats::Total, 3, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " view " + std::to_string(c.view));
@@ -275,8 +289,8 @@ TEST_F(DStatsWindow, EachViewShowsItsPointsSegmentsAndEggs) {
         EXPECT_EQ(visible(d->cnvEggz), c.eggs);
         EXPECT_EQ(visible(d->recDiv), c.eggs ? c.level + 1 : 0);
         // The controls stand where the chart's geometry puts them, coloured from the legend.
-        const dstats::Chart chart = dstats::chartOf(d->scores, c.view, c.level,
-            {27, 720, 446, 4, 122, 4, 286, 20, 4, 22, 29});
+        const dstats::Chart chart =
+            dstats::chartOf(d->scores, c.view, c.level, {27, 720, 446, 4, 122, 4, 286, 20, 4, 22, 29});
         for (int i = 0; i < int(chart.dots.size()); ++i) {
             const plat::Oval* o = total ? d->dotCum(i) : d->dotD(i);
             EXPECT_EQ(o->Left, chart.dots[i].left) << i;
@@ -329,9 +343,7 @@ TEST_F(DStatsWindow, SessionsWithoutRecordsOrWithEveryScoreZeroDrawReadably) {
         clickOn(d->optCum(2));
         EXPECT_EQ(d->lblAxis(1)->Text, ".00");
         for (const auto& [i, o] : d->dotD) {
-            if (o->Visible) {
-                EXPECT_EQ(o->Top + 3, 286) << i;
-            }
+            if (o->Visible) { EXPECT_EQ(o->Top + 3, 286) << i; }
         }
     }
 }

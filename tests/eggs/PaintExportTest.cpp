@@ -22,7 +22,8 @@ protected:
                     modVars::iPaintStatsPitch(l, s, p, 1) = p % 7;
                 }
                 for (int t = 0; t < 720; ++t)
-                    for (int f = 0; f < 8; ++f) modVars::iPaintStatsSnap(l, s, t, f) = f == 6 ? -(t % 5) : 10 * f + t % 3;
+                    for (int f = 0; f < 8; ++f)
+                        modVars::iPaintStatsSnap(l, s, t, f) = f == 6 ? -(t % 5) : 10 * f + t % 3;
             }
     }
     // The file as the study reads it, row by row.
@@ -37,8 +38,7 @@ protected:
             for (int s = 0; s < 4; ++s)
                 for (int t = 0; t < std::min(120 * (l + 2), 720); ++t) {
                     out += QByteArray::number(l) + ',' + QByteArray::number(s) + ',' + QByteArray::number(t);
-                    for (int f = 0; f < 8; ++f)
-                        out += ',' + QByteArray::number(f == 6 ? -(t % 5) : 10 * f + t % 3);
+                    for (int f = 0; f < 8; ++f) out += ',' + QByteArray::number(f == 6 ? -(t % 5) : 10 * f + t % 3);
                     out += '\n';
                 }
         return out;
@@ -74,7 +74,8 @@ TEST_F(PaintExport, ThreeSmallPlayers) {
         const QList<QByteArray> lines = got.split('\n');
         EXPECT_EQ(lines.size(), 1 + c.rows1 + 1 + c.rows2 + 1) << "headers, rows, and nothing after the last line end";
         EXPECT_EQ(lines[1], "0,0,0,0,0");
-        expectBox(QStringLiteral("The stats file has been created on your desktop.\nIt is named PaintStats-1.csv."), 64, QStringLiteral("Dirivide Rozuz Tintsmith"));
+        expectBox(QStringLiteral("The stats file has been created on your desktop.\nIt is named PaintStats-1.csv."), 64,
+                  QStringLiteral("Dirivide Rozuz Tintsmith"));
         boxes.clear();
     }
     EXPECT_EQ(QDir(desktop()).entryList(QDir::Files), QStringList{"PaintStats-1.csv"}) << "one file, the last export";

@@ -72,7 +72,10 @@ TEST_F(PaintField, CategoryFollowsTheGamesBoundaries) {
 
 TEST_F(PaintField, EggsOfEachGameSizeOnTheFieldWithTheirPitches) {
     open();
-    struct { int level, size; std::vector<int> perCategory; } cases[] = {
+    struct {
+        int level, size;
+        std::vector<int> perCategory;
+    } cases[] = {
         {0, paint::Small, {36, 36}},
         {3, paint::Small, {0, 0, 0, 36, 36}},
         {3, paint::Large, {58, 58, 58, 57, 57}},
@@ -98,7 +101,7 @@ TEST_F(PaintField, EggsOfEachGameSizeOnTheFieldWithTheirPitches) {
             EXPECT_LE(egg->Top.get(), 411);
         }
         EXPECT_EQ(counts, c.perCategory);
-        w->bGameOn = false;                          // the next case starts a new game
+        w->bGameOn = false; // the next case starts a new game
     }
 }
 

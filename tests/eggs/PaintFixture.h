@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         modVars::ResetAll();
-        QRV().Event_Open();   // the shared state as start-up fills it
+        QRV().Event_Open(); // the shared state as start-up fills it
         modVars::XX.setSeed(4242);
         paint::setHandoverHook([this](paint::Handover h) { ++handovers[h]; });
         plat::Keyboard::setModifiers(false, false, false);

@@ -31,7 +31,8 @@ protected:
     lvlup::TrialRecord record(int trial) const { return lvlup::recordsOf({w->iTestLvl, w->iTestSnap})[trial]; }
     bool insideNest(const plat::Canvas* egg, int nest) const {
         const plat::Canvas* n = w->cnvNest(nest);
-        return lvlup::wholeInside({egg->Left, egg->Top, egg->Width, egg->Height}, {n->Left, n->Top, n->Width, n->Height});
+        return lvlup::wholeInside({egg->Left, egg->Top, egg->Width, egg->Height},
+                                  {n->Left, n->Top, n->Width, n->Height});
     }
     // Jumps to the last trial of the plan, with the eggs of the trials before it made, and
     // answers it by key.
@@ -47,8 +48,13 @@ protected:
 } // namespace
 
 TEST_F(LvlUpAnswers, DropsAtTheNestsEdges) {
-    struct { int left, top, nest; } cases[] = {
-        {327, 269, lvlup::kSameNest}, {328, 269, lvlup::kDiffNest}, {327, 270, lvlup::kNoNest}, {328, 270, lvlup::kNoNest},
+    struct {
+        int left, top, nest;
+    } cases[] = {
+        {327, 269, lvlup::kSameNest},
+        {328, 269, lvlup::kDiffNest},
+        {327, 270, lvlup::kNoNest},
+        {328, 270, lvlup::kNoNest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
@@ -185,7 +191,12 @@ TEST_F(LvlUpAnswers, PressingAnEggInANestJudgesTheCurrentEggWhichGoesBack) {
 }
 
 TEST_F(LvlUpAnswers, TheEndOfATestOpensTheNextSizeOrLevelAndSavesThreeFiles) {
-    struct { const char* what; std::initializer_list<int> open; int level, size; bool finalMessages; } cases[] = {
+    struct {
+        const char* what;
+        std::initializer_list<int> open;
+        int level, size;
+        bool finalMessages;
+    } cases[] = {
         {"a size below Jumbo", {0}, 0, 1, false},
         {"Jumbo below the top level", {3, 3, 3, 3, 3}, 5, 0, false},
         {"Large of the top level", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2}, 10, 3, true},
@@ -204,9 +215,7 @@ TEST_F(LvlUpAnswers, TheEndOfATestOpensTheNextSizeOrLevelAndSavesThreeFiles) {
         EXPECT_EQ(modVars::iPaintCurLevel, c.level);
         EXPECT_EQ(modVars::iPaintCurSize, c.size);
         EXPECT_EQ(modVars::iPaintSnapLvl(c.level), c.size);
-        if (c.level > tested) {
-            EXPECT_EQ(modVars::iPaintSnapLvl(tested), 3);
-        }
+        if (c.level > tested) { EXPECT_EQ(modVars::iPaintSnapLvl(tested), 3); }
         EXPECT_EQ(w->prgEgg->Value, last + 1);
         ASSERT_EQ(boxes.size(), c.finalMessages ? 3u : 0u);
         if (c.finalMessages) {
@@ -256,7 +265,7 @@ TEST_F(LvlUpAnswers, TheRedButtonAsksWhileTheTestRunsAndLeadsBackToAFreshGame) {
     EXPECT_EQ(w->tmrPushIt->Mode, 2);
     EXPECT_EQ(modActions::ExistingGameWindow(3), nullptr);
     answer(1);
-    w->Event_CloseRequest();             // the window manager's close does what the red button does
+    w->Event_CloseRequest(); // the window manager's close does what the red button does
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(w->isClosed());
     ASSERT_NE(modActions::ExistingGameWindow(3), nullptr);

@@ -26,11 +26,11 @@ protected:
     }
     // From the opening to the moment demonstration pair `row` waits for its answer.
     void toPair(int row) {
-        enter(4);                        // steps 0..3: the first pair rides in
+        enter(4); // steps 0..3: the first pair rides in
         waitForAnswer();
         for (int r = 0; r < row; ++r) {
             answerRight();
-            enter(r == 0 ? 2 : 1);       // step 5 then 6 and 7; later the continue prompt
+            enter(r == 0 ? 2 : 1); // step 5 then 6 and 7; later the continue prompt
             waitForAnswer();
         }
         ASSERT_EQ(w->iDemoCyc, row);
@@ -45,9 +45,11 @@ protected:
         return n;
     }
 };
-const QString kSamePair = QStringLiteral("These eggs are the SAME.\nDrag them to the white hen's nest.\nPress G to listen again.");
+const QString kSamePair =
+    QStringLiteral("These eggs are the SAME.\nDrag them to the white hen's nest.\nPress G to listen again.");
 const QString kDiffPair = QStringLiteral(
-    "These eggs are DIFFERENT.\nDrag them to the red hen's nest.\nPress G to listen again.\n\nThe difference is very small!");
+    "These eggs are DIFFERENT.\nDrag them to the red hen's nest.\nPress G to listen again.\n\nThe difference is very "
+    "small!");
 const QString kContinue = QStringLiteral("\n\nClick the green button\nto continue.\n\nYou may also press ENTER.");
 } // namespace
 
@@ -55,8 +57,9 @@ TEST_F(LvlUpDemo, TheStepsInOrder) {
     open({0});
     EXPECT_EQ(w->iDemoTwins, lvlup::makeDemos(w->iTestTwins));
     EXPECT_EQ(text(), QStringLiteral("\r\rClick the green\rbutton to begin."));
-    for (plat::Control* c : std::initializer_list<plat::Control*>{w->lblSame(0), w->lblSame(1), w->lblDiff(0), w->lblDiff(1),
-                                                                 w->cnvChkSame(0), w->cnvChkDiff(1), w->cnvSkip})
+    for (plat::Control* c :
+         std::initializer_list<plat::Control*>{w->lblSame(0), w->lblSame(1), w->lblDiff(0), w->lblDiff(1),
+                                               w->cnvChkSame(0), w->cnvChkDiff(1), w->cnvSkip})
         EXPECT_FALSE(c->Visible) << c->Name().toStdString();
     enter();
     EXPECT_EQ(text(), "Each of these hens has lost her eggs!\n\nThey need your help to recover them.");
@@ -188,8 +191,8 @@ TEST_F(LvlUpDemo, TheSkipButtonAfterAPassedTest) {
         EXPECT_FALSE(w->cnvSkip->Visible);
         EXPECT_FALSE(w->lblSkip->Visible);
         EXPECT_TRUE(w->chkAutoPlay->Enabled);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{w->lblSame(0), w->lblSame(1), w->lblDiff(0),
-                                                                     w->lblDiff(1), w->cnvChkSame(0), w->cnvChkDiff(1)})
+        for (plat::Control* c : std::initializer_list<plat::Control*>{
+                 w->lblSame(0), w->lblSame(1), w->lblDiff(0), w->lblDiff(1), w->cnvChkSame(0), w->cnvChkDiff(1)})
             EXPECT_TRUE(c->Visible) << c->Name().toStdString();
         EXPECT_EQ(text(), QStringLiteral("\r\rClick the green\rbutton to begin."));
         enter();

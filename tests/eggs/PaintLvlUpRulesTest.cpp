@@ -11,9 +11,9 @@
 #include <set>
 
 using namespace lvlup;
-using testsupport::ScriptedDraws;
 using testsupport::gameBoundaries;
 using testsupport::progress;
+using testsupport::ScriptedDraws;
 
 namespace {
 Draw seeded(plat::Random& r) {
@@ -21,14 +21,17 @@ Draw seeded(plat::Random& r) {
 }
 std::string pairs(const std::vector<Twin>& rows) {
     std::string s;
-    for (const Twin& t : rows)
-        s += "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")";
+    for (const Twin& t : rows) s += "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")";
     return s;
 }
 } // namespace
 
 TEST(LvlUpRules, TestSlotFromProgress) {
-    struct { const char* what; Progress open; Slot slot; } cases[] = {
+    struct {
+        const char* what;
+        Progress open;
+        Slot slot;
+    } cases[] = {
         {"a new player", progress({0}), {0, 0}},
         {"nothing open at all", progress({}), {0, 0}},
         {"second size of the second level", progress({3, 2}), {1, 2}},
@@ -49,12 +52,13 @@ TEST(LvlUpRules, PreviousTestAndItsNeed) {
 }
 
 TEST(LvlUpRules, PositionClassOfARecord) {
-    struct { int dist, above, cls; } cases[] = {
-        {0, 0, 2}, {0, 1, 2}, {0, 2, 2}, {1, 0, 1}, {1, 1, 3}, {2, 1, 4}, {2, 0, 0}, {2, 2, 0},
-        {1, 2, -1}, {3, 0, -1}, {-1, 1, -1}, {2, 5, -1},
+    struct {
+        int dist, above, cls;
+    } cases[] = {
+        {0, 0, 2}, {0, 1, 2}, {0, 2, 2},  {1, 0, 1},  {1, 1, 3},   {2, 1, 4},
+        {2, 0, 0}, {2, 2, 0}, {1, 2, -1}, {3, 0, -1}, {-1, 1, -1}, {2, 5, -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(positionClass(c.dist, c.above), c.cls) << c.dist << "," << c.above;
+    for (const auto& c : cases) EXPECT_EQ(positionClass(c.dist, c.above), c.cls) << c.dist << "," << c.above;
 }
 
 namespace {
@@ -80,11 +84,15 @@ TEST(LvlUpRules, SensitivityFromThePreviousRecords) {
     // Level index 0 needs 3 of its 10 cells at 0.9 or more.
     std::vector<TrialRecord> damaged = session({{{0, 0}, {10, 9}}, {{0, 2}, {10, 9}}, {{0, 1}, {1, 1}}});
     const TrialRecord wrong{0, 1, 0, 1, 1, 0, 1, 5};
-    for (TrialRecord r : {TrialRecord{0, 1, 0, 1, 2, 0, 1, 5}, TrialRecord{0, 1, 0, 3, 0, 0, 1, 5},
-                          TrialRecord{2, 1, 0, 1, 0, 0, 1, 5}, TrialRecord{-1, 1, 0, 1, 0, 0, 1, 5},
-                          TrialRecord{0, 0, 0, 1, 0, 2, 1, 1}})
+    for (TrialRecord r :
+         {TrialRecord{0, 1, 0, 1, 2, 0, 1, 5}, TrialRecord{0, 1, 0, 3, 0, 0, 1, 5}, TrialRecord{2, 1, 0, 1, 0, 0, 1, 5},
+          TrialRecord{-1, 1, 0, 1, 0, 0, 1, 5}, TrialRecord{0, 0, 0, 1, 0, 2, 1, 1}})
         damaged.push_back(r);
-    struct { const char* what; std::vector<TrialRecord> records; bool sensitive; } cases[] = {
+    struct {
+        const char* what;
+        std::vector<TrialRecord> records;
+        bool sensitive;
+    } cases[] = {
         {"no records: every cell counts", {}, true},
         {"every cell at 8 of 10", session({}), false},
         {"three cells at exactly 9 of 10", session({{{0, 0}, {10, 9}}, {{1, 2}, {10, 9}}, {{1, 4}, {10, 9}}}), true},
@@ -95,15 +103,19 @@ TEST(LvlUpRules, SensitivityFromThePreviousRecords) {
         {"damaged records and same pairs are skipped", damaged, true},
     };
     for (const auto& c : cases) EXPECT_EQ(reachesSensitivity(c.records, 0), c.sensitive) << c.what;
-    damaged.push_back(wrong);            // a genuine wrong answer in cell (0, 3) changes nothing
+    damaged.push_back(wrong); // a genuine wrong answer in cell (0, 3) changes nothing
     EXPECT_TRUE(reachesSensitivity(damaged, 0));
 }
 
 TEST(LvlUpRules, ComparisonTone) {
     const Boundaries all = gameBoundaries();
-    struct { int pitch, dir; bool sensitive; int tone; } cases[] = {
-        {37, +1, false, 41}, {73, +1, false, 76}, {76, -1, false, 73}, {75, +1, false, 78},
-        {150, +1, false, 153}, {150, -1, false, 147}, {37, +1, true, 40}, {73, +1, true, 75},
+    struct {
+        int pitch, dir;
+        bool sensitive;
+        int tone;
+    } cases[] = {
+        {37, +1, false, 41},   {73, +1, false, 76},   {76, -1, false, 73}, {75, +1, false, 78},
+        {150, +1, false, 153}, {150, -1, false, 147}, {37, +1, true, 40},  {73, +1, true, 75},
     };
     for (const auto& c : cases)
         EXPECT_EQ(jndTone(c.pitch, c.dir, c.sensitive, all), c.tone)
@@ -118,7 +130,7 @@ TEST(LvlUpRules, CategoryCentres) {
         return m;
     };
     EXPECT_EQ(mids(0), (std::vector<int>{37, 127}));
-    EXPECT_EQ(mids(1), (std::vector<int>{37, 97, 150}));         // 120..179 has its centre at a half
+    EXPECT_EQ(mids(1), (std::vector<int>{37, 97, 150})); // 120..179 has its centre at a half
     EXPECT_EQ(mids(3), (std::vector<int>{22, 60, 97, 135, 165}));
 }
 
@@ -150,7 +162,10 @@ TEST(LvlUpRules, BlocksOfTheFirstLevel) {
 
 TEST(LvlUpRules, TrialsAndSweepsPerCategory) {
     const Boundaries all = gameBoundaries();
-    struct { int level, trials; std::vector<int> blocks; } cases[] = {
+    struct {
+        int level, trials;
+        std::vector<int> blocks;
+    } cases[] = {
         {0, 240, {5, 5}},
         {4, 720, {5, 5, 5, 5, 5, 5}},
         {5, 720, {5, 5, 4, 4, 4, 4, 4}},
@@ -205,7 +220,9 @@ TEST(LvlUpRules, ShuffleIsAPermutationReproducibleFromItsSeed) {
 
 TEST(LvlUpRules, RecordOfEachPairType) {
     // Dist, Above and MovAway by t, for the different and the same pair of each place.
-    struct { int t, dist, aboveDiff, aboveSame, movDiff; } table[] = {
+    struct {
+        int t, dist, aboveDiff, aboveSame, movDiff;
+    } table[] = {
         {0, 0, 1, 2, 0}, {1, 0, 1, 2, 1}, {2, 0, 0, 2, 0}, {3, 0, 0, 2, 1}, {4, 2, 1, 1, 2},
         {5, 2, 0, 0, 2}, {6, 1, 1, 1, 0}, {7, 1, 1, 1, 1}, {8, 1, 0, 0, 0}, {9, 1, 0, 0, 1},
     };
@@ -223,9 +240,11 @@ TEST(LvlUpRules, RecordOfEachPairType) {
 }
 
 TEST(LvlUpRules, DropAreaAtTheNestsEdges) {
-    struct { int left, top, nest; } cases[] = {
-        {327, 269, kSameNest}, {328, 269, kDiffNest}, {327, 270, kNoNest}, {328, 270, kNoNest},
-        {-500, -500, kSameNest}, {900, 0, kDiffNest}, {310, 299, kNoNest},
+    struct {
+        int left, top, nest;
+    } cases[] = {
+        {327, 269, kSameNest},   {328, 269, kDiffNest}, {327, 270, kNoNest}, {328, 270, kNoNest},
+        {-500, -500, kSameNest}, {900, 0, kDiffNest},   {310, 299, kNoNest},
     };
     for (const auto& c : cases) EXPECT_EQ(dropArea(c.left, c.top, 270, 328), c.nest) << c.left << "," << c.top;
     const Box nest{137, 14, 187, 182};
@@ -238,13 +257,14 @@ TEST(LvlUpRules, DropAreaAtTheNestsEdges) {
 }
 
 TEST(LvlUpRules, WhatACompletedTestOpens) {
-    struct { const char* what; int level, open; Opened opened; } cases[] = {
-        {"a size below Jumbo", 0, 0, {0, 1, false}},
-        {"Large of level 3", 3, 2, {3, 3, false}},
-        {"Jumbo below the top level", 4, 3, {5, 0, false}},
-        {"Jumbo of the level below the top", 9, 3, {10, 0, false}},
-        {"Large of the top level", 10, 2, {10, 3, true}},
-        {"Jumbo of the top level again", 10, 3, {10, 3, true}},
+    struct {
+        const char* what;
+        int level, open;
+        Opened opened;
+    } cases[] = {
+        {"a size below Jumbo", 0, 0, {0, 1, false}},        {"Large of level 3", 3, 2, {3, 3, false}},
+        {"Jumbo below the top level", 4, 3, {5, 0, false}}, {"Jumbo of the level below the top", 9, 3, {10, 0, false}},
+        {"Large of the top level", 10, 2, {10, 3, true}},   {"Jumbo of the top level again", 10, 3, {10, 3, true}},
     };
     for (const auto& c : cases) EXPECT_EQ(afterCompleted(c.level, c.open), c.opened) << c.what;
 }

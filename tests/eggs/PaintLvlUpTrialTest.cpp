@@ -2,8 +2,8 @@
 // the score file the comparison step writes, the egg's ride, the two tones and the egg's
 // pictures, what is refused while anything moves or sounds, the hint, and the eggs made per trial.
 #include "LvlUpPlayFixture.h"
-#include "platform/Files.h"
 #include "eggs/frmPaintGame.h"
+#include "platform/Files.h"
 #include "shared/modInputOutputGames.h"
 #include "shell/Resources.h"
 #include <QDir>
@@ -24,7 +24,12 @@ protected:
 } // namespace
 
 TEST_F(LvlUpTrial, OpeningPlansTheTestOfTheProgress) {
-    struct { const char* what; std::initializer_list<int> open; int level, size, trials; bool skip; } cases[] = {
+    struct {
+        const char* what;
+        std::initializer_list<int> open;
+        int level, size, trials;
+        bool skip;
+    } cases[] = {
         {"a new player's first test", {0}, 0, 0, 240, false},
         {"level 1 at Large", {2}, 0, 2, 240, true},
         {"a gap below the highest level", {3, -1, 0}, 2, 0, 480, true},
@@ -115,8 +120,12 @@ TEST_F(LvlUpTrial, TwoTonesTwoSecondsApartThenTheAnswerWait) {
     const int64_t stop = plat::Clock::now();
     plat::Canvas* egg = w->cnvEggTwin(0);
     const auto& pair = w->iTestTwins[0];
-    struct { int at; plat::PicturePtr picture; bool waits; } phases[] = {
-        {0, imgPEggTwin1(), false}, {999, imgPEggTwin1(), false}, {1000, imgPEggTwin0(), false},
+    struct {
+        int at;
+        plat::PicturePtr picture;
+        bool waits;
+    } phases[] = {
+        {0, imgPEggTwin1(), false},    {999, imgPEggTwin1(), false},  {1000, imgPEggTwin0(), false},
         {2000, imgPEggTwin2(), false}, {2999, imgPEggTwin2(), false}, {3000, imgPEggTwin0(), true},
     };
     for (const auto& p : phases) {
@@ -133,8 +142,8 @@ TEST_F(LvlUpTrial, TwoTonesTwoSecondsApartThenTheAnswerWait) {
             EXPECT_EQ(w->tmrNestConvey->Mode, 0) << p.at << " ms";
         }
     }
-    EXPECT_EQ(tones(stop), (std::vector<std::string>{std::to_string(pair.first) + "@0",
-                                                     std::to_string(pair.second) + "@2000"}));
+    EXPECT_EQ(tones(stop),
+              (std::vector<std::string>{std::to_string(pair.first) + "@0", std::to_string(pair.second) + "@2000"}));
     EXPECT_EQ(w->tmrPlayTwins->Mode, 0);
     press(egg, 20, 15);
     EXPECT_EQ(w->pressed(), egg) << "the waiting egg can be taken";

@@ -65,7 +65,12 @@ TEST_F(PaintMotion, DropFlightThroughTheWorkedPoints) {
 TEST_F(PaintMotion, FlightsOfOneStepAndAnimationOff) {
     open();
     plat::Canvas* egg = w->cnvEgg(0);
-    struct { const char* what; bool animOff; paint::Point from, to; int calls; } cases[] = {
+    struct {
+        const char* what;
+        bool animOff;
+        paint::Point from, to;
+        int calls;
+    } cases[] = {
         {"one pixel right, 250 below", false, {100, 100}, {101, 350}, 2},
         {"straight below", false, {200, 250}, {200, 400}, 2},
         {"already there", false, {50, 300}, {50, 300}, 1},
@@ -112,7 +117,7 @@ TEST_F(PaintMotion, LayingFlightsOneEggAfterAnother) {
         EXPECT_TRUE(egg->Visible);
     }
     EXPECT_FALSE(second->Visible);
-    w->EggMove();   // finds it on its spot and lays the next
+    w->EggMove(); // finds it on its spot and lays the next
     EXPECT_EQ(w->iNewEggCyc, 1);
     EXPECT_EQ(w->iNewEggSpd, 5);
     EXPECT_TRUE(second->Visible);
@@ -175,7 +180,8 @@ TEST_F(PaintMotion, GiveCartonPicGivesTheRowPictureOfTheColour) {
         w->iCartonEggCyc = place;
         const QString row = place <= 5 ? QStringLiteral("imgPFEgg") : QStringLiteral("imgPBEgg");
         for (int k = 0; k < 14; ++k)
-            EXPECT_EQ(w->GiveCartonPic(eggs[k]()), pictureByName(row + QStringLiteral("%1").arg(k + 1, 2, 10, QChar('0'))))
+            EXPECT_EQ(w->GiveCartonPic(eggs[k]()),
+                      pictureByName(row + QStringLiteral("%1").arg(k + 1, 2, 10, QChar('0'))))
                 << place << "/" << k + 1;
         for (auto other : {imgPEgg15(), imgPEgg00(), imgPEggQst()})
             EXPECT_EQ(w->GiveCartonPic(other), pictureByName(row + QStringLiteral("15")));
@@ -185,7 +191,9 @@ TEST_F(PaintMotion, GiveCartonPicGivesTheRowPictureOfTheColour) {
 TEST_F(PaintMotion, CartonFallsAndBounces) {
     open();
     modVars::bPntAnimOff = false;
-    struct { int stacked, landing, steps; } cases[] = {{0, 473, 23}, {8, 129, 13}};
+    struct {
+        int stacked, landing, steps;
+    } cases[] = {{0, 473, 23}, {8, 129, 13}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.stacked);
         w->iCartonCt = c.stacked;

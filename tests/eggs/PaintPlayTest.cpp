@@ -89,7 +89,11 @@ TEST_F(PaintPlay, DraggingOverExactlyOneVatTintsTheEgg) {
     startGame(0, paint::Small);
     const int e = eggOf(0);
     press(e);
-    struct { const char* what; int left, top; int tintVat; } cases[] = {
+    struct {
+        const char* what;
+        int left, top;
+        int tintVat;
+    } cases[] = {
         {"the field: still the question egg", 200, 300, -1},
         {"bottom edge on the vats' top edge", 100, 412, -1},
         {"right edge on vat 0's left edge", -12, 450, -1},
@@ -106,7 +110,8 @@ TEST_F(PaintPlay, DraggingOverExactlyOneVatTintsTheEgg) {
         EXPECT_EQ(w->cnvEgg(e)->Backdrop.get(), c.tintVat < 0 ? imgPEggQst() : w->GiveEggPic(c.tintVat));
         EXPECT_EQ(w->iVatDrop, c.tintVat);
         if (c.tintVat >= 0) {
-            EXPECT_EQ(w->lblInstruxP->Text.get(), QStringLiteral("Release the egg to see if it's supposed to be this color."));
+            EXPECT_EQ(w->lblInstruxP->Text.get(),
+                      QStringLiteral("Release the egg to see if it's supposed to be this color."));
         }
     }
     release(200, 300);
@@ -117,8 +122,8 @@ TEST_F(PaintPlay, DraggingOverExactlyOneVatTintsTheEgg) {
 TEST_F(PaintPlay, FourOutcomesOfARelease) {
     struct Case {
         const char* what;
-        int left, top;                   // where it is released
-        int category;                    // of the egg picked
+        int left, top; // where it is released
+        int category;  // of the egg picked
         bool inCarton, scored, tallied, right;
         const char* message;
         const char* eggsLeft;
@@ -170,7 +175,7 @@ TEST_F(PaintPlay, LaterDropsOfAnEggAreScoredButNotTallied) {
     const int pitch = w->iEggs[e];
     for (int k = 0; k < 3; ++k) {
         press(e);
-        dragTo(100, 450);                // vat 0: wrong
+        dragTo(100, 450); // vat 0: wrong
         release(100, 450);
     }
     EXPECT_EQ(w->iStatsCur[pitch], (std::array<int, 2>{1, 0}));
@@ -185,7 +190,7 @@ TEST_F(PaintPlay, LaterDropsOfAnEggAreScoredButNotTallied) {
 TEST_F(PaintPlay, AVatClickJudgesTheSelectedEgg) {
     open();
     startGame(0, paint::Small);
-    w->mousePress(300, 500);             // vat 1, nothing selected
+    w->mousePress(300, 500); // vat 1, nothing selected
     w->mouseRelease(300, 500);
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(w->iEggsInPlay, 71);
@@ -226,7 +231,7 @@ TEST_F(PaintPlay, DyeKeys) {
         const char* what;
         std::function<void()> setUp;
         QString key;
-        int dyedVat;                     // -1: nothing happens
+        int dyedVat; // -1: nothing happens
     };
     // clang-format off
     const Case cases[] = {
@@ -330,7 +335,7 @@ TEST_F(PaintPlay, LevelUpIsOfferedOnTheHighestLevelWhateverLevelIsPlayed) {
 
 TEST_F(PaintPlay, RestartAsksAndBooksTheJudgedDrops) {
     open();
-    reach(0, 1);                         // Medium open: the tallies go there, the game under Small
+    reach(0, 1); // Medium open: the tallies go there, the game under Small
     modVars::iPaintCurSize = paint::Small;
     modVars::bPntAnimOff = false;
     w->GameStart();
@@ -348,7 +353,8 @@ TEST_F(PaintPlay, RestartAsksAndBooksTheJudgedDrops) {
     const int scoreBefore = score();
     answer(2);
     w->triggerMenu(QStringLiteral("mnuPntRestart"));
-    expectBox(QStringLiteral("Are you sure you want to restart your game?"), 305, QStringLiteral("Dirivide Rozuz Tintsmith"));
+    expectBox(QStringLiteral("Are you sure you want to restart your game?"), 305,
+              QStringLiteral("Dirivide Rozuz Tintsmith"));
     EXPECT_TRUE(w->bGameOn);
     EXPECT_EQ(score(), scoreBefore);
     EXPECT_TRUE(w->CheckAnim());
@@ -464,7 +470,10 @@ TEST_F(PaintPlay, AWholeSmallGameByKeysAlone) {
 }
 
 TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
-    struct Case { const char* what; std::function<void()> happen; };
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+    };
     // clang-format off
     const Case cases[] = {
         {"the window hides", [this] { w->Hide(); w->Show(); }},
@@ -480,7 +489,7 @@ TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
         startGame(0, paint::Small);
         const int e = eggOf(0);
         press(e);
-        dragTo(100, 450);                // over vat 0, tinted
+        dragTo(100, 450); // over vat 0, tinted
         ASSERT_TRUE(w->bDragger);
         c.happen();
         EXPECT_FALSE(w->bDragger);
@@ -488,7 +497,7 @@ TEST_F(PaintPlay, ALostReleaseLeavesTheEggBlankAndPlayGoingOn) {
         EXPECT_EQ(w->cnvEgg(e)->Backdrop.get(), imgPEgg00());
         EXPECT_EQ(w->cnvEgg(e)->Top.get(), 411) << "back on the field";
         EXPECT_EQ(w->iEggDrag, -1);
-        w->mouseRelease(300, 300);       // a late release judges nothing
+        w->mouseRelease(300, 300); // a late release judges nothing
         EXPECT_EQ(score(), 0);
         EXPECT_EQ(w->iStatsCur[w->iEggs[e]][0], 0);
         answerByKeys(true);
@@ -524,7 +533,7 @@ TEST_F(PaintPlay, AHeldOrFlyingEggLiesAboveVatsCartonAndEggs) {
         dragTo(left, top);
         EXPECT_EQ(topmostAt(w, left + 11, top + 14), w->cnvEgg(0)) << left << "," << top;
     }
-    release(400, 450);                   // wrong or right, it flies
+    release(400, 450); // wrong or right, it flies
     for (int k = 0; k < 5 && w->tmrEggMove->Mode != 0; ++k) {
         plat::Clock::advance(10);
         auto [x, y] = centre(w->cnvEgg(0));

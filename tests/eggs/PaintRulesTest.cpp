@@ -20,20 +20,24 @@ const BoundaryTable& table() {
     return t;
 }
 std::vector<int> activeBounds(int level) { return paint::activeBounds(level, table()); }
-std::vector<CategoryDraw> categoriesInPlay(int level, int size) { return paint::categoriesInPlay(level, size, table()); }
-std::vector<int> assignPitches(int level, int size, plat::Random& r) { return paint::assignPitches(level, size, table(), r); }
+std::vector<CategoryDraw> categoriesInPlay(int level, int size) {
+    return paint::categoriesInPlay(level, size, table());
+}
+std::vector<int> assignPitches(int level, int size, plat::Random& r) {
+    return paint::assignPitches(level, size, table(), r);
+}
 } // namespace
 
 TEST(PaintRules, CategoryOfAPitchPerLevel) {
-    struct { int level, pitch, category; } cases[] = {
-        {0, 0, 0}, {0, 74, 0}, {0, 75, 1}, {0, 179, 1},
-        {1, 119, 1}, {1, 120, 2},
-        {2, 44, 0}, {2, 45, 1}, {2, 74, 1}, {2, 119, 2}, {2, 120, 3}, {2, 179, 3},
-        {6, 164, 6}, {6, 165, 7},
-        {9, 134, 7}, {9, 135, 8},
+    struct {
+        int level, pitch, category;
+    } cases[] = {
+        {0, 0, 0},  {0, 74, 0},  {0, 75, 1},  {0, 179, 1}, {1, 119, 1}, {1, 120, 2}, {2, 44, 0},  {2, 45, 1},
+        {2, 74, 1}, {2, 119, 2}, {2, 120, 3}, {2, 179, 3}, {6, 164, 6}, {6, 165, 7}, {9, 134, 7}, {9, 135, 8},
     };
     for (auto& c : cases)
-        EXPECT_EQ(categoryOf(c.pitch, activeBounds(c.level)), c.category) << "level " << c.level << " pitch " << c.pitch;
+        EXPECT_EQ(categoryOf(c.pitch, activeBounds(c.level)), c.category)
+            << "level " << c.level << " pitch " << c.pitch;
     // Level index 10: twelve categories of fifteen pitches.
     for (int p = 0; p < kPitches; ++p) EXPECT_EQ(categoryOf(p, activeBounds(10)), p / 15) << p;
     // Before any game no boundary is active.
@@ -74,7 +78,10 @@ TEST(PaintRules, VatRowPerLevel) {
 }
 
 TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
-    struct Case { int level, size; std::vector<int> counts; };
+    struct Case {
+        int level, size;
+        std::vector<int> counts;
+    };
     // clang-format off
     const Case cases[] = {
         {3, Large, {58, 58, 58, 57, 57}},
@@ -106,7 +113,8 @@ TEST(PaintRules, SmallAndMediumPlayTheTwoCategoriesAroundTheNewestBoundary) {
             auto cats = categoriesInPlay(level, size);
             ASSERT_EQ(cats.size(), 2u);
             EXPECT_EQ((std::vector<int>{cats[0].lo, cats[0].hi, cats[1].lo, cats[1].hi}),
-                      (std::vector<int>(ranges[level], ranges[level] + 4))) << "level " << level;
+                      (std::vector<int>(ranges[level], ranges[level] + 4)))
+                << "level " << level;
             EXPECT_EQ(cats[0].count + cats[1].count, eggCount(size));
         }
 }
@@ -158,11 +166,10 @@ TEST(PaintRules, DrawsWithoutReplacementFromTheWeightedPool) {
 }
 
 TEST(PaintRules, DropFlightPassesThroughTheWorkedPoints) {
-    const std::vector<Point> path{
-        {200, 260}, {280, 228}, {344, 203}, {395, 183}, {436, 166}, {468, 153}, {494, 142},
-        {515, 133}, {532, 126}, {545, 121}, {556, 117}, {564, 114}, {571, 111}, {576, 109},
-        {580, 108}, {584, 107}, {587, 106}, {589, 105}, {591, 104}, {592, 103}, {593, 103},
-        {594, 103}, {595, 103}, {596, 103}, {597, 103}, {598, 102}, {599, 101}, {600, 100}};
+    const std::vector<Point> path{{200, 260}, {280, 228}, {344, 203}, {395, 183}, {436, 166}, {468, 153}, {494, 142},
+                                  {515, 133}, {532, 126}, {545, 121}, {556, 117}, {564, 114}, {571, 111}, {576, 109},
+                                  {580, 108}, {584, 107}, {587, 106}, {589, 105}, {591, 104}, {592, 103}, {593, 103},
+                                  {594, 103}, {595, 103}, {596, 103}, {597, 103}, {598, 102}, {599, 101}, {600, 100}};
     Point at{100, 300};
     for (size_t i = 0; i < path.size(); ++i) {
         at = flightStep(at, {600, 100}, 5, false);
@@ -173,7 +180,10 @@ TEST(PaintRules, DropFlightPassesThroughTheWorkedPoints) {
 TEST(PaintRules, LayingFlightInFiveSteps) {
     // The second flight's fifth step reaches the target's column a pixel off its row (the two
     // truncations); the sixth, straight above the target, puts it there.
-    struct { Point target; std::vector<Point> path; } flights[] = {
+    struct {
+        Point target;
+        std::vector<Point> path;
+    } flights[] = {
         {{100, 400}, {{316, 219}, {262, 264}, {208, 309}, {154, 355}, {100, 400}}},
         {{170, 311}, {{330, 201}, {290, 228}, {250, 256}, {210, 283}, {170, 312}, {170, 311}}},
     };
@@ -188,7 +198,13 @@ TEST(PaintRules, LayingFlightInFiveSteps) {
 }
 
 TEST(PaintRules, FlightStepEdgeCases) {
-    struct { const char* what; Point at, target; int divisor; bool laying; Point next; } cases[] = {
+    struct {
+        const char* what;
+        Point at, target;
+        int divisor;
+        bool laying;
+        Point next;
+    } cases[] = {
         {"one pixel right, 250 below: there in one step", {100, 100}, {101, 350}, 5, false, {101, 350}},
         {"straight above its target", {100, 100}, {100, 400}, 5, false, {100, 400}},
         {"already there", {100, 100}, {100, 100}, 5, false, {100, 100}},
@@ -211,7 +227,7 @@ TEST(PaintRules, ScoringSequenceAndStreakBoxes) {
     EXPECT_FALSE(scoreAnswer(s, true));
     EXPECT_EQ(s.total, 1);
     EXPECT_EQ(boxes(s), "xcccccccccc");
-    EXPECT_TRUE(scoreAnswer(s, true));           // the second in a row raises the multiplier
+    EXPECT_TRUE(scoreAnswer(s, true)); // the second in a row raises the multiplier
     EXPECT_EQ(s.total, 2);
     EXPECT_EQ(s.mult, 2);
     EXPECT_EQ(boxes(s), "..ccccccccc");
@@ -261,7 +277,10 @@ TEST(PaintRules, TopFiveTakesTiesAndEmptyPlaces) {
     EXPECT_TRUE(reachesTopFive(scores, 2, 1, 0)) << "an empty place lets a 0 in";
     const int five[5] = {500, 400, 300, 200, 100};
     for (int r = 0; r < 5; ++r) scores(2, 1, r) = five[r];
-    struct { int total; bool in; } cases[] = {{99, false}, {100, true}, {101, true}, {600, true}, {0, false}};
+    struct {
+        int total;
+        bool in;
+    } cases[] = {{99, false}, {100, true}, {101, true}, {600, true}, {0, false}};
     for (auto& c : cases) EXPECT_EQ(reachesTopFive(scores, 2, 1, c.total), c.in) << c.total;
     EXPECT_TRUE(reachesTopFive(scores, 2, 0, 0)) << "another size's table is empty";
 }
@@ -271,7 +290,9 @@ TEST(PaintRules, LevelUpLooksAtTheHighestLevelReachedOnly) {
     snap.fill(-1);
     snap(0) = 0;
     modVars::IntArray3 scores(10, 3, 4);
-    auto setFive = [&](int level, int size, int v) { for (int r = 0; r < 5; ++r) scores(level, size, r) = v; };
+    auto setFive = [&](int level, int size, int v) {
+        for (int r = 0; r < 5; ++r) scores(level, size, r) = v;
+    };
 
     setFive(0, 0, 401);
     EXPECT_TRUE(levelUpOffered(snap, scores));
@@ -293,11 +314,14 @@ TEST(PaintRules, LevelUpLooksAtTheHighestLevelReachedOnly) {
 }
 
 TEST(PaintRules, OneKeyFormForTheSpaceBar) {
-    struct { const char* a; const char* b; bool same; } cases[] = {
-        {"k", "K", true}, {"k", "k", true}, {"k", "j", false},
-        {" ", "(spacebar)", true}, {" ", "(SpaceBar)", true}, {" ", " ", true},
-        {"(spacebar)", "s", false}, {"s", "(spacebar)", false}, {"(", "(spacebar)", false},
-        {";", ";", true},
+    struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"k", "K", true},           {"k", "k", true}, {"k", "j", false},          {" ", "(spacebar)", true},
+        {" ", "(SpaceBar)", true},  {" ", " ", true}, {"(spacebar)", "s", false}, {"s", "(spacebar)", false},
+        {"(", "(spacebar)", false}, {";", ";", true},
     };
     for (auto& c : cases) EXPECT_EQ(sameKey(c.a, c.b), c.same) << '"' << c.a << "\" / \"" << c.b << '"';
     EXPECT_EQ(vatLabelText(" "), "_");
@@ -308,7 +332,12 @@ TEST(PaintRules, OneKeyFormForTheSpaceBar) {
 }
 
 TEST(PaintRules, StoredLevelAndSizeArePlayable) {
-    struct { const char* what; std::vector<int> snap; int level, size; LevelSize want; } cases[] = {
+    struct {
+        const char* what;
+        std::vector<int> snap;
+        int level, size;
+        LevelSize want;
+    } cases[] = {
         {"a new player", {0}, 0, 0, {0, 0}},
         {"size above the open one", {0}, 0, 3, {0, 0}},
         {"level not reached", {3, 1}, 5, 0, {1, 0}},

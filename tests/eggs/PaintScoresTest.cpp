@@ -17,7 +17,7 @@ class PaintDialogs : public PaintTest {
 protected:
     void SetUp() override {
         PaintTest::SetUp();
-        paint::setHandoverHook({});      // the real dialogs
+        paint::setHandoverHook({}); // the real dialogs
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         plat::Date::setNowSource([] { return QDateTime(QDate(2026, 3, 9), QTime(10, 0)); });
     }
@@ -59,7 +59,7 @@ TEST_F(PaintDialogs, NewScoreGoesAboveEqualOnesAndIsMarked) {
         std::array<int, 5> before;
         int score;
         std::array<int, 5> after;
-        int marked;                      // the entry marked, -1 none
+        int marked; // the entry marked, -1 none
     };
     // clang-format off
     const Case cases[] = {
@@ -87,10 +87,9 @@ TEST_F(PaintDialogs, NewScoreGoesAboveEqualOnesAndIsMarked) {
             EXPECT_EQ(skor->TextFont.get(), marked ? QStringLiteral("Arial Black") : QStringLiteral("System")) << r;
             EXPECT_EQ(skor->TextSize.get(), marked ? 14 : 0) << r;
             EXPECT_EQ(date->TextSize.get(), 0) << r;
-            if (marked) {
-                EXPECT_EQ(modVars::sPaintScoreDates(2, 1, r), plat::Date(2026, 3, 9).LocaleShortDate());
-            }
-            EXPECT_EQ(date->Text.get(), c.after[r] == 0 ? QStringLiteral("not played") : modVars::sPaintScoreDates(2, 1, r));
+            if (marked) { EXPECT_EQ(modVars::sPaintScoreDates(2, 1, r), plat::Date(2026, 3, 9).LocaleShortDate()); }
+            EXPECT_EQ(date->Text.get(),
+                      c.after[r] == 0 ? QStringLiteral("not played") : modVars::sPaintScoreDates(2, 1, r));
         }
         EXPECT_EQ(d->lblSkor(9)->Top.get(), 401 - 4 * 26) << "entry 4 stands at the top of its block";
         // Any level step takes the mark away for good.
@@ -124,8 +123,11 @@ TEST_F(PaintDialogs, FromTheMenuNothingGoesInAndNothingIsWritten) {
 
 TEST_F(PaintDialogs, LevelUpHint) {
     open();
-    reach(3, 1);                         // level index 3 reached at Medium: threshold 1000
-    struct { std::array<int, 5> scores; const char* hint; } cases[] = {
+    reach(3, 1); // level index 3 reached at Medium: threshold 1000
+    struct {
+        std::array<int, 5> scores;
+        const char* hint;
+    } cases[] = {
         {{0, 0, 0, 0, 0}, "Get 5 scores above 1000 to level up!"},
         {{0, 900, 1200, 1500, 2000}, "Get 2 more scores above 1000 to level up!"},
         {{1000, 1001, 1200, 1500, 2000}, "Get 1 more score above 1000 to level up!"},
@@ -136,7 +138,7 @@ TEST_F(PaintDialogs, LevelUpHint) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.hint);
         setFive(3, 1, c.scores);
-        setFive(3, 2, {5000, 5000, 5000, 5000, 5000});   // another size's scores count for nothing
+        setFive(3, 2, {5000, 5000, 5000, 5000, 5000}); // another size's scores count for nothing
         w->triggerMenu(QStringLiteral("mnuPntScores"));
         dlgPaintScores* d = dlgPaintScores::existing();
         EXPECT_TRUE(d->lblLevelUp->Visible);
@@ -160,7 +162,8 @@ TEST_F(PaintDialogs, LevelUpHint) {
     reach(0, 0);
     modVars::iPaintCurLevel = 0;
     w->triggerMenu(QStringLiteral("mnuPntScores"));
-    EXPECT_EQ(dlgPaintScores::existing()->lblLevelUp->Text.get(), QStringLiteral("Get 5 scores above 400 to level up!"));
+    EXPECT_EQ(dlgPaintScores::existing()->lblLevelUp->Text.get(),
+              QStringLiteral("Get 5 scores above 400 to level up!"));
 }
 
 TEST_F(PaintDialogs, ScoreDialogPagesThroughAllElevenLevels) {
@@ -211,7 +214,13 @@ TEST_F(PaintDialogs, ScoreDialogPagesThroughAllElevenLevels) {
 }
 
 TEST_F(PaintDialogs, ScoreDialogKeys) {
-    struct { const char* what; std::vector<int> held; const char* key; int level; bool closes; } cases[] = {
+    struct {
+        const char* what;
+        std::vector<int> held;
+        const char* key;
+        int level;
+        bool closes;
+    } cases[] = {
         {"up", {plat::Keyboard::Up}, "x", 4, false},
         {"right", {plat::Keyboard::Right}, "x", 4, false},
         {"down and up: down wins", {plat::Keyboard::Down, plat::Keyboard::Up}, "x", 2, false},
@@ -244,7 +253,7 @@ TEST_F(PaintDialogs, AScoreArrivesWhileTheDialogIsOpen) {
     dlgPaintScores* d = dlgPaintScores::existing();
     d->keyDown(QStringLiteral("x"));
     plat::Keyboard::setHeld(plat::Keyboard::Right, true);
-    d->keyDown(QStringLiteral("x"));     // the player looks at level 2
+    d->keyDown(QStringLiteral("x")); // the player looks at level 2
     plat::Keyboard::setHeld(plat::Keyboard::Right, false);
     ASSERT_EQ(d->levelShown(), 1);
     plat::deleteFile(scoreFile());
@@ -300,14 +309,21 @@ TEST_F(PaintLevelChooser, EachMoveAppliesAtOnceAndEveryWayOutWrites) {
     open();
     reach(3, 2);
     modVars::iPaintCurLevel = 1;
-    modVars::iPaintCurSize = 0;          // a smaller size chosen before
+    modVars::iPaintCurSize = 0; // a smaller size chosen before
     w->lblLevel->Text = QStringLiteral("Level 2");
-    struct { const char* what; std::function<void(dlgPaintLvlChg*)> act; int level, size; } cases[] = {
-        {"no move, check mark", [](dlgPaintLvlChg* d) {
+    struct {
+        const char* what;
+        std::function<void(dlgPaintLvlChg*)> act;
+        int level, size;
+    } cases[] = {
+        {"no move, check mark",
+         [](dlgPaintLvlChg* d) {
              press(d, d->cnvOK, 5, 5);
              release(d, d->cnvOK, 5, 5);
-         }, 1, 0},
-        {"up and back: the largest open size", [](dlgPaintLvlChg* d) {
+         },
+         1, 0},
+        {"up and back: the largest open size",
+         [](dlgPaintLvlChg* d) {
              press(d, d->cnvArroh(1), 5, 5);
              release(d, d->cnvArroh(1), 5, 5);
              EXPECT_EQ(modVars::iPaintCurLevel, 2);
@@ -315,24 +331,29 @@ TEST_F(PaintLevelChooser, EachMoveAppliesAtOnceAndEveryWayOutWrites) {
              press(d, d->cnvArroh(0), 5, 5);
              release(d, d->cnvArroh(0), 5, 5);
              d->keyDown(QStringLiteral("\r"));
-         }, 1, 3},
-        {"to the highest by keys, Escape saves", [](dlgPaintLvlChg* d) {
+         },
+         1, 3},
+        {"to the highest by keys, Escape saves",
+         [](dlgPaintLvlChg* d) {
              plat::Keyboard::setHeld(plat::Keyboard::Up, true);
              d->keyDown(QStringLiteral("x"));
              d->keyDown(QStringLiteral("x"));
-             d->keyDown(QStringLiteral("x"));    // not past the highest reached
+             d->keyDown(QStringLiteral("x")); // not past the highest reached
              plat::Keyboard::setHeld(plat::Keyboard::Up, false);
              EXPECT_EQ(d->cnvArroh(1)->Backdrop.get(), imgCArrowRtOff());
              EXPECT_FALSE(d->cnvArroh(1)->MouseDown(5, 5));
              d->keyDown(QStringLiteral("\x1b"));
-         }, 3, 2},
-        {"down and left held with Return: down wins, moves first", [](dlgPaintLvlChg* d) {
+         },
+         3, 2},
+        {"down and left held with Return: down wins, moves first",
+         [](dlgPaintLvlChg* d) {
              plat::Keyboard::setHeld(plat::Keyboard::Down, true);
              plat::Keyboard::setHeld(plat::Keyboard::Up, true);
              d->keyDown(QStringLiteral("\r"));
              plat::Keyboard::setHeld(plat::Keyboard::Down, false);
              plat::Keyboard::setHeld(plat::Keyboard::Up, false);
-         }, 2, 3},
+         },
+         2, 3},
         {"a close request saves as the check mark", [](dlgPaintLvlChg* d) { d->Event_CloseRequest(); }, 2, 3},
     };
     for (auto& c : cases) {
@@ -400,7 +421,7 @@ TEST_F(PaintLevelChooser, ArrowsAndEggRow) {
 TEST_F(PaintLevelChooser, OpensCentredOverTheGameWindowWhereverItIs) {
     open();
     reach(3, 2);
-    for (const QPoint at : {QPoint(4, 24), QPoint(20, 2)}) {   // the whole window on the test screen
+    for (const QPoint at : {QPoint(4, 24), QPoint(20, 2)}) { // the whole window on the test screen
         w->widget()->move(at);
         QRect seen;
         choose([&](dlgPaintLvlChg* d) {
@@ -418,7 +439,7 @@ TEST_F(PaintLevelChooser, OpensCentredOverTheGameWindowWhereverItIs) {
 TEST_F(PaintLevelChooser, ALevelLeftUnreachedByADamagedFileGivesNoSizeBelowZero) {
     open();
     reach(2, 1);
-    modVars::iPaintSnapLvl(1) = -1;      // a gap below the highest
+    modVars::iPaintSnapLvl(1) = -1; // a gap below the highest
     modVars::iPaintCurLevel = 2;
     choose([](dlgPaintLvlChg* d) {
         d->keyDown(QStringLiteral("x"));

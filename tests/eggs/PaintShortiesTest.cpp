@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(PaintShorties, OpensAtLevelOneWithTheStoredKeys) {
-    modVars::iPaintCurLevel = 6;         // whatever level the game is at
+    modVars::iPaintCurLevel = 6; // whatever level the game is at
     EXPECT_EQ(d->Title(), QStringLiteral("Keyboard Shortcuts"));
     EXPECT_EQ(d->levelShown(), 1);
     EXPECT_EQ(d->lblLevel->Text.get(), QStringLiteral("Level 1"));
@@ -92,10 +92,10 @@ TEST_F(PaintShorties, SteppingThroughTheLevels) {
 TEST_F(PaintShorties, KeyEdits) {
     struct Case {
         const char* what;
-        int level, egg;                  // egg 0 the random egg, else category egg - 1
-        QString typed, shown;            // what the field shows after the check
-        int row, slot;                   // where it is stored; row -1: nothing stored
-        QString message;                 // "" no message
+        int level, egg;       // egg 0 the random egg, else category egg - 1
+        QString typed, shown; // what the field shows after the check
+        int row, slot;        // where it is stored; row -1: nothing stored
+        QString message;      // "" no message
     };
     const QString level2 = QStringLiteral("That key is currently assigned \nto a Level 2 category.");
     // clang-format off
@@ -194,7 +194,7 @@ TEST_F(PaintShorties, ALevelChangeEndsAnOpenEditUnstored) {
     ASSERT_TRUE(d->txtEg(0)->Enabled);
     clickOn(d->cnvArrow(1));
     EXPECT_FALSE(d->txtEg(0)->Enabled);
-    d->txtEg(0)->setText(QStringLiteral("z"));   // a later change is no keystroke of an edit
+    d->txtEg(0)->setText(QStringLiteral("z")); // a later change is no keystroke of an edit
     EXPECT_EQ(modVars::sPaintKeys(2, 0), QStringLiteral("s"));
     clickOn(d->cnvArrow(0));
     EXPECT_EQ(d->txtEg(0)->Text(), QStringLiteral("s"));
@@ -238,7 +238,7 @@ TEST_F(PaintShorties, AnEditedKeyPlaysAtOnceAndIsKeptInThePreferences) {
     plat::Clock::advance(1);
     plat::Window::setModalResponder([this](plat::Window* win) {
         d = static_cast<dlgPaintShorties*>(win);
-        edit(1, QStringLiteral("a"));    // Level 1, vat 0
+        edit(1, QStringLiteral("a")); // Level 1, vat 0
         d->keyDown(QStringLiteral("\r"));
     });
     EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuPaintShorties")));
@@ -251,7 +251,7 @@ TEST_F(PaintShorties, AnEditedKeyPlaysAtOnceAndIsKeptInThePreferences) {
     ASSERT_GE(e, 0);
     testsupport::key(w, QStringLiteral("A"));
     EXPECT_EQ(w->iStatsCur[w->iEggs[e]][0], 1) << "judged in vat 0";
-    w->Close();                          // writes the preferences
+    w->Close(); // writes the preferences
     modVars::sPaintKeys(1, 0) = QStringLiteral("s");
     modInputOutput::IOPrefs(false);
     EXPECT_EQ(modVars::sPaintKeys(1, 0), QStringLiteral("a"));

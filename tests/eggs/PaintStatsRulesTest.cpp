@@ -2,8 +2,8 @@
 // sizes, the opening choice, the walk to a played size, bar widths, the arrow keys' steps, the
 // bar chart in both views and the egg row against worked values.
 #include "eggs/PaintStatsRules.h"
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 
 using namespace pstats;
 
@@ -27,66 +27,78 @@ Progress progress(std::initializer_list<const char*> levels) {
 // The layout's chart frame: base line at (27, 446), 720 wide; top line at 122, 4 high.
 const Frame kFrame{27, 446, 720, 122, 4};
 
-TEST(PaintStatsRules, OpeningWalk)
-{
-    struct Case { const char* what; Progress p; int current; Shown shown; } cases[] = {
+TEST(PaintStatsRules, OpeningWalk) {
+    struct Case {
+        const char* what;
+        Progress p;
+        int current;
+        Shown shown;
+    } cases[] = {
         {"the open size played", progress({"3:1111", "2:1110"}), 1, {1, 2}},
         {"the open size unplayed: one size down", progress({"3:1111", "2:1100"}), 1, {1, 1}},
         {"two sizes unplayed: one down, the walk does the rest", progress({"3:1111", "2:1000"}), 1, {1, 1}},
         {"a new level without a game: the level below at Jumbo", progress({"3:1111", "0:0000"}), 1, {0, 3}},
         {"an unplayed Jumbo below is left to the walk", progress({"3:1110", "0:0000"}), 1, {0, 3}},
-        {"a level reached by a damaged file without games: the highest played", progress({"3:1111", "3:1100", "0:0000", "0:0000"}), 3, {1, 1}},
+        {"a level reached by a damaged file without games: the highest played",
+         progress({"3:1111", "3:1100", "0:0000", "0:0000"}),
+         3,
+         {1, 1}},
         {"games at a level not reached count for nothing", progress({"3:1111", "3:1111", "-:1111"}), 2, {1, 3}},
         {"a size played without its Small: the highest played level", progress({"3:1111", "2:0010"}), 1, {0, 3}},
         {"an open size beyond Jumbo", progress({"9:1111"}), 0, {0, 3}},
-        {"a current level beyond the table", progress({"3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111",
-                                                       "3:1111", "3:1111", "3:1111", "3:1111", "1:1000"}), 99, {10, 0}},
+        {"a current level beyond the table",
+         progress({"3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111", "3:1111",
+                   "1:1000"}),
+         99,
+         {10, 0}},
         {"a negative current level", progress({"1:1100"}), -4, {0, 1}},
         {"nothing played at all", progress({"-:1111"}), 0, {0, 0}},
     };
     for (auto& c : cases) EXPECT_EQ(openingChoice(c.p, c.current), c.shown) << c.what;
 }
 
-TEST(PaintStatsRules, WalkToAPlayedSize)
-{
+TEST(PaintStatsRules, WalkToAPlayedSize) {
     const Progress p = progress({"3:1011", "3:0011", "-:1111"});
-    struct { int level, size; SizeWalk walk; } cases[] = {
-        {0, 3, {3, false, false}},
-        {0, 1, {0, true, false}},        // Medium unplayed: message, then Small
-        {0, 0, {0, false, false}},
-        {1, 1, {0, true, true}},         // nothing played below: the level before
-        {2, 2, {0, true, true}},         // not reached
-        {0, 9, {3, false, false}},       // kept within the sizes
+    struct {
+        int level, size;
+        SizeWalk walk;
+    } cases[] = {
+        {0, 3, {3, false, false}}, {0, 1, {0, true, false}}, // Medium unplayed: message, then Small
+        {0, 0, {0, false, false}}, {1, 1, {0, true, true}},  // nothing played below: the level before
+        {2, 2, {0, true, true}},                             // not reached
+        {0, 9, {3, false, false}},                           // kept within the sizes
     };
     for (auto& c : cases) {
         const SizeWalk w = walkSize(p, c.level, c.size);
         EXPECT_EQ(w.refused, c.walk.refused) << c.level << "/" << c.size;
         EXPECT_EQ(w.toPreviousLevel, c.walk.toPreviousLevel) << c.level << "/" << c.size;
-        if (!w.toPreviousLevel) {
-            EXPECT_EQ(w.size, c.walk.size) << c.level << "/" << c.size;
-        }
+        if (!w.toPreviousLevel) { EXPECT_EQ(w.size, c.walk.size) << c.level << "/" << c.size; }
     }
 }
 
-TEST(PaintStatsRules, DefaultBarWidthAndArrowSteps)
-{
+TEST(PaintStatsRules, DefaultBarWidthAndArrowSteps) {
     for (int l = 0; l < kLevels; ++l) EXPECT_EQ(defaultGran(l), l <= 3 ? 4 : 2) << l;
-    struct { bool left, right; int level, size, to; } steps[] = {
-        {false, true, 0, 0, 1}, {true, false, 0, 1, 0}, {true, true, 5, 2, 1},   // left wins
-        {false, true, 4, 3, 4}, {true, false, 4, 0, -1},                         // past the ends of a level
-        {true, false, 0, 0, 0}, {false, true, 10, 3, 3},                         // the ends of the scale
+    struct {
+        bool left, right;
+        int level, size, to;
+    } steps[] = {
+        {false, true, 0, 0, 1},  {true, false, 0, 1, 0},   {true, true, 5, 2, 1}, // left wins
+        {false, true, 4, 3, 4},  {true, false, 4, 0, -1},                         // past the ends of a level
+        {true, false, 0, 0, 0},  {false, true, 10, 3, 3},                         // the ends of the scale
         {false, true, 10, 2, 3}, {true, false, 10, 0, -1}, {false, false, 3, 2, 2},
     };
     for (auto& s : steps)
-        EXPECT_EQ(arrowStep(s.left, s.right, s.level, s.size), s.to) << s.left << s.right << " " << s.level << "/" << s.size;
+        EXPECT_EQ(arrowStep(s.left, s.right, s.level, s.size), s.to)
+            << s.left << s.right << " " << s.level << "/" << s.size;
     EXPECT_EQ(sizeName(0), QStringLiteral("Small"));
     EXPECT_EQ(sizeName(3), QStringLiteral("Jumbo"));
 }
 
-TEST(PaintStatsRules, BarsPerWidth)
-{
+TEST(PaintStatsRules, BarsPerWidth) {
     Tallies t{};
-    struct { int gran, width, bars, firstPitch; } cases[] = {{0, 4, 180, 0}, {2, 12, 60, 2}, {4, 20, 36, 4}, {5, 24, 30, 5}};
+    struct {
+        int gran, width, bars, firstPitch;
+    } cases[] = {{0, 4, 180, 0}, {2, 12, 60, 2}, {4, 20, 36, 4}, {5, 24, 30, 5}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.gran);
         const BarChart ch = barChart(t, false, c.gran, kFrame);
@@ -104,13 +116,19 @@ TEST(PaintStatsRules, BarsPerWidth)
     EXPECT_EQ(barChart(t, false, 4, kFrame).bars.back().left + 20, 747) << "the bars fill the base line";
 }
 
-TEST(PaintStatsRules, PercentCorrectHeights)
-{
+TEST(PaintStatsRules, PercentCorrectHeights) {
     // One pitch per bar: each case on its own pitch.
-    struct { int presented, right, height; } cases[] = {
-        {7, 5, 214}, {3, 2, 200}, {4, 0, 0}, {9, 9, 300}, {0, 0, 0},
-        {3, 8, 300},                     // damaged: more right than presented
-        {-5, 2, 0}, {5, -2, 0},          // damaged: negative counts
+    struct {
+        int presented, right, height;
+    } cases[] = {
+        {7, 5, 214},
+        {3, 2, 200},
+        {4, 0, 0},
+        {9, 9, 300},
+        {0, 0, 0},
+        {3, 8, 300}, // damaged: more right than presented
+        {-5, 2, 0},
+        {5, -2, 0}, // damaged: negative counts
         {INT_MAX, INT_MAX, 300},
     };
     Tallies t{};
@@ -132,13 +150,12 @@ TEST(PaintStatsRules, PercentCorrectHeights)
     }
 }
 
-TEST(PaintStatsRules, PitchesPlayedHeightsAndScale)
-{
+TEST(PaintStatsRules, PitchesPlayedHeightsAndScale) {
     Tallies t{};
     t[0] = {30, 1};
-    t[2] = {60, 60};                     // with pitch 0: the largest group at width 3
+    t[2] = {60, 60}; // with pitch 0: the largest group at width 3
     t[10] = {30, 0};
-    t[179] = {-500, 0};                  // damaged
+    t[179] = {-500, 0}; // damaged
     const BarChart one = barChart(t, true, 0, kFrame);
     EXPECT_EQ(one.topLabel, QStringLiteral("60"));
     EXPECT_EQ(one.bottomLabel, QStringLiteral("0"));
@@ -170,10 +187,10 @@ TEST(PaintStatsRules, PitchesPlayedHeightsAndScale)
     }
 }
 
-TEST(PaintStatsRules, EggRowAgainstWorkedValues)
-{
+TEST(PaintStatsRules, EggRowAgainstWorkedValues) {
     struct Case {
-        int level; std::vector<int> eggs, dividers, pictures;
+        int level;
+        std::vector<int> eggs, dividers, pictures;
     } cases[] = {
         {0, {166, 526}, {325}, {1, 2}},
         {1, {166, 406, 616}, {325, 505}, {1, 10, 3}},

@@ -19,7 +19,7 @@ namespace {
 const QString kTitle = QStringLiteral("Dirivide Rozuz Tintsmith");
 
 class PaintStats : public testsupport::AppTest {
-public:   // the case tables' set-ups reach the helpers
+public: // the case tables' set-ups reach the helpers
     dlgPaintStats* d = nullptr;
     frmPaintGame* game = nullptr;
 
@@ -80,8 +80,10 @@ public:   // the case tables' set-ups reach the helpers
                         std::to_string(d->iGran) + (d->bTotalPres ? " #" : " %");
         // The pictures, the label and the chart always match it.
         for (int i = 0; i < 4; ++i) {
-            const bool shown = d->cnvSnap(i)->Backdrop.get() ==
-                               pictureByName((i == d->iStatSnap ? QStringLiteral("imgPntScr%1") : QStringLiteral("imgPntScrBk%1")).arg(i));
+            const bool shown =
+                d->cnvSnap(i)->Backdrop.get() ==
+                pictureByName(
+                    (i == d->iStatSnap ? QStringLiteral("imgPntScr%1") : QStringLiteral("imgPntScrBk%1")).arg(i));
             if (!shown) s += " [size picture " + std::to_string(i) + " wrong]";
         }
         if (d->lblLevel->Text.get() != QStringLiteral("Level %1").arg(d->iStatLvl + 1)) s += " [label]";
@@ -96,21 +98,51 @@ public:   // the case tables' set-ups reach the helpers
     }
 };
 
-TEST_F(PaintStats, OpensOnAPlayedLevelAndSize)
-{
+TEST_F(PaintStats, OpensOnAPlayedLevelAndSize) {
     struct Case {
-        const char* what; std::function<void(PaintStats*)> setup; int current; const char* state;
+        const char* what;
+        std::function<void(PaintStats*)> setup;
+        int current;
+        const char* state;
         std::vector<std::string> messages;
     } cases[] = {
-        {"the open size played", [](PaintStats* t) { t->level(0, 3, "1111"); t->level(1, 2, "1110"); }, 1, "L1 S2 g4 %", {}},
-        {"the open size unplayed: one down, no message", [](PaintStats* t) { t->level(0, 3, "1111"); t->level(1, 2, "1100"); },
-         1, "L1 S1 g4 %", {}},
-        {"a new level without games: the level below at Jumbo", [](PaintStats* t) { t->level(3, 3, "1111"); t->level(4, 0, "0000"); },
-         4, "L3 S3 g4 %", {}},
-        {"two sizes unplayed: the walk names the second", [](PaintStats* t) { t->level(5, 2, "1000"); }, 5, "L5 S0 g2 %",
+        {"the open size played",
+         [](PaintStats* t) {
+             t->level(0, 3, "1111");
+             t->level(1, 2, "1110");
+         },
+         1,
+         "L1 S2 g4 %",
+         {}},
+        {"the open size unplayed: one down, no message",
+         [](PaintStats* t) {
+             t->level(0, 3, "1111");
+             t->level(1, 2, "1100");
+         },
+         1,
+         "L1 S1 g4 %",
+         {}},
+        {"a new level without games: the level below at Jumbo",
+         [](PaintStats* t) {
+             t->level(3, 3, "1111");
+             t->level(4, 0, "0000");
+         },
+         4,
+         "L3 S3 g4 %",
+         {}},
+        {"two sizes unplayed: the walk names the second",
+         [](PaintStats* t) { t->level(5, 2, "1000"); },
+         5,
+         "L5 S0 g2 %",
          {"You have not yet played any \nMedium games on Level 6."}},
-        {"damaged: games on a level not reached", [](PaintStats* t) { t->level(0, 1, "1100"); t->level(1, -1, "1111"); },
-         1, "L0 S1 g4 %", {}},
+        {"damaged: games on a level not reached",
+         [](PaintStats* t) {
+             t->level(0, 1, "1100");
+             t->level(1, -1, "1111");
+         },
+         1,
+         "L0 S1 g4 %",
+         {}},
         {"damaged: nothing counts as played", [](PaintStats* t) { t->level(0, -1, "1111"); }, 0, "L0 S0 g4 %", {}},
         {"damaged: an open size beyond Jumbo", [](PaintStats* t) { t->level(2, 9, "1111"); }, 2, "L2 S3 g4 %", {}},
     };
@@ -129,8 +161,7 @@ TEST_F(PaintStats, OpensOnAPlayedLevelAndSize)
     }
 }
 
-TEST_F(PaintStats, TheTwoRefusals)
-{
+TEST_F(PaintStats, TheTwoRefusals) {
     level(0, 3, "1101");
     level(1, 3, "0000");
     answer(1);
@@ -156,11 +187,16 @@ TEST_F(PaintStats, TheTwoRefusals)
     }
 }
 
-TEST_F(PaintStats, KeysAlongTheSizesLevelsViewsAndWidths)
-{
+TEST_F(PaintStats, KeysAlongTheSizesLevelsViewsAndWidths) {
     for (int l = 0; l <= 9; ++l) level(l, 3, "1111");
     level(10, 3, "1011");
-    struct Step { const char* what; std::initializer_list<int> held; const char* key; const char* state; int messages; } steps[] = {
+    struct Step {
+        const char* what;
+        std::initializer_list<int> held;
+        const char* key;
+        const char* state;
+        int messages;
+    } steps[] = {
         {"left at the bottom end does nothing", {plat::Keyboard::Left}, "\x1C", "L0 S0 g4 %", 0},
         {"right one size up", {plat::Keyboard::Right}, "\x1D", "L0 S1 g4 %", 0},
         {"a digit sets the width", {}, "1", "L0 S1 g0 %", 0},
@@ -172,7 +208,11 @@ TEST_F(PaintStats, KeysAlongTheSizesLevelsViewsAndWidths)
         {"a digit with an arrow held: the move resets the width", {plat::Keyboard::Right}, "6", "L0 S1 g4 %", 0},
         {"right", {plat::Keyboard::Right}, "\x1D", "L0 S2 g4 %", 0},
         {"right", {plat::Keyboard::Right}, "\x1D", "L0 S3 g4 %", 0},
-        {"right past Jumbo: the next level at its highest played size", {plat::Keyboard::Right}, "\x1D", "L1 S3 g4 %", 0},
+        {"right past Jumbo: the next level at its highest played size",
+         {plat::Keyboard::Right},
+         "\x1D",
+         "L1 S3 g4 %",
+         0},
         {"left past Small: the level below at Jumbo", {plat::Keyboard::Left}, "x", "L0 S3 g4 %", 0},
     };
     open(0);
@@ -202,8 +242,7 @@ TEST_F(PaintStats, KeysAlongTheSizesLevelsViewsAndWidths)
     }
 }
 
-TEST_F(PaintStats, ButtonsAndArrowsByMouse)
-{
+TEST_F(PaintStats, ButtonsAndArrowsByMouse) {
     level(0, 3, "1111");
     level(1, 3, "1111");
     open(0);
@@ -256,13 +295,12 @@ TEST_F(PaintStats, ButtonsAndArrowsByMouse)
     }
 }
 
-TEST_F(PaintStats, BarsAndEggsAsDrawn)
-{
+TEST_F(PaintStats, BarsAndEggsAsDrawn) {
     for (int l = 0; l <= 4; ++l) level(l, 0, "1000");
     tally(0, 0, 0, 7, 5);
-    tally(0, 0, 179, 3, 9);                      // damaged: more right than presented
+    tally(0, 0, 179, 3, 9); // damaged: more right than presented
     tally(4, 0, 2, 30, 30);
-    tally(4, 0, 5, -10, 0);                      // damaged: negative
+    tally(4, 0, 5, -10, 0); // damaged: negative
     open(0);
     {
         SCOPED_TRACE("level 1: five pitches a bar, percent correct");
@@ -316,8 +354,7 @@ TEST_F(PaintStats, BarsAndEggsAsDrawn)
     }
 }
 
-TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame)
-{
+TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame) {
     answer(1);
     EXPECT_FALSE(game->triggerMenu(QStringLiteral("mnuPntStats")));
     EXPECT_EQ(boxes.back().text, QStringLiteral("You have not yet played any games."));
@@ -331,8 +368,7 @@ TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame)
     EXPECT_TRUE(game->Visible());
 }
 
-TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart)
-{
+TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart) {
     level(0, 0, "1000");
     open(0);
     EXPECT_EQ(d->controlCount(), 218);
@@ -340,7 +376,7 @@ TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart)
     d->Close();
     plat::flushClosedWindows();
     struct Probe : dlgPaintStats {
-        void Event_Open() override {}        // built, not drawn
+        void Event_Open() override {} // built, not drawn
     };
     Probe* p = plat::Window::instance<Probe>();
     for (auto& [k, r] : p->recPitch) EXPECT_GE(r->Top.get(), 500) << k;
@@ -353,12 +389,19 @@ TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart)
     p->Close();
 }
 
-TEST_F(PaintStats, OkReturnEscapeAndACloseRequestShowTheGame)
-{
+TEST_F(PaintStats, OkReturnEscapeAndACloseRequestShowTheGame) {
     level(0, 0, "1000");
-    struct { const char* what; std::function<void(PaintStats*)> act; bool closes; } cases[] = {
-        {"OK released outside", [](PaintStats* t) { t->d->mousePress(t->d->cnvOK->Left + 5, t->d->cnvOK->Top + 5);
-                                                    t->d->mouseRelease(t->d->cnvOK->Left + 58, t->d->cnvOK->Top + 5); }, false},
+    struct {
+        const char* what;
+        std::function<void(PaintStats*)> act;
+        bool closes;
+    } cases[] = {
+        {"OK released outside",
+         [](PaintStats* t) {
+             t->d->mousePress(t->d->cnvOK->Left + 5, t->d->cnvOK->Top + 5);
+             t->d->mouseRelease(t->d->cnvOK->Left + 58, t->d->cnvOK->Top + 5);
+         },
+         false},
         {"another key", [](PaintStats* t) { t->d->keyDown(QStringLiteral("a")); }, false},
         {"OK", [](PaintStats* t) { t->click(t->d->cnvOK, 10, 10); }, true},
         {"Return", [](PaintStats* t) { EXPECT_FALSE(t->d->keyDown(QStringLiteral("\r"))); }, true},
@@ -407,21 +450,23 @@ std::vector<testsupport::DamagedFile> damagedScoreFiles() {
     QByteArray noneOpen = b.b;
     for (int l = 0; l < 11; ++l) noneOpen.replace(snapAt + 4 * l, 4, testsupport::hex("FF FF FF FF"));
     QByteArray playedClosed = b.b;
-    playedClosed.replace(snapAt + 8, 4, testsupport::hex("FF FF FF FF"));   // the current level not reached
+    playedClosed.replace(snapAt + 8, 4, testsupport::hex("FF FF FF FF")); // the current level not reached
     return testsupport::damagedFiles(b.b, cuts, {{"no_level_open", noneOpen}, {"current_level_closed", playedClosed}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedPaintFiles, ::testing::ValuesIn(damagedScoreFiles()), testsupport::damagedName);
 
-TEST_P(DamagedPaintFiles, OpenWithAChartDrawn)
-{
+TEST_P(DamagedPaintFiles, OpenWithAChartDrawn) {
     testsupport::writeAll(prefs() + "/QRVPaintScores", GetParam().bytes);
     QByteArray stats(1077120, '\0');
-    for (int i = 0; i < stats.size(); i += 13) stats[i] = char(0x80 | (i % 127));   // big and negative counts
+    for (int i = 0; i < stats.size(); i += 13) stats[i] = char(0x80 | (i % 127)); // big and negative counts
     testsupport::writeAll(prefs() + "/QRVPaintStats", stats);
     modInputOutput::IOPaintScores(false);
     modInputOutput::IOPaintStats(false);
-    plat::setMsgBoxResponder([this](const plat::MsgBoxCall& c) { boxes.push_back(c); return 1; });
+    plat::setMsgBoxResponder([this](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        return 1;
+    });
     open(modVars::iPaintCurLevel);
     EXPECT_GE(d->iStatLvl, 0);
     EXPECT_LE(d->iStatLvl, 10);

@@ -3,10 +3,10 @@
 // and options; the START finger; the menu bar; and files that disagree or are damaged.
 #include "PaintFixture.h"
 #include "StandInGames.h"
-#include "shared/ByteBuilder.h"
-#include "shared/DamagedFiles.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
+#include "shared/ByteBuilder.h"
+#include "shared/DamagedFiles.h"
 #include "shared/modInputOutput.h"
 #include "shell/modActions.h"
 
@@ -52,7 +52,7 @@ TEST_F(PaintWindow, OneInstanceAndAClosedOneIsBuiltAfresh) {
 }
 
 TEST_F(PaintWindow, TheShellOpensItAndItWritesThePreferencesWhenItGoes) {
-    testsupport::StandInGames others(3);   // the other games are stand-ins
+    testsupport::StandInGames others(3); // the other games are stand-ins
     frmMain::instance()->Show();
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     for (const char* how : {"close", "switch"}) {
@@ -95,7 +95,7 @@ TEST_F(PaintWindow, QuitAsksOnlyInAGameAndAddsItsTalliesOnce) {
     w->iVatDrop = 0;
     w->EggDrop();
     answer(2);
-    w->Event_CloseRequest();             // the window manager's close is Quit
+    w->Event_CloseRequest(); // the window manager's close is Quit
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(w->bGameOn);
     EXPECT_EQ(modVars::iPaintStatsPitch(0, 0, pitch, 0), 0);
@@ -141,7 +141,8 @@ TEST_F(PaintWindow, EggsMadeDuringPlayAreCopiesOfEggZerosDesign) {
     ASSERT_NE(egg, nullptr);
     EXPECT_EQ(egg->Index, 1);
     EXPECT_EQ(w->cnvEgg(1), egg);
-    EXPECT_EQ((std::array<int, 4>{egg->Left, egg->Top, egg->Width, egg->Height}), (std::array<int, 4>{760, 656, 22, 29}));
+    EXPECT_EQ((std::array<int, 4>{egg->Left, egg->Top, egg->Width, egg->Height}),
+              (std::array<int, 4>{760, 656, 22, 29}));
     EXPECT_FALSE(egg->Visible);
     EXPECT_EQ(egg->Backdrop.get(), imgPEgg00());
     EXPECT_GT(egg->creationOrder(), w->cnvVat(0)->creationOrder()) << "on top of the vats";
@@ -167,8 +168,9 @@ TEST_F(PaintWindow, EggsMadeDuringPlayAreCopiesOfEggZerosDesign) {
 
 TEST_F(PaintWindow, SixTimersAllOffAtOpening) {
     open();
-    const std::pair<plat::Timer*, int> timers[] = {{w->tmrEggMove, 10}, {w->tmrCartonSlide, 60}, {w->tmrCartonDrop, 20},
-                                                   {w->tmrCartonBounce, 20}, {w->tmrFingerMove, 50}, {w->tmrInstrux, 5000}};
+    const std::pair<plat::Timer*, int> timers[] = {{w->tmrEggMove, 10},    {w->tmrCartonSlide, 60},
+                                                   {w->tmrCartonDrop, 20}, {w->tmrCartonBounce, 20},
+                                                   {w->tmrFingerMove, 50}, {w->tmrInstrux, 5000}};
     for (auto [t, period] : timers) {
         EXPECT_EQ(t->Period.get(), period) << t->Name().toStdString();
         EXPECT_EQ(t->Mode.get(), 0) << t->Name().toStdString();
@@ -196,14 +198,15 @@ TEST_F(PaintWindow, OpeningSetsTablesGeometryAndTheLauncherAside) {
 }
 
 TEST_F(PaintWindow, OptionsSetTheCheckMarksAndTheInstructionLine) {
-    struct { bool anim, instrux, shorties; } cases[] = {{false, false, false}, {true, false, true}, {false, true, false},
-                                                       {true, true, true}};
+    struct {
+        bool anim, instrux, shorties;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, false}, {true, true, true}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anim << c.instrux << c.shorties);
         modVars::bPntAnimOff = c.anim;
         modVars::bPntInstruxOff = c.instrux;
         modVars::bPntShowShorties = c.shorties;
-        plat::MenuBar::resetAll();       // a new run's bar: no marks yet
+        plat::MenuBar::resetAll(); // a new run's bar: no marks yet
         open();
         EXPECT_EQ(w->mnuPntAnim()->Checked(), c.anim);
         EXPECT_EQ(w->mnuPntInstrux()->Checked(), c.instrux);
@@ -219,9 +222,12 @@ TEST_F(PaintWindow, StartFingerPokesAndStartsOnlyOnAReleaseInside) {
     open();
     plat::Canvas* f = w->cnvStart;
     modVars::bPntAnimOff = true;
-    struct { int x, y; bool starts; } cases[] = {
-        {0, 20, false}, {20, 0, false}, {-3, 20, false}, {20, 53, false}, {115, 20, false},
-        {1, 1, true}, {90, 20, true}, {114, 20, true},     // the 24 pixels where the finger stood
+    struct {
+        int x, y;
+        bool starts;
+    } cases[] = {
+        {0, 20, false},   {20, 0, false}, {-3, 20, false}, {20, 53, false},
+        {115, 20, false}, {1, 1, true},   {90, 20, true},  {114, 20, true}, // the 24 pixels where the finger stood
     };
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -273,11 +279,12 @@ TEST_F(PaintWindow, MenuBar) {
     EXPECT_EQ(menus, (std::vector<QString>{"&Game", "&Options", "&Help"}));
 
     // Shortcuts, each used once; automatic enabling off only where the rules decide.
-    const std::map<QString, QString> shortcuts{
-        {"mnuPntLvl", "Cmd+L"}, {"mnuPntLvlUp", "Cmd+U"}, {"mnuPntStats", "Cmd+T"}, {"mnuPntSnapStat", "Cmd+V"},
-        {"mnuPntStatExport", "Cmd+E"}, {"mnuPntQuit", "Cmd+Q"}, {"mnuPntAnim", "Cmd+A"}, {"mnuPntInstrux", "Cmd+I"},
-        {"mnuPaintShorties", "Cmd+K"}, {"mnuPaintShortiesShow", "Cmd+D"}, {"mnuPntScores", "Cmd+S"},
-        {"mnuPntRestart", "Cmd+R"}};
+    const std::map<QString, QString> shortcuts{{"mnuPntLvl", "Cmd+L"},        {"mnuPntLvlUp", "Cmd+U"},
+                                               {"mnuPntStats", "Cmd+T"},      {"mnuPntSnapStat", "Cmd+V"},
+                                               {"mnuPntStatExport", "Cmd+E"}, {"mnuPntQuit", "Cmd+Q"},
+                                               {"mnuPntAnim", "Cmd+A"},       {"mnuPntInstrux", "Cmd+I"},
+                                               {"mnuPaintShorties", "Cmd+K"}, {"mnuPaintShortiesShow", "Cmd+D"},
+                                               {"mnuPntScores", "Cmd+S"},     {"mnuPntRestart", "Cmd+R"}};
     std::set<QString> used;
     int items = 0;
     for (auto& m : bar->menus())
@@ -287,10 +294,9 @@ TEST_F(PaintWindow, MenuBar) {
             EXPECT_EQ(it->Checked(), name == "mnuPntGameSz" && it->Index == 0) << name.toStdString();
             const bool manual = (name == "mnuPntGameSz" && it->Index > 0) || name == "mnuPaintShortiesShow";
             EXPECT_EQ(it->AutoEnable, !manual) << name.toStdString() << it->Index;
-            EXPECT_EQ(it->KeyboardShortcut(), shortcuts.count(name) ? shortcuts.at(name) : QString()) << name.toStdString();
-            if (!it->KeyboardShortcut().isEmpty()) {
-                EXPECT_TRUE(used.insert(it->KeyboardShortcut()).second);
-            }
+            EXPECT_EQ(it->KeyboardShortcut(), shortcuts.count(name) ? shortcuts.at(name) : QString())
+                << name.toStdString();
+            if (!it->KeyboardShortcut().isEmpty()) { EXPECT_TRUE(used.insert(it->KeyboardShortcut()).second); }
         }
     EXPECT_EQ(items, 29);
     // The separators named mnuDiv are found by name and index.
@@ -327,7 +333,7 @@ class PlayableAfterFiles : public PaintTest, public ::testing::WithParamInterfac
 
 TEST_P(PlayableAfterFiles, LevelAndSizeArePlayableAndAGameFilesItsTallies) {
     testsupport::writeAll(plat::Folders::prefFile(QStringLiteral("QRVPaintScores")), GetParam().bytes);
-    modVars::iPaintCurLevel = 9;     // from the preferences, which may disagree as well
+    modVars::iPaintCurLevel = 9; // from the preferences, which may disagree as well
     modVars::iPaintCurSize = 3;
     open();
     const int level = modVars::iPaintCurLevel, size = modVars::iPaintCurSize;

@@ -136,7 +136,10 @@ TEST_F(BenchmarkCommands, QuitAndACloseRequestGoBackToTheIntervalGame) {
 
 TEST_F(BenchmarkCommands, HelpAndAbout) {
     QUrl opened;
-    plat::setUrlOpener([&](const QUrl& url) { opened = url; return true; });
+    plat::setUrlOpener([&](const QUrl& url) {
+        opened = url;
+        return true;
+    });
     openBench();
     menu("mnuIBenchHelp");
     EXPECT_EQ(opened, plat::pageUrl(settings::kBenchmarkHelpPage));

@@ -53,7 +53,9 @@ protected:
         runUntil([&] { return win->LabelWanted(); }, 20000);
     }
     // Lets the running flight or put-back finish.
-    void settle() { runUntil([&] { return !win->IsMoving(); }, 5000); }
+    void settle() {
+        runUntil([&] { return !win->IsMoving(); }, 5000);
+    }
     static QString keyFor(int tile) {
         static const char* const keys[12] = {"u", "j", "i", "k", "l", "o", ";", "e", "d", "r", "f", " "};
         return QString::fromLatin1(keys[tile]);

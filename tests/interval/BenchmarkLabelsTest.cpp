@@ -21,7 +21,11 @@ protected:
 };
 
 TEST_F(BenchmarkLabels, ChoicesFlyIntoTheirBoxesInFifteenSteps) {
-    const struct { int kind; std::initializer_list<int> classes; std::vector<std::pair<int, int>> boxes; } cases[] = {
+    const struct {
+        int kind;
+        std::initializer_list<int> classes;
+        std::vector<std::pair<int, int>> boxes;
+    } cases[] = {
         {0, {4}, {{317, 160}}},
         {4, {4, 9}, {{291, 160}, {343, 160}}},
     };
@@ -31,7 +35,7 @@ TEST_F(BenchmarkLabels, ChoicesFlyIntoTheirBoxesInFifteenSteps) {
         chooseKind(c.kind);
         script(c.kind, 60, c.classes);
         openItem();
-        const int tiles[2] = {11, 0};   // the top and the bottom tile
+        const int tiles[2] = {11, 0}; // the top and the bottom tile
         for (size_t m = 0; m < c.boxes.size(); ++m) {
             plat::Canvas* tile = win->cnvLabel(tiles[m]);
             clickMiddle(tile);
@@ -109,7 +113,7 @@ TEST_F(BenchmarkLabels, PlayNextWaitsForEveryWantedLabel) {
     EXPECT_EQ(win->txtMessage->Text.get(), before);
     place({5});
     EXPECT_EQ(win->txtMessage->Text.get(), htest::message(2));
-    clickAt(win->cnvPlayNext, 5, 5);   // the picture, outside the face
+    clickAt(win->cnvPlayNext, 5, 5); // the picture, outside the face
     EXPECT_EQ(win->txtItems->Text.get(), "59");
     EXPECT_TRUE(win->IsMoving()) << "the put-back runs";
     EXPECT_EQ(correct(4, 1) + correct(4, 5), 2);
@@ -138,9 +142,7 @@ TEST_F(BenchmarkLabels, ThePutBackTakesTwentySevenTicks) {
             }
             plat::Clock::advance(10);
             ++ticks;
-            if (ticks == 13) {
-                EXPECT_FALSE(win->cnvMover(0)->Visible) << "sunk into the basket";
-            }
+            if (ticks == 13) { EXPECT_FALSE(win->cnvMover(0)->Visible) << "sunk into the basket"; }
         }
         EXPECT_EQ(ticks, 27);
         EXPECT_EQ(win->cnvLabel(9)->Left.get(), 67);
@@ -161,7 +163,7 @@ TEST_F(BenchmarkLabels, AutoDropSubmitsTheLastLanding) {
     chooseKind(4);
     item("mnuAutoDrop")->setChecked(true);
     script(4, 60, {3, 3});
-    draws.push({8});   // the repeat is drawn again
+    draws.push({8}); // the repeat is drawn again
     openItem();
     place({3});
     EXPECT_EQ(win->txtItems->Text.get(), "60") << "the first landing of a double item waits";
@@ -173,7 +175,10 @@ TEST_F(BenchmarkLabels, AutoDropSubmitsTheLastLanding) {
 }
 
 TEST_F(BenchmarkLabels, ReleasesOnTheRightAndBottomEdgesChoose) {
-    const struct { int x, y; bool chosen; } cases[] = {{32, 32, true}, {32, 1, true}, {0, 16, false}, {16, 0, false}};
+    const struct {
+        int x, y;
+        bool chosen;
+    } cases[] = {{32, 32, true}, {32, 1, true}, {0, 16, false}, {16, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         openBench();

@@ -17,8 +17,16 @@ struct Rec {
     int games;
     std::array<int, 12> counts;
 };
-std::array<int, 12> all(int v) { std::array<int, 12> a; a.fill(v); return a; }
-std::array<int, 12> with(int base, int cls, int v) { std::array<int, 12> a = all(base); a[size_t(cls)] = v; return a; }
+std::array<int, 12> all(int v) {
+    std::array<int, 12> a;
+    a.fill(v);
+    return a;
+}
+std::array<int, 12> with(int base, int cls, int v) {
+    std::array<int, 12> a = all(base);
+    a[size_t(cls)] = v;
+    return a;
+}
 
 class BenchmarkResults : public BenchmarkPlay {
 protected:
@@ -56,7 +64,8 @@ protected:
                  std::to_string(res->recBotBar(k)->Top) + "/" + std::to_string(res->recBotBar(k)->Height) +
                  (res->recBotBar(k)->Visible ? "v " : "h ");
         for (int i = 0; i < 4; ++i)
-            s += res->txtScaleTop(i)->Text.get().toStdString() + "," + res->txtScaleBot(i)->Text.get().toStdString() + " ";
+            s += res->txtScaleTop(i)->Text.get().toStdString() + "," + res->txtScaleBot(i)->Text.get().toStdString() +
+                 " ";
         return s + res->txtGamesPlayed->Text.get().toStdString();
     }
 };
@@ -75,11 +84,14 @@ TEST_F(BenchmarkResults, OpensAtTheLowestKindWithABenchmarkInSnapshot) {
     // Titles and captions per view: short interval names for kinds 0 and 2, solfege otherwise.
     put(2, {{"03/03/26", 0, all(0)}});
     put(4, {{"04/04/26", 0, all(0)}});
-    const struct { int view; const char* item; const char* name; bool solfege; } views[] = {
-        {3, "mnuOneA", "One Note Advanced", true},
-        {2, "mnuTwoA", "Two Notes Advanced", false},
-        {4, "mnuDouble", "Double Notes", true},
-        {6, "mnuEverything", "Everything", true},
+    const struct {
+        int view;
+        const char* item;
+        const char* name;
+        bool solfege;
+    } views[] = {
+        {3, "mnuOneA", "One Note Advanced", true}, {2, "mnuTwoA", "Two Notes Advanced", false},
+        {4, "mnuDouble", "Double Notes", true},    {6, "mnuEverything", "Everything", true},
         {0, "mnuTwo", "Two Notes", false},
     };
     for (const auto& v : views) {
@@ -87,7 +99,8 @@ TEST_F(BenchmarkResults, OpensAtTheLowestKindWithABenchmarkInSnapshot) {
         cmd(v.item);
         EXPECT_EQ(res->ReportType(), v.view);
         EXPECT_EQ(res->Title(), QStringLiteral("Interval Boxlift Results - ") + v.name);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(res->txtNoteName(i)->Text.get(), modLookups::DegreeLabel(i, v.solfege, true)) << i;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(res->txtNoteName(i)->Text.get(), modLookups::DegreeLabel(i, v.solfege, true)) << i;
     }
     EXPECT_EQ(res->txtNoteName(0)->Text.get(), "P8");
     EXPECT_EQ(res->txtNoteName(11)->Text.get(), "M7");
@@ -100,7 +113,7 @@ TEST_F(BenchmarkResults, AKindWithoutAWholeBenchmarkIsRefusedAndNothingChanges) 
     put(0, {{"01/01/26", 1, all(2)}, {"01/09/26", 4, all(3)}});
     Rec one{"05/05/26", 9, all(1)};
     const QByteArray whole = fileBytes({one});
-    put(2, whole.left(whole.size() - 1));   // its only record is cut: no benchmark
+    put(2, whole.left(whole.size() - 1)); // its only record is cut: no benchmark
     openResults();
     cmd("mnuCume");
     const std::string before = charts();
@@ -183,18 +196,18 @@ TEST_F(BenchmarkResults, BarsScalesAndGamesInEachView) {
     EXPECT_EQ(res->txtGamesPlayed->Text.get(), "8");
     // The earlier entry redraws at once.
     res->drpPostDate->setListIndex(0);
-    EXPECT_EQ(res->recBotBar(4)->Height.get(), 84);   // 212 x 2 / 5 = 84.8
+    EXPECT_EQ(res->recBotBar(4)->Height.get(), 84); // 212 x 2 / 5 = 84.8
     EXPECT_EQ(res->txtGamesPlayed->Text.get(), "6");
     // Cumulative up to record 3: records 2 and 3 summed, maximum 10.
     res->drpPostDate->setListIndex(1);
     cmd("mnuCume");
     EXPECT_EQ(scale(res->txtScaleBot), (std::vector<QString>{"10", "8", "6", "4"}));
-    EXPECT_EQ(res->recBotBar(4)->Height.get(), 106);  // 212 x 5 / 10
-    EXPECT_EQ(res->recBotBar(0)->Height.get(), 63);   // 212 x 3 / 10 = 63.6
+    EXPECT_EQ(res->recBotBar(4)->Height.get(), 106); // 212 x 5 / 10
+    EXPECT_EQ(res->recBotBar(0)->Height.get(), 63);  // 212 x 3 / 10 = 63.6
     // One record of kind 4: the lower chart is hidden, the games are record 1's.
     cmd("mnuDouble");
     EXPECT_EQ(scale(res->txtScaleTop), (std::vector<QString>{"10", "8", "6", "4"}));
-    EXPECT_EQ(res->recPreBar(4)->Height.get(), 148);  // 212 x 7 / 10 = 148.4
+    EXPECT_EQ(res->recPreBar(4)->Height.get(), 148); // 212 x 7 / 10 = 148.4
     EXPECT_FALSE(res->drpPostDate->Visible);
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(res->txtScaleBot(i)->Visible);
@@ -207,7 +220,7 @@ TEST_F(BenchmarkResults, BarsScalesAndGamesInEachView) {
     cmd("mnuEverything");
     EXPECT_EQ(scale(res->txtScaleTop), (std::vector<QString>{"15", "12", "9", "6"}));
     EXPECT_EQ(scale(res->txtScaleBot), (std::vector<QString>{"10", "8", "6", "4"}));
-    EXPECT_EQ(res->recPreBar(4)->Height.get(), 169);  // 212 x 12 / 15 = 169.6
+    EXPECT_EQ(res->recPreBar(4)->Height.get(), 169); // 212 x 12 / 15 = 169.6
     EXPECT_EQ(res->txtGamesPlayed->Text.get(), "28");
     EXPECT_TRUE(res->recBotBar(4)->Visible);
     EXPECT_FALSE(res->drpPostDate->Visible);
@@ -242,7 +255,8 @@ TEST_F(BenchmarkResults, EachColumnShowsOneIntervalWithTheOctaveAtTheLeft) {
         const int left = res->recPreBar(k)->Left;
         EXPECT_EQ(res->recBotBar(k)->Left.get(), left);
         EXPECT_EQ(res->cnvLabels(k)->Left.get(), left - 1);
-        EXPECT_EQ(res->cnvLabels(k)->Backdrop.get(), pictureByName(QStringLiteral("imgInt%1").arg(k, 2, 10, QLatin1Char('0'))));
+        EXPECT_EQ(res->cnvLabels(k)->Backdrop.get(),
+                  pictureByName(QStringLiteral("imgInt%1").arg(k, 2, 10, QLatin1Char('0'))));
         const plat::Label* caption = res->txtNoteName(semitones % 12);
         EXPECT_LE(caption->Left, left);
         EXPECT_GE(caption->Left + caption->Width, left + 30) << "the caption spans its bar";
@@ -260,7 +274,12 @@ TEST_F(BenchmarkResults, EachColumnShowsOneIntervalWithTheOctaveAtTheLeft) {
 TEST_F(BenchmarkResults, DamagedFilesDrawWhatTheyHold) {
     const Rec r1{"01/01/26", 2, all(3)}, r2{"02/01/26", 4, all(4)};
     const QByteArray two = fileBytes({r1, r2});
-    const struct { const char* name; QByteArray bytes; int entries; const char* games; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int entries;
+        const char* games;
+    } cases[] = {
         {"over-counted", fileBytes({r1, r2}, 9), 1, "4"},
         {"a torn second record", two.left(two.size() - 5), 0, "2"},
         {"a huge count", fileBytes({r1, r2}, 0x7FFFFFFF), 1, "4"},
@@ -308,7 +327,7 @@ TEST_F(BenchmarkResults, EveryOpeningStartsAgainWithTheSameMenuBar) {
     EXPECT_TRUE(frmHarmonicTest::existing()->Visible());
     plat::Clock::advance(1);
 
-    modVars::iNumBenchH(0) = 1;   // as start-up would have read the file
+    modVars::iNumBenchH(0) = 1; // as start-up would have read the file
     frmHarmonicTest::existing()->triggerMenu(QStringLiteral("mnuScores"));
     openResults();
     EXPECT_EQ(res->menuBar(), bar);

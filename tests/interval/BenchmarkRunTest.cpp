@@ -34,8 +34,8 @@ TEST_F(BenchmarkRun, EachKindSoundsItsKeyAndNotesOnTime) {
         int kind, key;
         std::initializer_list<int> classes;
         Notes notes;
-        int wantedAt;            // ms after Play Next when the labels can be chosen
-        std::vector<int> held;   // sounding then
+        int wantedAt;          // ms after Play Next when the labels can be chosen
+        std::vector<int> held; // sounding then
     } cases[] = {
         {0, 60, {4}, {"60@0", "65@0"}, 0, {60, 65}},
         {1, 60, {4}, cadenceOn(60, 1250) + Notes{"65@6250"}, 6250, {65}},
@@ -54,7 +54,7 @@ TEST_F(BenchmarkRun, EachKindSoundsItsKeyAndNotesOnTime) {
         EXPECT_EQ(win->txtPlayNext->Text.get(), "Submit");
         if (c.wantedAt > 0) {
             plat::Clock::advance(3000);
-            press("\r");                                   // presenting: changes nothing
+            press("\r"); // presenting: changes nothing
             plat::Clock::advance(c.wantedAt - 3000 - 1);
             press("'");
             EXPECT_FALSE(win->LabelWanted()) << "1 ms early";
@@ -72,8 +72,10 @@ TEST_F(BenchmarkRun, EachKindSoundsItsKeyAndNotesOnTime) {
 }
 
 TEST_F(BenchmarkRun, CadenceSpeedsMoveTheTestNote) {
-    const struct { const char* command; int period; } cases[] = {
-        {nullptr, 1250}, {"mnuChordsSlow", 1200}, {"mnuChordsFast", 800}};
+    const struct {
+        const char* command;
+        int period;
+    } cases[] = {{nullptr, 1250}, {"mnuChordsSlow", 1200}, {"mnuChordsFast", 800}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.period);
         openBench();
@@ -84,7 +86,8 @@ TEST_F(BenchmarkRun, CadenceSpeedsMoveTheTestNote) {
         const int64_t start = plat::Clock::now();
         press("\r");
         plat::Clock::advance(5 * c.period);
-        EXPECT_EQ(notesOn("notIntervals", start), cadenceOn(60, c.period) + Notes{"68@" + std::to_string(5 * c.period)});
+        EXPECT_EQ(notesOn("notIntervals", start),
+                  cadenceOn(60, c.period) + Notes{"68@" + std::to_string(5 * c.period)});
         win->Close();
         plat::Clock::advance(1);
     }
@@ -177,7 +180,7 @@ TEST_F(BenchmarkRun, AFailedSaveSaysSoAndKeepsTheNumber) {
     openBench();
     QFile::remove(prefs() + "/QRVHarmonyBench0");
     ASSERT_TRUE(QDir(prefs()).mkpath("QRVHarmonyBench0/x"));
-    modHTestVars::iTestItems = 1;   // the last item of a run
+    modHTestVars::iTestItems = 1; // the last item of a run
     script(0, 60, {6});
     openItem();
     place({6});
@@ -201,13 +204,57 @@ TEST_F(BenchmarkRun, AKindCommandClosesTheOpenItem) {
         std::function<void()> reach;
         int to;
     } cases[] = {
-        {"during the cadence", 1, {3}, [this] { press("\r"); plat::Clock::advance(2000); }, 4},
-        {"between the double notes", 4, {3, 8}, [this] { press("\r"); plat::Clock::advance(7000); }, 0},
-        {"with the label placed", 0, {3}, [this] { openItem(); place({3}); }, 2},
-        {"with both labels placed", 5, {3, 8}, [this] { openItem(); place({3, 8}); }, 1},
-        {"with a label in flight", 0, {3}, [this] { openItem(); press("k"); plat::Clock::advance(60); }, 0},
-        {"with the second label in flight", 4, {3, 8},
-         [this] { openItem(); place({3}); press("d"); plat::Clock::advance(40); }, 3},
+        {"during the cadence",
+         1,
+         {3},
+         [this] {
+             press("\r");
+             plat::Clock::advance(2000);
+         },
+         4},
+        {"between the double notes",
+         4,
+         {3, 8},
+         [this] {
+             press("\r");
+             plat::Clock::advance(7000);
+         },
+         0},
+        {"with the label placed",
+         0,
+         {3},
+         [this] {
+             openItem();
+             place({3});
+         },
+         2},
+        {"with both labels placed",
+         5,
+         {3, 8},
+         [this] {
+             openItem();
+             place({3, 8});
+         },
+         1},
+        {"with a label in flight",
+         0,
+         {3},
+         [this] {
+             openItem();
+             press("k");
+             plat::Clock::advance(60);
+         },
+         0},
+        {"with the second label in flight",
+         4,
+         {3, 8},
+         [this] {
+             openItem();
+             place({3});
+             press("d");
+             plat::Clock::advance(40);
+         },
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +316,7 @@ TEST_F(BenchmarkRun, TheLabelsAKindCommandSendsHomeAllLandBeforeTheNextItem) {
         openItem();
         place(c.classes);
         chooseKind(c.kind);
-        plat::Clock::advance(30);                        // slot 0's label on its way home
+        plat::Clock::advance(30); // slot 0's label on its way home
         ASSERT_TRUE(win->IsMoving());
         c.during();
         EXPECT_EQ(win->txtPlayNext->Text.get(), "Play Next");
@@ -302,7 +349,7 @@ TEST_F(BenchmarkRun, TheLabelsAKindCommandSendsHomeAllLandBeforeTheNextItem) {
 
 TEST_F(BenchmarkRun, LeavingMidCadenceLeavesNoNoteHeld) {
     const char* const ways[] = {"mnuQuit", "mnuScores", "close request"};
-    storeOne(0);   // See Results is open
+    storeOne(0); // See Results is open
     for (const char* way : ways) {
         SCOPED_TRACE(way);
         openBench();

@@ -8,9 +8,10 @@ using testsupport::runUntil;
 
 namespace {
 
-TEST(HarmonicCargoFlight, EveryTileReachesEitherSlotInTheSameNumberOfSteps)
-{
-    struct Case { int left, top, slotTop, roughness, steps; };
+TEST(HarmonicCargoFlight, EveryTileReachesEitherSlotInTheSameNumberOfSteps) {
+    struct Case {
+        int left, top, slotTop, roughness, steps;
+    };
     // clang-format off
     const Case table[] = {
         {57, 511, 172, 1, 25}, {57, 115, 143, 1, 25}, {56, 511, 143, 1, 25}, {56, 115, 172, 1, 25},
@@ -37,11 +38,14 @@ protected:
         w->ChangeLevel(level);
     }
     void startBox() { w->keyDown(QStringLiteral("n")); }
-    void awaitReady() { ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 30000)); }
-    void awaitTurnEnd() { ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000)); }
+    void awaitReady() {
+        ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 30000));
+    }
+    void awaitTurnEnd() {
+        ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000));
+    }
     void awaitLoaded() {
-        ASSERT_TRUE(runUntil([&] { return w->cnvBoxMain->Backdrop == imgBox() && !w->cnvXMover(0)->Visible; },
-                             30000));
+        ASSERT_TRUE(runUntil([&] { return w->cnvBoxMain->Backdrop == imgBox() && !w->cnvXMover(0)->Visible; }, 30000));
     }
     QString keyFor(int tile) const { return modVars::sPitchKeys(tile == 11 ? 0 : tile + 1); }
     void holdDelete(bool down) { plat::Keyboard::setHeld(plat::Keyboard::Backspace, down); }
@@ -49,8 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
-{
+TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox) {
     openAt(73);
     {
         SCOPED_TRACE("the cargo column and its frame from level 73");
@@ -90,7 +93,7 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
         EXPECT_TRUE(w->cnvXMover(0)->Visible);
         EXPECT_EQ(w->cnvXMover(0)->Backdrop, imgInt11x());
         EXPECT_EQ(w->txtMessage->Text, QString());
-        click(w->cnvLabelX(5));   // in flight: no press is taken
+        click(w->cnvLabelX(5)); // in flight: no press is taken
         EXPECT_EQ(w->NoteGuess[1], -1);
         awaitReady();
         EXPECT_EQ(w->cnvXMover(0)->Left, 343);
@@ -106,7 +109,7 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
         ASSERT_TRUE(runUntil([&] { return w->tmrLoadCargo->Mode != 0; }, 5000));
         EXPECT_EQ(notesOn("notIntervals", t0).size(), 1u);
         EXPECT_EQ(notesOn("notIntervals", t0)[0].substr(0, 3), "72@");
-        click(w->cnvLabelX(0));   // both slots are taken
+        click(w->cnvLabelX(0)); // both slots are taken
         awaitLoaded();
         const auto notes = notesOn("notIntervals", t0);
         ASSERT_EQ(notes.size(), 2u);
@@ -134,8 +137,7 @@ TEST_F(HarmonicCargo, DoubleNotesAreLoadedAsCargoAndTheTubeLabelsTheBox)
     EXPECT_EQ(w->linBox(4)->BorderColor, QColor(255, 255, 255));
 }
 
-TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo)
-{
+TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo) {
     openAt(85);
     // Mode 7: first note 5, then 12 above it (17, so both come down an octave: -7 and 5); key 62.
     draws.push({2, 0, 5, 0, 1, 62, 1});
@@ -200,8 +202,7 @@ TEST_F(HarmonicCargo, CombinationsTakeCargoAndLabelInAnyOrderAndUndoTheLastCargo
     }
 }
 
-TEST_F(HarmonicCargo, MixedLevelsKeepCargoAndLabelsToTheirOwnBoxes)
-{
+TEST_F(HarmonicCargo, MixedLevelsKeepCargoAndLabelsToTheirOwnBoxes) {
     openAt(97);
     {
         SCOPED_TRACE("a label box: cargo choices do nothing, the label answers it");

@@ -53,8 +53,7 @@ const QString kNoBoxlift = QStringLiteral("You must load this box before restart
 
 } // namespace
 
-TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
-{
+TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay) {
     {
         SCOPED_TRACE("no game and no box: Restart does nothing");
         w->txtMessage->Text = QStringLiteral("unchanged");
@@ -84,13 +83,17 @@ TEST_F(HarmonicCommands, RestartAndChooseLevelAreRefusedWhileABoxIsInPlay)
     EXPECT_EQ(w->txtMessage->Text, QStringLiteral("Click the ON switch to begin."));
 }
 
-TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
-{
-    harmonic::setHandoverHook({});   // the real dialog
+TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves) {
+    harmonic::setHandoverHook({}); // the real dialog
     modScores::iHarmonicLevels(0, 2) = 20;
-    struct Case { const char* what; int steps; bool set; int level; };
-    const Case table[] = {{"two up and Set Level", 2, true, 3}, {"one up and Cancel", 1, false, 3},
-                          {"Set Level unchanged", 0, true, 3}};
+    struct Case {
+        const char* what;
+        int steps;
+        bool set;
+        int level;
+    };
+    const Case table[] = {
+        {"two up and Set Level", 2, true, 3}, {"one up and Cancel", 1, false, 3}, {"Set Level unchanged", 0, true, 3}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         w->txtLevel->Text = QStringLiteral("scribbled");
@@ -107,8 +110,7 @@ TEST_F(HarmonicCommands, ChooseLevelAppliesTheLevelTheDialogLeaves)
     }
 }
 
-TEST_F(HarmonicCommands, LevelHighScoresAndBenchmarksHandOverOnceEach)
-{
+TEST_F(HarmonicCommands, LevelHighScoresAndBenchmarksHandOverOnceEach) {
     menu("mnuHarmonyLevel");
     menu("mnuHarmonicScores");
     EXPECT_EQ(handovers[harmonic::Handover::ChooseLevel], 1);
@@ -120,10 +122,10 @@ TEST_F(HarmonicCommands, LevelHighScoresAndBenchmarksHandOverOnceEach)
     EXPECT_EQ(handovers[harmonic::Handover::NewHighScore], 0);
 }
 
-TEST_F(HarmonicCommands, RememberLevelWarnsEachTimeItIsTurnedOn)
-{
-    const QString warning = QStringLiteral("Please note:  This feature is not recommended.\n\n"
-                                           "You will learn more quickly if you begin each new game from the initial level.");
+TEST_F(HarmonicCommands, RememberLevelWarnsEachTimeItIsTurnedOn) {
+    const QString warning = QStringLiteral(
+        "Please note:  This feature is not recommended.\n\n"
+        "You will learn more quickly if you begin each new game from the initial level.");
     for (int round = 0; round < 2; ++round) {
         answer(1);
         menu("mnuHRemember");
@@ -139,9 +141,8 @@ TEST_F(HarmonicCommands, RememberLevelWarnsEachTimeItIsTurnedOn)
     }
 }
 
-TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack)
-{
-    harmonic::setHandoverHook({});   // the real benchmark window
+TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack) {
+    harmonic::setHandoverHook({}); // the real benchmark window
     gameBetweenBoxes();
     const QString scores = plat::Folders::prefFile(QStringLiteral("QRVHarmonicScoring"));
     const QString prefs = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
@@ -162,9 +163,8 @@ TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack)
     w = back;
 }
 
-TEST_F(HarmonicCommands, SwitchItemsSkipThisGame)
-{
-    const testsupport::StandInGames games(1);   // the other three games as stand-ins
+TEST_F(HarmonicCommands, SwitchItemsSkipThisGame) {
+    const testsupport::StandInGames games(1); // the other three games as stand-ins
     {
         SCOPED_TRACE("Cancel keeps the game");
         answer(2);
@@ -174,7 +174,10 @@ TEST_F(HarmonicCommands, SwitchItemsSkipThisGame)
         EXPECT_EQ(frmHarmonicGame::existing(), w);
         EXPECT_EQ(modActions::ExistingGameWindow(2), nullptr);
     }
-    struct Case { int index; std::function<plat::Window*()> target; };
+    struct Case {
+        int index;
+        std::function<plat::Window*()> target;
+    };
     const Case table[] = {{0, [] { return modActions::ExistingGameWindow(0); }},
                           {1, [] { return modActions::ExistingGameWindow(2); }},
                           {2, [] { return modActions::ExistingGameWindow(3); }}};
@@ -190,8 +193,7 @@ TEST_F(HarmonicCommands, SwitchItemsSkipThisGame)
     w = frmHarmonicGame::instance();
 }
 
-TEST_F(HarmonicCommands, QuitAsksOnlyDuringAGame)
-{
+TEST_F(HarmonicCommands, QuitAsksOnlyDuringAGame) {
     const int quits = modActions::quitCount();
     gameBetweenBoxes();
     answer(2);
@@ -210,8 +212,7 @@ TEST_F(HarmonicCommands, QuitAsksOnlyDuringAGame)
     EXPECT_EQ(frmHarmonicGame::existing(), nullptr);
 }
 
-TEST_F(HarmonicCommands, RepeatNeedsABoxThatWaits)
-{
+TEST_F(HarmonicCommands, RepeatNeedsABoxThatWaits) {
     answer(1);
     menu("mnuRepeatInterval");
     ASSERT_EQ(boxes.size(), 1u);
@@ -224,8 +225,7 @@ TEST_F(HarmonicCommands, RepeatNeedsABoxThatWaits)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
-{
+TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser) {
     {
         SCOPED_TRACE("Auto Play while a box is in play changes the switch at once");
         boxWaiting();
@@ -276,16 +276,16 @@ TEST_F(HarmonicCommands, OptionsThatFlipASettingOrOpenAChooser)
         EXPECT_EQ(modVars::iInstrumentChoice, 3);
         EXPECT_TRUE(pool);
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().text, QStringLiteral("Please use Ctrl and the mouse button\n"
-                                                    "to select the instruments which will be used for randomized levels."));
+        EXPECT_EQ(boxes.back().text,
+                  QStringLiteral("Please use Ctrl and the mouse button\n"
+                                 "to select the instruments which will be used for randomized levels."));
         EXPECT_EQ(boxes.back().code, 32);
         EXPECT_EQ(boxes.back().title, QStringLiteral("Sonovell"));
     }
 }
 
-TEST_F(HarmonicCommands, HelpMenuCommands)
-{
-    harmonic::setHandoverHook({});   // the real table
+TEST_F(HarmonicCommands, HelpMenuCommands) {
+    harmonic::setHandoverHook({}); // the real table
     {
         SCOPED_TRACE("High Scores always opens a new table");
         menu("mnuHarmonicScores");
@@ -311,10 +311,14 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
     {
         SCOPED_TRACE("the web pages and the About box");
         QList<QUrl> opened;
-        plat::setUrlOpener([&](const QUrl& url) { opened << url; return true; });
+        plat::setUrlOpener([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         menu("mnuHelpLaunch");
         menu("mnuHForum");
-        EXPECT_EQ(opened, QList<QUrl>({plat::pageUrl(settings::kIntervalHelpPage), plat::pageUrl(settings::kForumPage)}));
+        EXPECT_EQ(opened,
+                  QList<QUrl>({plat::pageUrl(settings::kIntervalHelpPage), plat::pageUrl(settings::kForumPage)}));
         menu("mnuAbout");
         ASSERT_NE(dlgAbout::existing(), nullptr);
         EXPECT_TRUE(dlgAbout::existing()->Visible());
@@ -323,9 +327,8 @@ TEST_F(HarmonicCommands, HelpMenuCommands)
     }
 }
 
-TEST_F(HarmonicCommands, WindowManagerCloseTakesEachWindowsOwnWayOut)
-{
-    harmonic::setHandoverHook({});   // the real benchmark window
+TEST_F(HarmonicCommands, WindowManagerCloseTakesEachWindowsOwnWayOut) {
+    harmonic::setHandoverHook({}); // the real benchmark window
     {
         SCOPED_TRACE("the game asks as Quit does while a game is on");
         gameBetweenBoxes();

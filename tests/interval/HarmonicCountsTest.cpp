@@ -6,8 +6,7 @@
 
 using testsupport::HarmonicPlay;
 
-TEST_F(HarmonicPlay, GamesPlayedAtTheTopOfTheRangeStaysThere)
-{
+TEST_F(HarmonicPlay, GamesPlayedAtTheTopOfTheRangeStaysThere) {
     constexpr int kMax = std::numeric_limits<int32_t>::max();
     modVars::HarmonyGamesPlayed(0) = kMax;
     modVars::HarmonyGamesPlayed(1) = kMax - 1;

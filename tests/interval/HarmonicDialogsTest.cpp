@@ -14,7 +14,8 @@ using testsupport::HarmonicPlay;
 
 namespace {
 
-const QString kLocked = QStringLiteral("You have not yet unlocked that round.\n\nGet high scores to advance to new levels!");
+const QString kLocked =
+    QStringLiteral("You have not yet unlocked that round.\n\nGet high scores to advance to new levels!");
 
 class HarmonicDialogs : public HarmonicPlay {
 protected:
@@ -41,9 +42,12 @@ protected:
 
 // ---- level dialog
 
-TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
-{
-    struct Case { const char* what; int top, start, step, result; bool refused; };
+TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels) {
+    struct Case {
+        const char* what;
+        int top, start, step, result;
+        bool refused;
+    };
     // clang-format off
     const Case table[] = {
         {"below the first level", 30, 1, -1, 1, false},
@@ -74,9 +78,12 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels)
     }
 }
 
-TEST_F(HarmonicDialogs, LevelShowsItsModeAndNewestTile)
-{
-    struct Case { int level; const char* mode; plat::PicturePtr tile; };
+TEST_F(HarmonicDialogs, LevelShowsItsModeAndNewestTile) {
+    struct Case {
+        int level;
+        const char* mode;
+        plat::PicturePtr tile;
+    };
     // clang-format off
     const Case table[] = {
         {1, "Two Notes", imgInt05()},  {12, "Two Notes", imgInt11()}, {13, "One Note", imgInt05()},
@@ -95,8 +102,7 @@ TEST_F(HarmonicDialogs, LevelShowsItsModeAndNewestTile)
     }
 }
 
-TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
-{
+TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose) {
     setTop(20);
     modVars::HarmonyGameLevel = 5;
     const QString marker = QStringLiteral("still playing");
@@ -139,9 +145,11 @@ TEST_F(HarmonicDialogs, SetLevelRestartsOnlyAfterAChangeAndKeysStepAndClose)
 
 // ---- new high score
 
-TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores)
-{
-    struct Case { const char* what; int score, rank; };
+TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores) {
+    struct Case {
+        const char* what;
+        int score, rank;
+    };
     // clang-format off
     const Case table[] = {
         {"above every score", 600, 0},
@@ -172,10 +180,11 @@ TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores)
     }
 }
 
-TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile)
-{
-    const QString longName(300, QChar(0xE9));   // 600 bytes in UTF-8
-    struct Case { QString typed, stored; };
+TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile) {
+    const QString longName(300, QChar(0xE9)); // 600 bytes in UTF-8
+    struct Case {
+        QString typed, stored;
+    };
     // clang-format off
     const Case table[] = {
         {QStringLiteral("  Bea  "), QStringLiteral("Bea")},
@@ -200,8 +209,7 @@ TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile)
     }
 }
 
-TEST_F(HarmonicDialogs, TypingReplacesTheOfferedName)
-{
+TEST_F(HarmonicDialogs, TypingReplacesTheOfferedName) {
     modScoring::ResetScores(2);
     w->HarmonicScore = 10;
     dlgHarmonicScoreNew* d = dlgHarmonicScoreNew::instance();
@@ -212,8 +220,7 @@ TEST_F(HarmonicDialogs, TypingReplacesTheOfferedName)
     d->Close();
 }
 
-TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable)
-{
+TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable) {
     for (QString key : {QString(), QString(QChar(27))}) {
         SCOPED_TRACE(key.isEmpty() ? "OK" : "Escape");
         modScoring::ResetScores(2);
@@ -235,8 +242,7 @@ TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable)
     }
 }
 
-TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable)
-{
+TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable) {
     // A folder where the file belongs: the file cannot be replaced.
     plat::deleteFile(scoreFile());
     ASSERT_TRUE(QDir().mkpath(scoreFile()));
@@ -255,9 +261,8 @@ TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable)
     QDir(scoreFile()).removeRecursively();
 }
 
-TEST_F(HarmonicDialogs, GameOverOffersTheDialogOnlyAboveTheLastRank)
-{
-    harmonic::setHandoverHook({});   // the real dialogs
+TEST_F(HarmonicDialogs, GameOverOffersTheDialogOnlyAboveTheLastRank) {
+    harmonic::setHandoverHook({}); // the real dialogs
     modScores::iHarmonicScores(0, 9) = 20;
     for (int score : {20, 21}) {
         w->HarmonicScore = score;
@@ -269,8 +274,7 @@ TEST_F(HarmonicDialogs, GameOverOffersTheDialogOnlyAboveTheLastRank)
 
 // ---- high-score table
 
-TEST_F(HarmonicDialogs, TableShowsTheGameTypeAndItsTenRows)
-{
+TEST_F(HarmonicDialogs, TableShowsTheGameTypeAndItsTenRows) {
     modScores::iHarmonicScores(1, 0) = 1234567;
     modScores::iHarmonicLevels(1, 0) = 25;
     modScores::sHarmonicDates(1, 0) = QStringLiteral("03/04/26");
@@ -305,9 +309,11 @@ TEST_F(HarmonicDialogs, TableShowsTheGameTypeAndItsTenRows)
 
 // ---- custom cargo
 
-TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals)
-{
-    struct Case { int level; std::vector<int> enabled; };
+TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals) {
+    struct Case {
+        int level;
+        std::vector<int> enabled;
+    };
     // clang-format off
     const Case table[] = {
         {4, {1, 3, 5, 8, 10, 11}},
@@ -324,15 +330,16 @@ TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals)
         for (int i = 0; i < 12; ++i) {
             const bool on = std::find(c.enabled.begin(), c.enabled.end(), i) != c.enabled.end();
             EXPECT_EQ(d->chkCustomCargo(i)->Enabled, on) << i;
-            EXPECT_EQ(d->cnvCargo(i)->Backdrop, pictureByName(QStringLiteral("imgInt%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(on ? "" : "off"))) << i;
+            EXPECT_EQ(d->cnvCargo(i)->Backdrop,
+                      pictureByName(QStringLiteral("imgInt%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(on ? "" : "off")))
+                << i;
             EXPECT_EQ(d->chkCustomCargo(i)->Value(), i == 5 || i == 11) << i;
         }
         d->cmdCancel->Push();
     }
 }
 
-TEST_F(HarmonicDialogs, CustomCargoKeepsTwoTicksAndOkOrCancelSetsTheWindowsSet)
-{
+TEST_F(HarmonicDialogs, CustomCargoKeepsTwoTicksAndOkOrCancelSetsTheWindowsSet) {
     dlgCustomCargo* d = dlgCustomCargo::instance();
     d->chkCustomCargo(1)->setValue(true);
     d->chkCustomCargo(1)->setValue(false);
@@ -356,8 +363,7 @@ TEST_F(HarmonicDialogs, CustomCargoKeepsTwoTicksAndOkOrCancelSetsTheWindowsSet)
     EXPECT_FALSE(w->bIntervalCustom[3]) << "setting the game type empties the set";
 }
 
-TEST_F(HarmonicDialogs, CustomCargoTickedBySpaceAndTakenByReturn)
-{
+TEST_F(HarmonicDialogs, CustomCargoTickedBySpaceAndTakenByReturn) {
     modVars::HarmonyGameLevel = 4;
     plat::Window::setModalResponder([](plat::Window* win) {
         auto* d = static_cast<dlgCustomCargo*>(win);

@@ -13,13 +13,13 @@ enum class By { Click, Key };
 class HarmonicGame : public HarmonicPlay {
 protected:
     int rightBoxes = 0;
-    int expected = 0;   // the score the game should show
+    int expected = 0; // the score the game should show
 
     // The draws of one tube box of the current level asking `semitones` (in the level's set).
     void scriptBox(int semitones) {
         int idx = 0;
         while (modVars::IntervalLevelNotes(idx) != semitones) ++idx;
-        if (w->LoadCycle == 1) draws.push({2, 0, idx});   // the review mode draw: mode 0 only
+        if (w->LoadCycle == 1) draws.push({2, 0, idx}); // the review mode draw: mode 0 only
         else draws.push({2, idx});
     }
     QString keyFor(int tile) const { return modVars::sPitchKeys(tile == 11 ? 0 : tile + 1); }
@@ -43,17 +43,23 @@ protected:
         label(tile, by);
         EXPECT_EQ(w->iLabelMoved, tile) << "the label flies";
     }
-    void awaitAnswerWanted() { ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 30000)); }
-    void awaitTurnEnd() { ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000)); }
+    void awaitAnswerWanted() {
+        ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 30000));
+    }
+    void awaitTurnEnd() {
+        ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000));
+    }
     // Runs until the plant is still: no timer of the window left running.
     void awaitIdle() {
-        ASSERT_TRUE(runUntil([&] {
-            for (plat::Control* c : w->controls())
-                if (c->kind() == plat::Kind::Timer && static_cast<plat::Timer*>(c)->Mode != 0 &&
-                    c->Name() != QLatin1String("tmrShutUp"))
-                    return false;
-            return true;
-        }, 30000));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (plat::Control* c : w->controls())
+                    if (c->kind() == plat::Kind::Timer && static_cast<plat::Timer*>(c)->Mode != 0 &&
+                        c->Name() != QLatin1String("tmrShutUp"))
+                        return false;
+                return true;
+            },
+            30000));
     }
     // Plays right boxes under auto play, asking 12 and 6 in turn, until the load is full.
     void playRightUntilLoad(int wrongAt = -1) {
@@ -62,7 +68,8 @@ protected:
             if (HasFatalFailure() || (w->PileLoadedRows == 4 && w->PileLoaded == 4)) return;
             const bool wrong = n == wrongAt;
             answerBox(!wrong, n % 2 ? By::Key : By::Click, n % 2 ? 12 : 6);
-            if (!wrong && w->PileLoaded == 4 && w->PileLoadedRows < 4) expected += (5 * modVars::HarmonyGameLevel + 5) * (w->LoadCycle + 1);
+            if (!wrong && w->PileLoaded == 4 && w->PileLoadedRows < 4)
+                expected += (5 * modVars::HarmonyGameLevel + 5) * (w->LoadCycle + 1);
             if (HasFatalFailure()) return;
         }
     }
@@ -70,8 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(HarmonicGame, AWholeGame)
-{
+TEST_F(HarmonicGame, AWholeGame) {
     open();
     ASSERT_EQ(modVars::HarmonyGameLevel, 1);
 
@@ -98,7 +104,7 @@ TEST_F(HarmonicGame, AWholeGame)
         scriptBox(6);
         w->keyDown(QStringLiteral("n"));
         awaitAnswerWanted();
-        answerBox(true, By::Key);   // "O"
+        answerBox(true, By::Key); // "O"
         awaitTurnEnd();
         EXPECT_EQ(w->HarmonicScore, 3);
     }
@@ -108,7 +114,7 @@ TEST_F(HarmonicGame, AWholeGame)
         scriptBox(6);
         w->keyDown(QStringLiteral("N"));
         awaitAnswerWanted();
-        w->keyDown(QStringLiteral("k"));   // tile 3, not offered at level 1
+        w->keyDown(QStringLiteral("k")); // tile 3, not offered at level 1
         EXPECT_EQ(w->iLabelMoved, -1);
         plat::Keyboard::setModifiers(false, true, false);
         w->keyDown(QStringLiteral("q"));
@@ -161,7 +167,7 @@ TEST_F(HarmonicGame, AWholeGame)
         // The 25th right box is waiting to be labelled.
         answerBox(true, By::Click);
         const int before = expected;
-        draws.push({2, 0, 1});   // the next box comes in the double-score phase
+        draws.push({2, 0, 1}); // the next box comes in the double-score phase
         ASSERT_TRUE(runUntil([&] { return w->tmrMoveLoaded->Mode != 0 && w->PileLoadedRows == 4; }, 10000));
         ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left == 480; }, 10000));
         EXPECT_EQ(w->txtBonus->Text, QStringLiteral("55 point bonus for full load!"));
@@ -182,7 +188,7 @@ TEST_F(HarmonicGame, AWholeGame)
         EXPECT_EQ(w->PileRejected, 2);
         answerBox(true, By::Key);
         const int before = expected;
-        draws.push({2, 2});   // level 2 asks 4 semitones
+        draws.push({2, 2}); // level 2 asks 4 semitones
         ASSERT_TRUE(runUntil([&] { return w->txtBonus->Left == 480; }, 10000));
         EXPECT_EQ(w->txtBonus->Text, QStringLiteral("110 point bonus for full load!"));
         awaitAnswerWanted();
@@ -225,7 +231,7 @@ TEST_F(HarmonicGame, AWholeGame)
     {
         SCOPED_TRACE("a new game reuses the freed boxes");
         const int pool = w->CountBox;
-        w->triggerMenu(QStringLiteral("mnuAutoInterval"));   // auto play off
+        w->triggerMenu(QStringLiteral("mnuAutoInterval")); // auto play off
         scriptBox(4);
         w->keyDown(QStringLiteral("n"));
         EXPECT_FALSE(w->txtGameOver->Visible);
@@ -240,15 +246,14 @@ TEST_F(HarmonicGame, AWholeGame)
 
 // The notices over the plant are read above the boxes: during the double-score phase's full
 // load, with the loaded boxes shipping under "110 point bonus for full load!" and "Double Score!".
-TEST_F(HarmonicGame, NoticesOfAFullLoadLieAboveTheBoxes)
-{
+TEST_F(HarmonicGame, NoticesOfAFullLoadLieAboveTheBoxes) {
     open();
     w->triggerMenu(QStringLiteral("mnuAutoInterval"));
     scriptBox(12);
     w->keyDown(QStringLiteral("n"));
     playRightUntilLoad();
     answerBox(true, By::Click);
-    draws.push({2, 0, 1});   // the next box comes in the double-score phase
+    draws.push({2, 0, 1}); // the next box comes in the double-score phase
     awaitAnswerWanted();
     ASSERT_EQ(w->LoadCycle, 1);
     playRightUntilLoad();
@@ -296,8 +301,7 @@ TEST_F(HarmonicGame, NoticesOfAFullLoadLieAboveTheBoxes)
     }
 }
 
-TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops)
-{
+TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops) {
     open();
     for (int i = 0; i < 5; ++i) {
         scriptBox(6);
@@ -320,8 +324,7 @@ TEST_F(HarmonicGame, NoNewGameWhileTheLastTrashDrops)
     EXPECT_EQ(modVars::HarmonyGamesPlayed(0), 1);
 }
 
-TEST_F(HarmonicGame, RestartWarnsOnceAndClearsThePlant)
-{
+TEST_F(HarmonicGame, RestartWarnsOnceAndClearsThePlant) {
     open();
     for (bool right : {true, true, false}) {
         scriptBox(12);
@@ -346,8 +349,7 @@ TEST_F(HarmonicGame, RestartWarnsOnceAndClearsThePlant)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(HarmonicGame, SwitchTogglesAutoPlayWhileABoxWaits)
-{
+TEST_F(HarmonicGame, SwitchTogglesAutoPlayWhileABoxWaits) {
     open();
     w->triggerMenu(QStringLiteral("mnuAutoInterval"));
     scriptBox(6);
@@ -370,8 +372,7 @@ TEST_F(HarmonicGame, SwitchTogglesAutoPlayWhileABoxWaits)
     EXPECT_FALSE(w->BoxInPlay);
 }
 
-TEST_F(HarmonicGame, TilesAnswerOnlyOnAReleaseInsideThem)
-{
+TEST_F(HarmonicGame, TilesAnswerOnlyOnAReleaseInsideThem) {
     open();
     scriptBox(6);
     w->keyDown(QStringLiteral("n"));
@@ -391,8 +392,7 @@ TEST_F(HarmonicGame, TilesAnswerOnlyOnAReleaseInsideThem)
     awaitTurnEnd();
 }
 
-TEST_F(HarmonicGame, DoubleNoteBoxTakesNoLabelFromTheColumn)
-{
+TEST_F(HarmonicGame, DoubleNoteBoxTakesNoLabelFromTheColumn) {
     // Level 73 in its double-score phase offers every label tile, but a double-note box is
     // labelled by the drop tube: the column stays whole.
     open();
@@ -409,13 +409,15 @@ TEST_F(HarmonicGame, DoubleNoteBoxTakesNoLabelFromTheColumn)
     EXPECT_EQ(w->tmrMoveLabel->Mode, 0);
 }
 
-TEST_F(HarmonicGame, TypedKeysStillAnswerWithANativeControlOnScreen)
-{
+TEST_F(HarmonicGame, TypedKeysStillAnswerWithANativeControlOnScreen) {
     open();
     // A push button on the plant: clicked, it acts but takes no focus, so the game's keys,
     // Space (the octave's key) among them, still reach the game and never press the button.
     auto* cmd = w->make<plat::PushButton>(QStringLiteral("cmdProbe"));
-    cmd->Left = 600; cmd->Top = 10; cmd->Width = 60; cmd->Height = 20;
+    cmd->Left = 600;
+    cmd->Top = 10;
+    cmd->Width = 60;
+    cmd->Height = 20;
     int pushes = 0;
     cmd->Action = [&] { ++pushes; };
     testsupport::click(w, cmd, 5, 5);

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         HarmonicPlay::SetUp();
         open();
-        w->bHGameOn = false;   // a landing hands over to nothing
+        w->bHGameOn = false; // a landing hands over to nothing
     }
     void setRuf(int ruf) { w->ChangeRuf(ruf); }
 
@@ -37,13 +37,18 @@ protected:
     }
 };
 
-struct Counts { int smooth, rough; };
+struct Counts {
+    int smooth, rough;
+};
 
 } // namespace
 
-TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop)
-{
-    struct { const char* what; int fromTop, toTop, left; Counts ticks; } cases[] = {
+TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop) {
+    struct {
+        const char* what;
+        int fromTop, toTop, left;
+        Counts ticks;
+    } cases[] = {
         {"tube box onto the label station", -60, 201, 332, {23, 7}},
         {"claw box onto conveyor 0", -60, 17, 17, {13, 7}},
         {"conveyor 0 to 1", 17, 54, 132, {9, 4}},
@@ -51,7 +56,7 @@ TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop)
         {"station to an empty stack", 201, 460, 464, {23, 7}},
     };
     for (auto& c : cases)
-        for (int ruf : {1, 2, 0}) {   // 0: smooth, turned rough half-way
+        for (int ruf : {1, 2, 0}) { // 0: smooth, turned rough half-way
             setRuf(ruf == 0 ? 1 : ruf);
             w->cnvBoxMain->Top = c.fromTop;
             w->cnvBoxMain->Left = c.left;
@@ -71,20 +76,29 @@ TEST_F(HarmonicMovement, FallsLandExactlyOnTheirTop)
         }
 }
 
-TEST_F(HarmonicMovement, RoughFreeFallRoughlyDoubles)
-{
+TEST_F(HarmonicMovement, RoughFreeFallRoughlyDoubles) {
     setRuf(2);
     w->cnvBoxMain->Top = -60;
     w->BoxDestinationTop = 201;
     w->DropBox();
     std::vector<int> tops;
-    run([&] { w->DropBox(); tops.push_back(w->cnvBoxMain->Top); }, {w->tmrDropBox});
+    run(
+        [&] {
+            w->DropBox();
+            tops.push_back(w->cnvBoxMain->Top);
+        },
+        {w->tmrDropBox});
     EXPECT_EQ(tops, (std::vector<int>{-58, -52, -38, -8, 54, 180, 201}));
 }
 
-TEST_F(HarmonicMovement, SlidesEndOnTheirDestination)
-{
-    struct { const char* what; int top, left; bool right; int dest; Counts ticks; } cases[] = {
+TEST_F(HarmonicMovement, SlidesEndOnTheirDestination) {
+    struct {
+        const char* what;
+        int top, left;
+        bool right;
+        int dest;
+        Counts ticks;
+    } cases[] = {
         {"belt 0", 17, 17, false, 132, {12, 6}},
         {"belt 1", 54, 132, false, 232, {10, 5}},
         {"belt 3 to the trash", 201, 332, false, 196, {14, 7}},
@@ -109,28 +123,35 @@ TEST_F(HarmonicMovement, SlidesEndOnTheirDestination)
         }
 }
 
-TEST_F(HarmonicMovement, BounceIsTenTicksAndFifteenPixelsEitherWay)
-{
+TEST_F(HarmonicMovement, BounceIsTenTicksAndFifteenPixelsEitherWay) {
     for (int ruf : {1, 2}) {
         setRuf(ruf);
         w->iLevCycle = 0;
         w->cnvBoxMain->Top = 201;
         w->BounceBox();
         std::vector<int> tops;
-        const int n = run([&] { w->BounceBox(); tops.push_back(w->cnvBoxMain->Top); }, {w->tmrBounceBox});
+        const int n = run(
+            [&] {
+                w->BounceBox();
+                tops.push_back(w->cnvBoxMain->Top);
+            },
+            {w->tmrBounceBox});
         EXPECT_EQ(n, 10);
         EXPECT_EQ(*std::min_element(tops.begin(), tops.end()), 186);
         EXPECT_EQ(w->cnvBoxMain->Top, 201);
     }
 }
 
-TEST_F(HarmonicMovement, TubeSpitsDownToItsMouthAndBack)
-{
+TEST_F(HarmonicMovement, TubeSpitsDownToItsMouthAndBack) {
     for (int ruf : {1, 2, 0}) {
         setRuf(ruf == 0 ? 1 : ruf);
-        w->TubeSpit();   // the starting call takes the first step
+        w->TubeSpit(); // the starting call takes the first step
         int lowest = w->cnvDropTube->Top;
-        const int n = 1 + run([&] { w->TubeSpit(); lowest = std::max<int>(lowest, w->cnvDropTube->Top); },
+        const int n = 1 + run(
+                              [&] {
+                                  w->TubeSpit();
+                                  lowest = std::max<int>(lowest, w->cnvDropTube->Top);
+                              },
                               {w->tmrTubeSpit, w->tmrTubeYank}, ruf == 0 ? 20 : -1);
         if (ruf == 1) { EXPECT_EQ(n, 7 + 35); }
         if (ruf == 2) { EXPECT_EQ(n, 4 + 18); }
@@ -139,15 +160,18 @@ TEST_F(HarmonicMovement, TubeSpitsDownToItsMouthAndBack)
     }
 }
 
-TEST_F(HarmonicMovement, ClawRisesToRestWithoutPassingIt)
-{
+TEST_F(HarmonicMovement, ClawRisesToRestWithoutPassingIt) {
     for (int ruf : {1, 2, 0}) {
         setRuf(ruf == 0 ? 1 : ruf);
         w->cnvClaw(0)->Top = -3;
         w->cnvClaw(1)->Top = -3;
         int highest = 0;
-        w->ClawReturn();   // the call from the landing is the first step
-        const int m = 1 + run([&] { w->ClawReturn(); highest = std::min<int>(highest, w->cnvClaw(0)->Top); },
+        w->ClawReturn(); // the call from the landing is the first step
+        const int m = 1 + run(
+                              [&] {
+                                  w->ClawReturn();
+                                  highest = std::min<int>(highest, w->cnvClaw(0)->Top);
+                              },
                               {w->tmrClawReturn}, ruf == 0 ? 8 : -1);
         if (ruf == 1) { EXPECT_EQ(m, 20); }
         if (ruf == 2) { EXPECT_EQ(m, 10); }
@@ -157,9 +181,11 @@ TEST_F(HarmonicMovement, ClawRisesToRestWithoutPassingIt)
     }
 }
 
-TEST_F(HarmonicMovement, LabelFliesOntoTheBoxAlongALine)
-{
-    struct { int tile, ruf; int firstLeft, firstTop, steps; } cases[] = {
+TEST_F(HarmonicMovement, LabelFliesOntoTheBoxAlongALine) {
+    struct {
+        int tile, ruf;
+        int firstLeft, firstTop, steps;
+    } cases[] = {
         {0, 1, 78, 452, 26},
         {11, 2, 178, 163, 10},
     };
@@ -167,12 +193,16 @@ TEST_F(HarmonicMovement, LabelFliesOntoTheBoxAlongALine)
         setRuf(c.ruf);
         w->cnvBoxMain->Left = 332;
         w->cnvBoxMain->Top = 201;
-        w->iLevCycle = 6;   // a cargo box that is not complete: the arrival only asks for more
+        w->iLevCycle = 6; // a cargo box that is not complete: the arrival only asks for more
         w->iLabelMoved = c.tile;
         w->LabelMover();
         std::vector<std::pair<int, int>> path;
-        const int n = run([&] { w->LabelMover(); path.emplace_back(w->cnvLabelMain->Left, w->cnvLabelMain->Top); },
-                          {w->tmrMoveLabel});
+        const int n = run(
+            [&] {
+                w->LabelMover();
+                path.emplace_back(w->cnvLabelMain->Left, w->cnvLabelMain->Top);
+            },
+            {w->tmrMoveLabel});
         EXPECT_EQ(path.front(), std::make_pair(c.firstLeft, c.firstTop)) << c.tile;
         EXPECT_EQ(n, c.steps + 1) << c.tile << ": the tick after the last step finds it in place";
         EXPECT_EQ(path.back(), std::make_pair(345, 214));
@@ -180,21 +210,19 @@ TEST_F(HarmonicMovement, LabelFliesOntoTheBoxAlongALine)
     }
 }
 
-TEST_F(HarmonicMovement, LabelStraightAboveItsPlaceGoesThereAtOnce)
-{
+TEST_F(HarmonicMovement, LabelStraightAboveItsPlaceGoesThereAtOnce) {
     w->cnvBoxMain->Left = 332;
     w->cnvBoxMain->Top = 201;
     w->iLevCycle = 6;
     w->iLabelMoved = 3;
     w->LabelMover();
-    w->cnvLabelMain->Left = 345;   // no horizontal distance left: no line to follow
+    w->cnvLabelMain->Left = 345; // no horizontal distance left: no line to follow
     w->cnvLabelMain->Top = 100;
     EXPECT_EQ(run([&] { w->LabelMover(); }, {w->tmrMoveLabel}), 2);
     EXPECT_EQ(w->cnvLabelMain->Top, 214);
 }
 
-TEST_F(HarmonicMovement, TileComesBackIntoItsColumn)
-{
+TEST_F(HarmonicMovement, TileComesBackIntoItsColumn) {
     for (int ruf : {1, 2, 0}) {
         setRuf(ruf == 0 ? 1 : ruf);
         w->iLevCycle = 0;
@@ -209,8 +237,7 @@ TEST_F(HarmonicMovement, TileComesBackIntoItsColumn)
     }
 }
 
-TEST_F(HarmonicMovement, SpatLabelFallsOntoTheBox)
-{
+TEST_F(HarmonicMovement, SpatLabelFallsOntoTheBox) {
     for (int ruf : {1, 2, 0}) {
         setRuf(ruf == 0 ? 1 : ruf);
         w->cnvBoxMain->Top = 201;
@@ -229,9 +256,13 @@ TEST_F(HarmonicMovement, SpatLabelFallsOntoTheBox)
     }
 }
 
-TEST_F(HarmonicMovement, StacksAndLoadsMoveTheirWholeWay)
-{
-    struct { const char* what; int rows; Counts calls; int shift; } cases[] = {
+TEST_F(HarmonicMovement, StacksAndLoadsMoveTheirWholeWay) {
+    struct {
+        const char* what;
+        int rows;
+        Counts calls;
+        int shift;
+    } cases[] = {
         {"full stack", 0, {6, 3}, 60},
         {"full load", 4, {36, 18}, 360},
     };
@@ -251,9 +282,11 @@ TEST_F(HarmonicMovement, StacksAndLoadsMoveTheirWholeWay)
         }
 }
 
-TEST_F(HarmonicMovement, PunchKnocksTheBottomTrashBoxOffTheBelt)
-{
-    struct { int ruf; int outTicks, backTicks; } cases[] = {{1, 7, 16}, {2, 3, 8}, {0, 7, 16}};
+TEST_F(HarmonicMovement, PunchKnocksTheBottomTrashBoxOffTheBelt) {
+    struct {
+        int ruf;
+        int outTicks, backTicks;
+    } cases[] = {{1, 7, 16}, {2, 3, 8}, {0, 7, 16}};
     for (auto& c : cases) {
         setRuf(c.ruf == 0 ? 1 : c.ruf);
         w->cnvBox(0)->Left = 196;
@@ -264,9 +297,13 @@ TEST_F(HarmonicMovement, PunchKnocksTheBottomTrashBoxOffTheBelt)
         w->PunchOut();
         EXPECT_EQ(w->cnvPunchGlove->Left, c.ruf == 2 ? 120 : 110);
         int reach = 0, pushedTo = 0;
-        const int out = run([&] { w->PunchOut(); reach = std::max<int>(reach, w->cnvPunchGlove->Left);
-                                  pushedTo = std::max<int>(pushedTo, w->cnvBox(0)->Left); },
-                            {w->tmrPunchOut}, c.ruf == 0 ? 2 : -1);
+        const int out = run(
+            [&] {
+                w->PunchOut();
+                reach = std::max<int>(reach, w->cnvPunchGlove->Left);
+                pushedTo = std::max<int>(pushedTo, w->cnvBox(0)->Left);
+            },
+            {w->tmrPunchOut}, c.ruf == 0 ? 2 : -1);
         const int back = run([&] { w->PunchOut(); }, {w->tmrPunchBack}, c.ruf == 0 ? 5 : -1);
         if (c.ruf != 0) {
             EXPECT_EQ(out, c.outTicks) << c.ruf;
@@ -282,8 +319,7 @@ TEST_F(HarmonicMovement, PunchKnocksTheBottomTrashBoxOffTheBelt)
     }
 }
 
-TEST_F(HarmonicMovement, GloveComesHomeWhenTheTrashPlaceEmptiesUnderIt)
-{
+TEST_F(HarmonicMovement, GloveComesHomeWhenTheTrashPlaceEmptiesUnderIt) {
     w->TrashBoxes = {-1, -1, -1, -1, -1};
     w->PileRejected = 0;
     w->tmrPunchBack->Mode = 2;
@@ -294,10 +330,12 @@ TEST_F(HarmonicMovement, GloveComesHomeWhenTheTrashPlaceEmptiesUnderIt)
     EXPECT_FALSE(w->cnvPunchGlove->Visible);
 }
 
-TEST_F(HarmonicMovement, TrashBoxesDropOnePlace)
-{
+TEST_F(HarmonicMovement, TrashBoxesDropOnePlace) {
     // Ticks until the drop ends, by the boxes the trash held before its punch.
-    struct { int boxes; Counts ticks; } cases[] = {{2, {5, 3}}, {3, {6, 4}}, {4, {7, 4}}, {5, {12, 6}}};
+    struct {
+        int boxes;
+        Counts ticks;
+    } cases[] = {{2, {5, 3}}, {3, {6, 4}}, {4, {7, 4}}, {5, {12, 6}}};
     for (auto& c : cases)
         for (int ruf : {1, 2, 0}) {
             setRuf(ruf == 0 ? 1 : ruf);
@@ -309,10 +347,10 @@ TEST_F(HarmonicMovement, TrashBoxesDropOnePlace)
             for (int k = 0; k < 5; ++k) {
                 w->TrashBoxes[k] = k < c.boxes ? k : -1;
                 w->cnvBox(k)->Top = 460 - 58 * k;
-                w->cnvBox(k)->Visible = k > 0 && k < c.boxes;   // the bottom one has been punched
+                w->cnvBox(k)->Visible = k > 0 && k < c.boxes; // the bottom one has been punched
             }
             w->PileRejected = c.boxes;
-            w->bHGameOn = true;   // after a game a drop hands over to the dump
+            w->bHGameOn = true; // after a game a drop hands over to the dump
             w->TrashPlop();
             const int n = run([&] { w->TrashPlop(); }, {w->tmrTrashPlop}, ruf == 0 ? 2 : -1);
             if (ruf == 1) { EXPECT_EQ(n, c.ticks.smooth) << c.boxes; }
@@ -325,8 +363,7 @@ TEST_F(HarmonicMovement, TrashBoxesDropOnePlace)
         }
 }
 
-TEST_F(HarmonicMovement, DumpSlidesTheTrashOffAndHidesIt)
-{
+TEST_F(HarmonicMovement, DumpSlidesTheTrashOffAndHidesIt) {
     for (int ruf : {1, 2}) {
         setRuf(ruf);
         w->cnvBox.New(w);
@@ -343,11 +380,13 @@ TEST_F(HarmonicMovement, DumpSlidesTheTrashOffAndHidesIt)
         w->DumpTrash();
         lefts.push_back(w->cnvBox(0)->Left);
         EXPECT_FALSE(w->txtMessage->Visible);
-        run([&] {
-            w->DumpTrash();
-            if (w->cnvBox(0)->Left < 287 || lefts.back() < 287) lefts.push_back(w->cnvBox(0)->Left);
-            else bottomTops.push_back(w->cnvBox(0)->Top);
-        }, {w->tmrDumpTrash});
+        run(
+            [&] {
+                w->DumpTrash();
+                if (w->cnvBox(0)->Left < 287 || lefts.back() < 287) lefts.push_back(w->cnvBox(0)->Left);
+                else bottomTops.push_back(w->cnvBox(0)->Top);
+            },
+            {w->tmrDumpTrash});
         EXPECT_EQ(lefts.size(), ruf == 1 ? 10u : 5u);
         EXPECT_EQ(lefts.back(), 287);
         if (ruf == 1) {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         modVars::ResetAll();
-        QRV().Event_Open();   // the shared state as start-up fills it
+        QRV().Event_Open(); // the shared state as start-up fills it
         modVars::HarmonyPretestShown = true;
         modVars::XX.setSeed(12345);
         draw::setDrawSource(std::ref(draws));
@@ -73,8 +73,8 @@ protected:
         for (const auto& e : sound->events) {
             if (e.player != player) continue;
             const bool start = e.type == plat::SoundEvent::NoteOn && e.velocity > 0;
-            const bool stop = e.type == plat::SoundEvent::NoteOff ||
-                              (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
+            const bool stop =
+                e.type == plat::SoundEvent::NoteOff || (e.type == plat::SoundEvent::NoteOn && e.velocity == 0);
             if (start) on.push_back(e.note);
             if (stop) std::erase(on, e.note);
         }

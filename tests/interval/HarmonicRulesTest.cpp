@@ -19,21 +19,37 @@ std::string pattern(const std::array<bool, 12>& t) {
 } // namespace
 
 TEST(HarmonicRules, CaptionPerTier) {
-    struct { int level; const char* caption; } cases[] = {
-        {1, "Two Note"}, {12, "Two Note"}, {13, "One Note"}, {25, "Two Note advanced"},
-        {37, "One Note advanced"}, {49, "Intervals, ascending"}, {61, "Intervals, descending"},
-        {73, "Double Notes"}, {85, "Combinations"}, {96, "Combinations"}, {97, "Everything"},
-        {200, "Everything"}, {19999, "Everything"},
+    struct {
+        int level;
+        const char* caption;
+    } cases[] = {
+        {1, "Two Note"},
+        {12, "Two Note"},
+        {13, "One Note"},
+        {25, "Two Note advanced"},
+        {37, "One Note advanced"},
+        {49, "Intervals, ascending"},
+        {61, "Intervals, descending"},
+        {73, "Double Notes"},
+        {85, "Combinations"},
+        {96, "Combinations"},
+        {97, "Everything"},
+        {200, "Everything"},
+        {19999, "Everything"},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(captionFor(c.level), QStringLiteral("Interval Boxlift - ") + c.caption) << c.level;
+    for (auto& c : cases) EXPECT_EQ(captionFor(c.level), QStringLiteral("Interval Boxlift - ") + c.caption) << c.level;
 }
 
 TEST(HarmonicRules, TierArithmeticAndTheLevelDialogsNames) {
-    struct { int level, first; const char* type; } cases[] = {
-        {1, 1, "Two Notes"}, {12, 1, "Two Notes"}, {13, 13, "One Note"}, {30, 25, "Two Notes Advanced"},
-        {48, 37, "One Note Advanced"}, {73, 73, "Double notes"}, {96, 85, "Combinations"},
-        {97, 97, "Everything"}, {150, 145, "Everything"},
+    struct {
+        int level, first;
+        const char* type;
+    } cases[] = {
+        {1, 1, "Two Notes"},           {12, 1, "Two Notes"},
+        {13, 13, "One Note"},          {30, 25, "Two Notes Advanced"},
+        {48, 37, "One Note Advanced"}, {73, 73, "Double notes"},
+        {96, 85, "Combinations"},      {97, 97, "Everything"},
+        {150, 145, "Everything"},
     };
     for (auto& c : cases) {
         EXPECT_EQ(firstLevelOfTier(c.level), c.first) << c.level;
@@ -44,16 +60,20 @@ TEST(HarmonicRules, TierArithmeticAndTheLevelDialogsNames) {
     EXPECT_EQ(newestInterval(1, kOrder), 6);
     EXPECT_EQ(newestInterval(11, kOrder), 7);
     EXPECT_EQ(newestInterval(12, kOrder), 12);
-    EXPECT_EQ(newestInterval(-1, kOrder), 7);   // never outside the order
+    EXPECT_EQ(newestInterval(-1, kOrder), 7); // never outside the order
 }
 
 TEST(HarmonicRules, TilesPerLevelAndPhase) {
     // Tile i is i + 1 semitones; level 1 offers 12 and 6 (tiles 11 and 5).
-    struct { int level, cycle; const char* label; const char* cargo; } cases[] = {
+    struct {
+        int level, cycle;
+        const char* label;
+        const char* cargo;
+    } cases[] = {
         {1, 0, ".....x.....x", ".....x.....x"},
         {1, 1, ".....x.....x", ".....x.....x"},
         {2, 0, "...x.x.....x", "...x.x.....x"},
-        {10, 1, "xxxxxx.xxxxx", "xxxxxx.xxxxx"},   // doubling starts above level 12
+        {10, 1, "xxxxxx.xxxxx", "xxxxxx.xxxxx"}, // doubling starts above level 12
         {11, 0, "xxxxxxxxxxxx", "xxxxxxxxxxxx"},
         {12, 0, "xxxxxxxxxxxx", "xxxxxxxxxxxx"},
         {13, 0, ".....x.....x", ".....x.....x"},
@@ -74,7 +94,9 @@ TEST(HarmonicRules, TilesPerLevelAndPhase) {
 
 TEST(HarmonicRules, QuestionFromScriptedDraws) {
     struct Case {
-        const char* what; int level, cycle; std::initializer_list<int> draws;
+        const char* what;
+        int level, cycle;
+        std::initializer_list<int> draws;
         int mode, interval, interval2, key;
     };
     // clang-format off
@@ -117,7 +139,7 @@ TEST(HarmonicRules, NewestIntervalProbabilityAtLevelOne) {
         for (int k = 0; k <= 1; ++k) {
             ScriptedDraws d{r, k};
             Question q = pickRandomNotes(1, 0, {}, kOrder, std::ref(d));
-            if (r == 1) {   // the favoured draw asks nothing more
+            if (r == 1) { // the favoured draw asks nothing more
                 EXPECT_EQ(d.left(), 1u);
                 six += q.interval == 6 ? 0.25 : 0;
                 break;
@@ -134,7 +156,11 @@ TEST(HarmonicRules, CadenceKeys) {
 }
 
 TEST(HarmonicRules, SoundingOffsets) {
-    struct { const char* what; bool station; int mode, i, i2, label, g0, g1, first, second; } cases[] = {
+    struct {
+        const char* what;
+        bool station;
+        int mode, i, i2, label, g0, g1, first, second;
+    } cases[] = {
         {"two note question", true, 0, 12, 0, -1, -1, -1, 12, 0},
         {"melodic question starts on the key", true, 4, 7, 0, -1, -1, -1, 0, 0},
         {"answer sounds the label", false, 2, 7, 0, 4, -1, -1, 5, 0},
@@ -156,7 +182,12 @@ TEST(HarmonicRules, SoundingOffsets) {
 }
 
 TEST(HarmonicRules, OctaveShift) {
-    struct { const char* what; int mode, cycle, first, newest; std::initializer_list<int> draws; int o; } cases[] = {
+    struct {
+        const char* what;
+        int mode, cycle, first, newest;
+        std::initializer_list<int> draws;
+        int o;
+    } cases[] = {
         {"first cycle draws nothing", 1, 0, 5, 6, {}, kNoOctave},
         {"two-note modes draw nothing", 2, 1, 5, 6, {}, kNoOctave},
         {"mode 1, one time in three an octave down", 1, 1, 5, 6, {1}, -1},
@@ -184,12 +215,16 @@ TEST(HarmonicRules, KeysAnswerTiles) {
     EXPECT_EQ(tileForKey("f", keys), 10);
     EXPECT_EQ(tileForKey("x", keys), -1);
     EXPECT_EQ(tileForKey("", keys), -1);
-    keys[9] = "u";   // entries that differ only in case: the higher entry decides
+    keys[9] = "u"; // entries that differ only in case: the higher entry decides
     EXPECT_EQ(tileForKey("U", keys), 8);
 }
 
 TEST(HarmonicRules, Judging) {
-    struct { const char* what; int mode, i, i2, label, g0, g1; bool right; } cases[] = {
+    struct {
+        const char* what;
+        int mode, i, i2, label, g0, g1;
+        bool right;
+    } cases[] = {
         {"label matches", 0, 7, 0, 6, -1, -1, true},
         {"label wrong", 3, 7, 0, 4, -1, -1, false},
         {"tonic box takes the octave", 1, 0, 0, 11, -1, -1, true},
@@ -203,13 +238,12 @@ TEST(HarmonicRules, Judging) {
         {"combination above the octave", 7, 2, 14, 11, 1, 1, true},
         {"combination above the octave, wrong label", 7, 2, 14, 1, 1, 1, false},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(checkGuess({c.mode, c.i, c.i2}, {c.label, c.g0, c.g1}), c.right) << c.what;
+    for (auto& c : cases) EXPECT_EQ(checkGuess({c.mode, c.i, c.i2}, {c.label, c.g0, c.g1}), c.right) << c.what;
 }
 
 TEST(HarmonicRules, SpatLabel) {
-    EXPECT_EQ(spitTile(11, 4), 4);    // 12 read as 0, and 5
-    EXPECT_EQ(spitTile(3, 3), 11);    // equal tones: the octave
+    EXPECT_EQ(spitTile(11, 4), 4); // 12 read as 0, and 5
+    EXPECT_EQ(spitTile(3, 3), 11); // equal tones: the octave
     EXPECT_EQ(spitTile(11, 11), 11);
     EXPECT_EQ(spitTile(2, 9), 6);
 }
@@ -233,13 +267,16 @@ TEST(HarmonicRules, ScoreBases) {
 
 TEST(HarmonicRules, RandomInstrumentRule) {
     const std::vector<int> pool{1, 25, 41};
-    struct { const char* what; bool randy; int level, mode; std::initializer_list<int> draws; int inst; } cases[] = {
-        {"level 11 keeps the chosen one", false, 11, 0, {}, 5},
-        {"level 12 draws from the pool", false, 12, 0, {2}, 41},
-        {"level 13 keeps the chosen one", false, 13, 1, {}, 5},
-        {"a review box draws", false, 14, 0, {1}, 25},
-        {"randomize always draws", true, 1, 0, {0}, 1},
-        {"above 96 every box draws", false, 97, 7, {2}, 41},
+    struct {
+        const char* what;
+        bool randy;
+        int level, mode;
+        std::initializer_list<int> draws;
+        int inst;
+    } cases[] = {
+        {"level 11 keeps the chosen one", false, 11, 0, {}, 5}, {"level 12 draws from the pool", false, 12, 0, {2}, 41},
+        {"level 13 keeps the chosen one", false, 13, 1, {}, 5}, {"a review box draws", false, 14, 0, {1}, 25},
+        {"randomize always draws", true, 1, 0, {0}, 1},         {"above 96 every box draws", false, 97, 7, {2}, 41},
     };
     for (auto& c : cases) {
         ScriptedDraws d(c.draws);
@@ -249,10 +286,11 @@ TEST(HarmonicRules, RandomInstrumentRule) {
 }
 
 TEST(HarmonicRules, SpeedFactorsAndPeriods) {
-    struct { int step, p10, p30, p1000; } cases[] = {
-        {0, 10, 30, 1000}, {-1, 5, 15, 500}, {-10, 1, 2, 90}, {1, 11, 33, 1111}, {5, 12, 36, 1200},
-        {9, 20, 60, 2000},
-        {10, 20, 60, 2000},   // step 10 is never used: it reads as the slowest step
+    struct {
+        int step, p10, p30, p1000;
+    } cases[] = {
+        {0, 10, 30, 1000}, {-1, 5, 15, 500},  {-10, 1, 2, 90},    {1, 11, 33, 1111},
+        {5, 12, 36, 1200}, {9, 20, 60, 2000}, {10, 20, 60, 2000}, // step 10 is never used: it reads as the slowest step
         {-11, 1, 2, 90},
     };
     for (auto& c : cases) {
@@ -264,10 +302,11 @@ TEST(HarmonicRules, SpeedFactorsAndPeriods) {
 }
 
 TEST(HarmonicRules, CutStepLandsExactly) {
-    struct { int pos, step, target, cut; } cases[] = {
-        {0, 10, 60, 10}, {55, 10, 60, 5}, {60, 10, 60, 0}, {65, 10, 60, 0},
-        {-3, -4, -80, -4}, {-79, -4, -80, -1}, {-34, -2, -35, -1}, {110, 20, 180, 20},
-        {170, 20, 180, 10}, {105, -10, 100, -5},
+    struct {
+        int pos, step, target, cut;
+    } cases[] = {
+        {0, 10, 60, 10},    {55, 10, 60, 5},    {60, 10, 60, 0},    {65, 10, 60, 0},    {-3, -4, -80, -4},
+        {-79, -4, -80, -1}, {-34, -2, -35, -1}, {110, 20, 180, 20}, {170, 20, 180, 10}, {105, -10, 100, -5},
     };
     for (auto& c : cases)
         EXPECT_EQ(cutStep(c.pos, c.step, c.target), c.cut) << c.pos << " " << c.step << " " << c.target;

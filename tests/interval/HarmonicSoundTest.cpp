@@ -33,11 +33,13 @@ protected:
 
 } // namespace
 
-TEST_F(HarmonicSound, EachModeSoundsItsQuestion)
-{
+TEST_F(HarmonicSound, EachModeSoundsItsQuestion) {
     struct Case {
-        const char* what; int level; std::initializer_list<int> script;
-        Notes box, chords; const char* prompt;
+        const char* what;
+        int level;
+        std::initializer_list<int> script;
+        Notes box, chords;
+        const char* prompt;
     };
     // Tube boxes land 690 ms after N and sound on the bounce's first tick (720 ms); the
     // melodic and cargo modes sound their second tone on its last tick (990 ms). Claw boxes
@@ -75,8 +77,7 @@ TEST_F(HarmonicSound, EachModeSoundsItsQuestion)
     }
 }
 
-TEST_F(HarmonicSound, TwoNotesTogetherAreRememberedToBeEnded)
-{
+TEST_F(HarmonicSound, TwoNotesTogetherAreRememberedToBeEnded) {
     askBox(1, {2, 0});
     EXPECT_EQ(w->iNowPlaying[0], 72);
     EXPECT_EQ(w->iNowPlaying[1], 60);
@@ -86,11 +87,10 @@ TEST_F(HarmonicSound, TwoNotesTogetherAreRememberedToBeEnded)
     EXPECT_TRUE(held("notIntervals").empty());
 }
 
-TEST_F(HarmonicSound, AnswerSoundsTheLabelItCarries)
-{
-    askBox(49, {2, 1, 60});   // ascending 6 on 60
+TEST_F(HarmonicSound, AnswerSoundsTheLabelItCarries) {
+    askBox(49, {2, 1, 60}); // ascending 6 on 60
     const int64_t t = plat::Clock::now();
-    w->keyDown(QStringLiteral(" "));   // tile 11: the octave, wrong
+    w->keyDown(QStringLiteral(" ")); // tile 11: the octave, wrong
     ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 20000, 10));
     const Notes answer = notesOn("notIntervals", t + 1);
     ASSERT_EQ(answer.size(), 2u);
@@ -100,23 +100,21 @@ TEST_F(HarmonicSound, AnswerSoundsTheLabelItCarries)
     EXPECT_EQ(w->HarmonicScore, 0);
 }
 
-TEST_F(HarmonicSound, RepeatReplaysTheCadenceThenTheBox)
-{
+TEST_F(HarmonicSound, RepeatReplaysTheCadenceThenTheBox) {
     askBox(13, {2, 1, 1, 1});
     sound->events.clear();
     const int64_t t0 = plat::Clock::now();
-    draws.push({2, 1});   // the repeat draws the key twice: minor, then major
+    draws.push({2, 1}); // the repeat draws the key twice: minor, then major
     click(w->cnvBoxMain);
     EXPECT_FALSE(w->bLabelReady);
     ASSERT_TRUE(runUntil([&] { return w->bLabelReady; }, 5000, 10));
-    EXPECT_EQ(notesOn("notMain", t0), (Notes{"60@0", "63@0", "67@0", "60@300", "65@300", "69@300", "59@600",
-                                               "62@600", "67@600", "60@900", "64@900", "67@900"}));
+    EXPECT_EQ(notesOn("notMain", t0), (Notes{"60@0", "63@0", "67@0", "60@300", "65@300", "69@300", "59@600", "62@600",
+                                             "67@600", "60@900", "64@900", "67@900"}));
     EXPECT_EQ(notesOn("notIntervals", t0), (Notes{"66@1730"}));
     EXPECT_TRUE(held("notMain").empty()) << "the cadence is silent before the box sounds";
 }
 
-TEST_F(HarmonicSound, RepeatOfATubeBoxBouncesAtOnce)
-{
+TEST_F(HarmonicSound, RepeatOfATubeBoxBouncesAtOnce) {
     askBox(1, {2, 1});
     sound->events.clear();
     const int64_t t0 = plat::Clock::now();
@@ -126,10 +124,9 @@ TEST_F(HarmonicSound, RepeatOfATubeBoxBouncesAtOnce)
     EXPECT_TRUE(notesOn("notMain", t0).empty());
 }
 
-TEST_F(HarmonicSound, BoxTakesAClickOnlyWhileItWaits)
-{
+TEST_F(HarmonicSound, BoxTakesAClickOnlyWhileItWaits) {
     askBox(1, {2, 1});
-    w->keyDown(QStringLiteral("o"));   // tile 5: the label is on its way
+    w->keyDown(QStringLiteral("o")); // tile 5: the label is on its way
     ASSERT_EQ(w->tmrMoveLabel->Mode, 2);
     plat::Clock::advance(50);
     const int x = w->cnvBoxMain->Left + 20, y = w->cnvBoxMain->Top + 20;
@@ -142,8 +139,7 @@ TEST_F(HarmonicSound, BoxTakesAClickOnlyWhileItWaits)
     EXPECT_EQ(w->HarmonicScore, 2);
 }
 
-TEST_F(HarmonicSound, ChordTempo)
-{
+TEST_F(HarmonicSound, ChordTempo) {
     open();
     EXPECT_EQ(w->tmrMainChord->Period, 750);
     EXPECT_EQ(w->tmrSlideBox->Period, 60);
@@ -170,10 +166,9 @@ TEST_F(HarmonicSound, ChordTempo)
     EXPECT_TRUE(w->mnuFast()->Checked());
 }
 
-TEST_F(HarmonicSound, SlowerChordsPaceTheSlides)
-{
+TEST_F(HarmonicSound, SlowerChordsPaceTheSlides) {
     open();
-    modVars::HarmonyAnimSpeed = 5;   // factor 1.2
+    modVars::HarmonyAnimSpeed = 5; // factor 1.2
     w->ChangeSpeed();
     w->cnvBoxMain->Top = 17;
     w->cnvBoxMain->Left = 17;
@@ -186,12 +181,17 @@ TEST_F(HarmonicSound, SlowerChordsPaceTheSlides)
     EXPECT_EQ(w->tmrSlideBox->Period, 36);
 }
 
-TEST_F(HarmonicSound, RandomInstrumentRule)
-{
+TEST_F(HarmonicSound, RandomInstrumentRule) {
     modVars::HarmonyInst = 5;
-    modVars::bInstrumentRandom(40) = true;   // program 41 joins 1 and 25
+    modVars::bInstrumentRandom(40) = true; // program 41 joins 1 and 25
     modLookups::RefreshRandInst();
-    struct { const char* what; int level; bool randy; std::initializer_list<int> script; int program; } cases[] = {
+    struct {
+        const char* what;
+        int level;
+        bool randy;
+        std::initializer_list<int> script;
+        int program;
+    } cases[] = {
         {"level 11 keeps the chosen instrument", 11, false, {2, 0}, 5},
         {"level 12 draws from the pool", 12, false, {2, 0, 2}, 41},
         {"randomize draws on any level", 1, true, {2, 0, 1}, 25},
@@ -210,8 +210,7 @@ TEST_F(HarmonicSound, RandomInstrumentRule)
     }
 }
 
-TEST_F(HarmonicSound, ClosingSilencesBothNotePlayers)
-{
+TEST_F(HarmonicSound, ClosingSilencesBothNotePlayers) {
     askBox(13, {2, 1, 1, 1});
     frmMain::instance()->PlayMainChord(1, w->iHarmonicKey);
     w->notIntervals->PlayNote(80, 127);

@@ -40,15 +40,11 @@ TEST_P(WholeRun, AsksEveryClassEquallyAndNeverRepeatsWhileAnotherIsLeft) {
                     for (int k = 0; k < 12; ++k) othersLeft += k != n ? pool[size_t(k)] : 0;
                     EXPECT_EQ(othersLeft, 0) << "class " << n << " twice running at draw " << order.size();
                 }
-                if (order.empty()) {
-                    EXPECT_NE(n, 0) << "the first draw treats class 0 as the previous one";
-                }
+                if (order.empty()) { EXPECT_NE(n, 0) << "the first draw treats class 0 as the previous one"; }
                 order.push_back(n);
                 ++asked[size_t(n)];
             }
-            if (!drawsKey(c.kind)) {
-                EXPECT_EQ(it.key, 60);
-            }
+            if (!drawsKey(c.kind)) { EXPECT_EQ(it.key, 60); }
             EXPECT_GE(it.key, 53);
             EXPECT_LE(it.key, 64);
         }
@@ -59,8 +55,8 @@ TEST_P(WholeRun, AsksEveryClassEquallyAndNeverRepeatsWhileAnotherIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeRun,
-                         ::testing::Values(RunCase{0, 5}, RunCase{1, 5}, RunCase{2, 5}, RunCase{3, 5},
-                                           RunCase{4, 10}, RunCase{5, 10}),
+                         ::testing::Values(RunCase{0, 5}, RunCase{1, 5}, RunCase{2, 5}, RunCase{3, 5}, RunCase{4, 10},
+                                           RunCase{5, 10}),
                          [](const auto& info) { return "kind" + std::to_string(info.param.kind); });
 
 TEST(BenchmarkDraw, RedrawsEmptyClassesAndRepeatsUnlessOnlyOneIsLeft) {
@@ -93,16 +89,14 @@ TEST(BenchmarkDraw, KeyFirstInTheAdvancedKindsThenEachNote) {
         testsupport::ScriptedDraws draws;
         if (drawsKey(kind)) draws.push({57});
         draws.push({4});
-        if (asksTwoNotes(kind)) draws.push({4, 9});   // the repeat is drawn again
+        if (asksTwoNotes(kind)) draws.push({4, 9}); // the repeat is drawn again
         Pool pool = fullPool(kind);
         int previous = 0;
         const Item it = pickItem(kind, pool, previous, std::ref(draws));
         EXPECT_EQ(it.key, drawsKey(kind) ? 57 : 60);
         EXPECT_EQ(it.notes[0], 4);
         EXPECT_EQ(it.notes[1], asksTwoNotes(kind) ? 9 : -1);
-        if (drawsKey(kind)) {
-            EXPECT_EQ(draws.asked().front(), std::make_pair(53, 64));
-        }
+        if (drawsKey(kind)) { EXPECT_EQ(draws.asked().front(), std::make_pair(53, 64)); }
         EXPECT_TRUE(draws.empty());
     }
     EXPECT_EQ(std::vector<bool>({drawsKey(0), drawsKey(1), drawsKey(2), drawsKey(3), drawsKey(4), drawsKey(5)}),
@@ -142,19 +136,24 @@ TEST(BenchmarkScoring, EachSlotAgainstTheNoteOfTheSameOrder) {
 }
 
 TEST(BenchmarkKeys, LetterCaseIgnoredAndOnlyTheAnswerKeys) {
-    const struct { const char* key; int tile; } cases[] = {
-        {"u", 0}, {"U", 0}, {"j", 1}, {"I", 2}, {"k", 3}, {"l", 4}, {"A", 4}, {"a", 4},
-        {"o", 5}, {"W", 5}, {";", 6}, {"s", 6}, {"S", 6}, {"e", 7}, {"D", 8}, {"r", 9},
-        {"f", 10}, {" ", 11}, {"q", -1}, {"\r", -1}, {"\x03", -1}, {"\b", -1}, {"'", -1},
-        {"", -1}, {"uu", -1}, {"1", -1},
+    const struct {
+        const char* key;
+        int tile;
+    } cases[] = {
+        {"u", 0},  {"U", 0},   {"j", 1},     {"I", 2},   {"k", 3},  {"l", 4}, {"A", 4},   {"a", 4},  {"o", 5},
+        {"W", 5},  {";", 6},   {"s", 6},     {"S", 6},   {"e", 7},  {"D", 8}, {"r", 9},   {"f", 10}, {" ", 11},
+        {"q", -1}, {"\r", -1}, {"\x03", -1}, {"\b", -1}, {"'", -1}, {"", -1}, {"uu", -1}, {"1", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(tileForKey(QString::fromLatin1(c.key)), c.tile) << '"' << c.key << '"';
 }
 
 TEST(BenchmarkMouse, RightAndBottomEdgesCountAsInside) {
-    const struct { int x, y; bool inside; } cases[] = {
-        {1, 1, true}, {32, 32, true}, {16, 32, true}, {0, 16, false}, {16, 0, false},
-        {33, 16, false}, {16, 33, false}, {-5, 10, false},
+    const struct {
+        int x, y;
+        bool inside;
+    } cases[] = {
+        {1, 1, true},   {32, 32, true},  {16, 32, true},  {0, 16, false},
+        {16, 0, false}, {33, 16, false}, {16, 33, false}, {-5, 10, false},
     };
     for (const auto& c : cases) EXPECT_EQ(releasedInside(32, 32, c.x, c.y), c.inside) << c.x << "," << c.y;
 }
@@ -209,8 +208,16 @@ TEST(BenchmarkTexts, TitleNumbersTheRunInProgress) {
 namespace {
 
 modInputOutput::BenchRecord rec(int games, std::array<int, 12> counts) { return {"01/01/25", games, counts}; }
-std::array<int, 12> all(int v) { std::array<int, 12> a; a.fill(v); return a; }
-std::array<int, 12> only(int cls, int v) { std::array<int, 12> a{}; a[size_t(cls)] = v; return a; }
+std::array<int, 12> all(int v) {
+    std::array<int, 12> a;
+    a.fill(v);
+    return a;
+}
+std::array<int, 12> only(int cls, int v) {
+    std::array<int, 12> a{};
+    a[size_t(cls)] = v;
+    return a;
+}
 
 TEST(BenchmarkCharts, SnapshotCumulativeAndEverythingFromTheRecordsPresent) {
     RecordsByKind files;
@@ -223,7 +230,7 @@ TEST(BenchmarkCharts, SnapshotCumulativeAndEverythingFromTheRecordsPresent) {
         int entry;
         qint64 upperMax, lowerMax, games;
         bool lowerShown;
-        qint64 upper2, lower2;    // interval class 2
+        qint64 upper2, lower2; // interval class 2
     } cases[] = {
         {"snapshot of record 3", 0, false, 1, 5, 5, 12, true, 1, 3},
         {"snapshot of record 2", 0, false, 0, 5, 5, 9, true, 1, 4},
@@ -250,13 +257,19 @@ TEST(BenchmarkCharts, SnapshotCumulativeAndEverythingFromTheRecordsPresent) {
 }
 
 TEST(BenchmarkCharts, ScaleLabelsAndBarHeights) {
-    const struct { qint64 max; std::array<qint64, 4> labels; } scales[] = {
+    const struct {
+        qint64 max;
+        std::array<qint64, 4> labels;
+    } scales[] = {
         {5, {5, 4, 3, 2}}, {10, {10, 8, 6, 4}}, {15, {15, 12, 9, 6}}, {25, {25, 19, 13, 7}}, {0, {0, 0, 0, 0}},
     };
     for (const auto& s : scales) EXPECT_EQ(scaleLabels(s.max), s.labels) << s.max;
-    const struct { qint64 count, max; int h; } bars[] = {
-        {3, 5, 127}, {5, 5, 212}, {0, 5, 0}, {1, 3, 70}, {7, 10, 148}, {3, 0, 0},
-        {9, 5, 212}, {-2, 5, 0}, {2147483647, 10, 212},
+    const struct {
+        qint64 count, max;
+        int h;
+    } bars[] = {
+        {3, 5, 127}, {5, 5, 212},           {0, 5, 0}, {1, 3, 70}, {7, 10, 148}, {3, 0, 0}, {9, 5, 212},
+        {-2, 5, 0},  {2147483647, 10, 212},
     };
     for (const auto& b : bars) EXPECT_EQ(barHeight(b.count, b.max), b.h) << b.count << "/" << b.max;
     EXPECT_EQ(gamesText(0), "0");

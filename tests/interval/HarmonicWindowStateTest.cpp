@@ -17,7 +17,7 @@ std::string enabledTiles(frmHarmonicGame* w, bool cargo) {
 
 // Stores a high-score table whose best level is `top` (at rank 3, not the best score).
 void storeTopLevel(int top) {
-    modInputOutput::IOHarmonicScores(false);   // a new file with a reset table
+    modInputOutput::IOHarmonicScores(false); // a new file with a reset table
     modScores::iHarmonicLevels(0, 3) = top;
     modInputOutput::IOHarmonicScores(true);
     modScores::iHarmonicLevels(0, 3) = 1;
@@ -25,10 +25,15 @@ void storeTopLevel(int top) {
 
 } // namespace
 
-TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
-{
+TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles) {
     open();
-    struct { int level, cycle; const char* title; const char* label; const char* tiles; const char* cargo; } cases[] = {
+    struct {
+        int level, cycle;
+        const char* title;
+        const char* label;
+        const char* tiles;
+        const char* cargo;
+    } cases[] = {
         {1, 0, "Two Note", "Level 1", ".....x.....x", ".....x.....x"},
         {11, 0, "Two Note", "Level 11", "xxxxxxxxxxxx", "xxxxxxxxxxxx"},
         {13, 0, "One Note", "Level 13", ".....x.....x", ".....x.....x"},
@@ -63,8 +68,7 @@ TEST_F(HarmonicPlay, LevelsGiveCaptionLabelAndTiles)
     EXPECT_EQ(modVars::HarmonyGameLevel, 1);
 }
 
-TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
-{
+TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles) {
     // A game that ends in its double-score phase leaves the column with the first phase's
     // tiles, before the next game starts: a restart at level 25, a game over at level 73.
     open();
@@ -76,7 +80,7 @@ TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
         w->RestartGame(false);
         EXPECT_EQ(w->LoadCycle, 0);
         EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
-        draws.push({2, 0, 60});   // a two-note box asking the octave on root 60
+        draws.push({2, 0, 60}); // a two-note box asking the octave on root 60
         w->keyDown(QStringLiteral("n"));
         EXPECT_EQ(w->LoadCycle, 0);
         EXPECT_EQ(enabledTiles(w, false), ".....x.....x");
@@ -92,7 +96,7 @@ TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
         w->LoadCycle = 1;
         w->ChangeLevel(73);
         ASSERT_EQ(enabledTiles(w, false), "xxxxxxxxxxxx");
-        w->PileRejected = 5;              // the trash is full: the game is over
+        w->PileRejected = 5; // the trash is full: the game is over
         w->GameOver();
         EXPECT_TRUE(w->txtGameOver->Visible);
         EXPECT_FALSE(w->bHGameOn);
@@ -103,9 +107,13 @@ TEST_F(HarmonicPlay, ANewGameOffersTheFirstPhaseTiles)
     }
 }
 
-TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
-{
-    struct { const char* what; int top; bool remember; int start; } cases[] = {
+TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel) {
+    struct {
+        const char* what;
+        int top;
+        bool remember;
+        int start;
+    } cases[] = {
         {"a new score table", 1, true, 1},
         {"best level 30", 30, false, 25},
         {"best level 30, remembered", 30, true, 30},
@@ -115,7 +123,7 @@ TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
         QFile::remove(plat::Folders::preferences() + QStringLiteral("/QRVHarmonicScoring"));
         if (c.top > 1) storeTopLevel(c.top);
         modVars::HarmonyRememberLevel = c.remember;
-        modVars::HarmonyGameLevel = 77;   // the stored level is not used
+        modVars::HarmonyGameLevel = 77; // the stored level is not used
         mnuHarmonicGame()->item(QStringLiteral("mnuHRemember"))->setChecked(false);
         open();
         EXPECT_EQ(modVars::HarmonyGameLevel, c.start) << c.what;
@@ -130,8 +138,7 @@ TEST_F(HarmonicPlay, OpeningStartsAtTheBandOfTheBestLevel)
     }
 }
 
-TEST_F(HarmonicPlay, WelcomeShowsOncePerRun)
-{
+TEST_F(HarmonicPlay, WelcomeShowsOncePerRun) {
     modVars::HarmonyPretestShown = false;
     answer(1);
     open();
@@ -143,27 +150,44 @@ TEST_F(HarmonicPlay, WelcomeShowsOncePerRun)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(HarmonicPlay, MenusHaveTheirCaptionsAndShortcuts)
-{
+TEST_F(HarmonicPlay, MenusHaveTheirCaptionsAndShortcuts) {
     open();
-    struct { const char* name; int index; const char* caption; const char* shortcut; } items[] = {
-        {"FileMenu", -1, "&Game", ""}, {"mnuRestartGame", -1, "Restart Game", "Cmd+X"},
-        {"mnuHarmonyLevel", -1, "Choose &Level...", "Cmd+L"}, {"mnuHRemember", -1, "&Remember Level", ""},
+    struct {
+        const char* name;
+        int index;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"FileMenu", -1, "&Game", ""},
+        {"mnuRestartGame", -1, "Restart Game", "Cmd+X"},
+        {"mnuHarmonyLevel", -1, "Choose &Level...", "Cmd+L"},
+        {"mnuHRemember", -1, "&Remember Level", ""},
         {"mnuTest", -1, "Create Benchmark...", ""},
         {"mnuHGameSwitch", 0, "Quit to &Dirivide Rozuz Strollway", ""},
         {"mnuHGameSwitch", 1, "Quit to &Lilyvault", ""},
-        {"mnuHGameSwitch", 2, "Quit to Dirivide Rozuz &Tintsmith", ""}, {"mnuHQuit", -1, "&Quit QRV", "Cmd+Q"},
-        {"mnuHarmonicOptions", -1, "&Options", ""}, {"mnuAutoInterval", -1, "&Auto Play", "Cmd+U"},
+        {"mnuHGameSwitch", 2, "Quit to Dirivide Rozuz &Tintsmith", ""},
+        {"mnuHQuit", -1, "&Quit QRV", "Cmd+Q"},
+        {"mnuHarmonicOptions", -1, "&Options", ""},
+        {"mnuAutoInterval", -1, "&Auto Play", "Cmd+U"},
         {"mnuRepeatInterval", -1, "&Repeat Interval", "Cmd+V"},
-        {"mnuHKeyboard", -1, "&Keyboard Shortcuts...", "Cmd+K"}, {"mnuInstPiano", -1, "&Piano sounds", "Cmd+N"},
-        {"mnuInstGuitar", -1, "&Guitar sounds", "Cmd+G"}, {"mnuInstOther", -1, "Other instrument...", "Cmd+O"},
-        {"mnuHInstRandy", -1, "Randomi&ze", "Cmd+Z"}, {"mnuHRandSelect", -1, "Ran&dom Instruments...", "Cmd+D"},
-        {"mnuHSpeed", -1, "Speed", ""}, {"mnuFast", -1, "&Faster Chords", "Cmd+F"},
-        {"mnuSlow", -1, "Slowe&r Chords", "Cmd+R"}, {"mnuGameSlower", -1, "Slo&wer Animation", "Cmd+["},
-        {"mnuGameFaster", -1, "F&aster Animation", "Cmd+]"}, {"mnuAnimSmooth", -1, "Sm&ooth Animation", ""},
-        {"mnuAnimRuf", -1, "Rough Animation", ""}, {"mnuHelp", -1, "&Help", ""},
-        {"mnuHarmonicScores", -1, "&High Scores", "Cmd+S"}, {"mnuMessages", -1, "Show &Messages", ""},
-        {"mnuHelpLaunch", -1, "&How to Play...", "Cmd+H"}, {"mnuHForum", -1, "Community &Forum...", ""},
+        {"mnuHKeyboard", -1, "&Keyboard Shortcuts...", "Cmd+K"},
+        {"mnuInstPiano", -1, "&Piano sounds", "Cmd+N"},
+        {"mnuInstGuitar", -1, "&Guitar sounds", "Cmd+G"},
+        {"mnuInstOther", -1, "Other instrument...", "Cmd+O"},
+        {"mnuHInstRandy", -1, "Randomi&ze", "Cmd+Z"},
+        {"mnuHRandSelect", -1, "Ran&dom Instruments...", "Cmd+D"},
+        {"mnuHSpeed", -1, "Speed", ""},
+        {"mnuFast", -1, "&Faster Chords", "Cmd+F"},
+        {"mnuSlow", -1, "Slowe&r Chords", "Cmd+R"},
+        {"mnuGameSlower", -1, "Slo&wer Animation", "Cmd+["},
+        {"mnuGameFaster", -1, "F&aster Animation", "Cmd+]"},
+        {"mnuAnimSmooth", -1, "Sm&ooth Animation", ""},
+        {"mnuAnimRuf", -1, "Rough Animation", ""},
+        {"mnuHelp", -1, "&Help", ""},
+        {"mnuHarmonicScores", -1, "&High Scores", "Cmd+S"},
+        {"mnuMessages", -1, "Show &Messages", ""},
+        {"mnuHelpLaunch", -1, "&How to Play...", "Cmd+H"},
+        {"mnuHForum", -1, "Community &Forum...", ""},
         {"mnuAbout", -1, "&About QRV...", ""},
     };
     plat::MenuBar* bar = mnuHarmonicGame();
@@ -181,11 +205,14 @@ TEST_F(HarmonicPlay, MenusHaveTheirCaptionsAndShortcuts)
     EXPECT_TRUE(w->hasMenuHandler(QStringLiteral("mnuAnimRuf")));
 }
 
-TEST_F(HarmonicPlay, CheckMarksComeBackFromTheSettings)
-{
+TEST_F(HarmonicPlay, CheckMarksComeBackFromTheSettings) {
     struct {
-        const char* what; bool fast, randy, remember; int ruf, inst, type;
-        const char* checked; const char* other; int instAfter, typeAfter;
+        const char* what;
+        bool fast, randy, remember;
+        int ruf, inst, type;
+        const char* checked;
+        const char* other;
+        int instAfter, typeAfter;
     } cases[] = {
         {"defaults", false, false, false, 0, 0, 0, "mnuSlow mnuAnimSmooth mnuInstPiano mnuMessages",
          "Other instrument...", 1, 0},
@@ -193,11 +220,12 @@ TEST_F(HarmonicPlay, CheckMarksComeBackFromTheSettings)
          "mnuHRemember mnuFast mnuAnimRuf mnuInstGuitar mnuHInstRandy mnuMessages", "Other instrument...", 25, 1},
         {"another instrument", false, false, false, 1, 41, 0, "mnuSlow mnuAnimSmooth mnuInstOther mnuMessages",
          "Violin...", 41, 0},
-        {"stored values out of range", false, false, false, 7, 99, 5,
-         "mnuSlow mnuAnimSmooth mnuInstPiano mnuMessages", "Other instrument...", 1, 0},
+        {"stored values out of range", false, false, false, 7, 99, 5, "mnuSlow mnuAnimSmooth mnuInstPiano mnuMessages",
+         "Other instrument...", 1, 0},
     };
-    const char* marks[] = {"mnuHRemember", "mnuFast", "mnuSlow", "mnuAnimSmooth", "mnuAnimRuf", "mnuInstPiano",
-                           "mnuInstGuitar", "mnuInstOther", "mnuHInstRandy", "mnuMessages", "mnuAutoInterval"};
+    const char* marks[] = {"mnuHRemember",  "mnuFast",      "mnuSlow",        "mnuAnimSmooth",
+                           "mnuAnimRuf",    "mnuInstPiano", "mnuInstGuitar",  "mnuInstOther",
+                           "mnuHInstRandy", "mnuMessages",  "mnuAutoInterval"};
     for (auto& c : cases) {
         for (const char* m : marks) mnuHarmonicGame()->item(QString::fromLatin1(m))->setChecked(false);
         modVars::HarmonyChordSpeed = c.fast;
@@ -219,12 +247,11 @@ TEST_F(HarmonicPlay, CheckMarksComeBackFromTheSettings)
     }
 }
 
-TEST_F(HarmonicPlay, InstrumentDialogWithNoRowKeepsTheInstrument)
-{
+TEST_F(HarmonicPlay, InstrumentDialogWithNoRowKeepsTheInstrument) {
     modVars::HarmonyInst = 25;
     open();
     plat::Window::setModalResponder([](plat::Window* dlg) {
-        modVars::HarmonyInst = 0;   // what the dialog stores for OK with no row selected
+        modVars::HarmonyInst = 0; // what the dialog stores for OK with no row selected
         dlg->Close();
     });
     w->triggerMenu(QStringLiteral("mnuInstOther"));
@@ -235,8 +262,7 @@ TEST_F(HarmonicPlay, InstrumentDialogWithNoRowKeepsTheInstrument)
     EXPECT_FALSE(w->mnuInstOther()->Checked());
 }
 
-TEST_F(HarmonicPlay, AnimationSpeedStepsAndRefusals)
-{
+TEST_F(HarmonicPlay, AnimationSpeedStepsAndRefusals) {
     open();
     // Faster: each step divides the periods further, down to an eleventh; no period below 1 ms.
     for (int i = 1; i <= 10; ++i) w->triggerMenu(QStringLiteral("mnuGameFaster"));
@@ -256,10 +282,15 @@ TEST_F(HarmonicPlay, AnimationSpeedStepsAndRefusals)
     // Slower: back to the designed periods, then mildly stretched up to twice at step 9.
     for (int i = 1; i <= 10; ++i) w->triggerMenu(QStringLiteral("mnuGameSlower"));
     EXPECT_EQ(w->tmrPlayInterval->Period, 1000);
-    struct { int step, p30, p1000; } slower[] = {{1, 33, 1111}, {2, 33, 1125}, {5, 36, 1200}, {8, 45, 1500}, {9, 60, 2000}};
+    struct {
+        int step, p30, p1000;
+    } slower[] = {{1, 33, 1111}, {2, 33, 1125}, {5, 36, 1200}, {8, 45, 1500}, {9, 60, 2000}};
     int step = 0;
     for (auto& s : slower) {
-        while (step < s.step) { w->triggerMenu(QStringLiteral("mnuGameSlower")); ++step; }
+        while (step < s.step) {
+            w->triggerMenu(QStringLiteral("mnuGameSlower"));
+            ++step;
+        }
         EXPECT_EQ(w->tmrBounceBox->Period, s.p30) << s.step;
         EXPECT_EQ(w->tmrPlayInterval->Period, s.p1000) << s.step;
     }
@@ -280,16 +311,14 @@ TEST_F(HarmonicPlay, AnimationSpeedStepsAndRefusals)
     EXPECT_FALSE(w->mnuAnimRuf()->Checked());
 }
 
-TEST_F(HarmonicPlay, StoredSpeedStepTenOpensAtTheSlowest)
-{
+TEST_F(HarmonicPlay, StoredSpeedStepTenOpensAtTheSlowest) {
     modVars::HarmonyAnimSpeed = 10;
     open();
     EXPECT_EQ(modVars::HarmonyAnimSpeed, 9);
     EXPECT_EQ(w->tmrPlayInterval->Period, 2000);
 }
 
-TEST_F(HarmonicPlay, ClosingWritesTheScoresAndThePreferences)
-{
+TEST_F(HarmonicPlay, ClosingWritesTheScoresAndThePreferences) {
     open();
     const QString dir = plat::Folders::preferences();
     QFile::remove(dir + QStringLiteral("/QRVHarmonicScoring"));

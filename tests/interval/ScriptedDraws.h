@@ -1,8 +1,8 @@
 #pragma once
 // Draws answered from a script, so a test states exactly which numbers the game gets. Each
 // draw is checked against its bounds; running out of script fails the test.
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // order the game's stacking relies on, arrays that grow, timers and handler bindings, and the
 // invariants its design table keeps (pictures the size of their canvases, one use per
 // shortcut, the periods the timers run at).
-#include "HarmonicPlayFixture.h"
 #include "interval/frmHarmonicGame.h"
+#include "HarmonicPlayFixture.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include <QStringList>
@@ -29,9 +29,8 @@ protected:
     }
 };
 
-TEST_F(HarmonicWindowTest, AccessorKeepsOneWindowAndBuildsAFreshOneAfterClose)
-{
-    modVars::HarmonyPretestShown = true;   // no welcome message
+TEST_F(HarmonicWindowTest, AccessorKeepsOneWindowAndBuildsAFreshOneAfterClose) {
+    modVars::HarmonyPretestShown = true; // no welcome message
     frmHarmonicGame* first = frmHarmonicGame::instance();
     EXPECT_EQ(frmHarmonicGame::instance(), first);
     EXPECT_EQ(frmHarmonicGame::existing(), first);
@@ -51,11 +50,10 @@ TEST_F(HarmonicWindowTest, AccessorKeepsOneWindowAndBuildsAFreshOneAfterClose)
     EXPECT_EQ(again->controlCount(), 148);
     EXPECT_EQ(again->cnvBox(1), nullptr);
     EXPECT_NE(again->cnvBox(0), nullptr);
-    EXPECT_EQ(again->menuBar(), mnuHarmonicGame());   // the menu bar outlives the window
+    EXPECT_EQ(again->menuBar(), mnuHarmonicGame()); // the menu bar outlives the window
 }
 
-TEST_F(HarmonicWindowTest, DesignedWindowBeforeItsGamePlayStarts)
-{
+TEST_F(HarmonicWindowTest, DesignedWindowBeforeItsGamePlayStarts) {
     EXPECT_EQ(w->Width(), 771);
     EXPECT_EQ(w->Height(), 555);
     EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift"));
@@ -74,8 +72,7 @@ TEST_F(HarmonicWindowTest, DesignedWindowBeforeItsGamePlayStarts)
     EXPECT_EQ(w->Title(), QStringLiteral("Interval Boxlift"));
 }
 
-TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds)
-{
+TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds) {
     const auto& all = w->controls();
     ASSERT_EQ(all.size(), 148u);
     EXPECT_EQ(id(all.front()), QStringLiteral("welTilesXOff(0)"));
@@ -111,8 +108,7 @@ TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds)
     }
 }
 
-TEST_F(HarmonicWindowTest, ArraysHoldEveryIndexWhateverTheirCreationOrder)
-{
+TEST_F(HarmonicWindowTest, ArraysHoldEveryIndexWhateverTheirCreationOrder) {
     auto check = [](const auto& array, int count) {
         EXPECT_EQ(array.count(), count) << array.name().toStdString();
         for (int i = 0; i < count; ++i) {
@@ -121,17 +117,26 @@ TEST_F(HarmonicWindowTest, ArraysHoldEveryIndexWhateverTheirCreationOrder)
             EXPECT_EQ(array(i)->Name(), array.name());
         }
     };
-    check(w->welTiles, 12); check(w->welTilesOff, 12); check(w->welTilesX, 12); check(w->welTilesXOff, 12);
-    check(w->cnvConveyor, 6); check(w->cnvSign, 2); check(w->cnvClaw, 2); check(w->cnvXMover, 2);
-    check(w->cnvBox, 1); check(w->cnvLabelBox, 1); check(w->cnvCheat, 3);
-    check(w->cnvLabel, 12); check(w->cnvLabelX, 12); check(w->linBox, 7);
+    check(w->welTiles, 12);
+    check(w->welTilesOff, 12);
+    check(w->welTilesX, 12);
+    check(w->welTilesXOff, 12);
+    check(w->cnvConveyor, 6);
+    check(w->cnvSign, 2);
+    check(w->cnvClaw, 2);
+    check(w->cnvXMover, 2);
+    check(w->cnvBox, 1);
+    check(w->cnvLabelBox, 1);
+    check(w->cnvCheat, 3);
+    check(w->cnvLabel, 12);
+    check(w->cnvLabelX, 12);
+    check(w->linBox, 7);
     // The tile stores keep the picture of their own interval, the last-created ones too.
     EXPECT_EQ(w->welTiles(11)->Image, imgInt11());
     EXPECT_EQ(w->welTilesXOff(7)->Image, imgInt07xoff());
 }
 
-TEST_F(HarmonicWindowTest, BoxesAndLabelsGrowAtTheNextIndexOnTopOfEverything)
-{
+TEST_F(HarmonicWindowTest, BoxesAndLabelsGrowAtTheNextIndexOnTopOfEverything) {
     const int top = w->welTiles(11)->creationOrder();
     for (int k = 1; k <= 2; ++k) {
         plat::Canvas* box = w->cnvBox.New(w);
@@ -170,8 +175,7 @@ TEST_F(HarmonicWindowTest, BoxesAndLabelsGrowAtTheNextIndexOnTopOfEverything)
     EXPECT_EQ(w->NoteGuess[0], 12);
 }
 
-TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods)
-{
+TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods) {
     // clang-format off
     const std::pair<plat::Timer* frmHarmonicGame::*, int> designed[] = {
         {&frmHarmonicGame::tmrMoveLabel, 10}, {&frmHarmonicGame::tmrBounceBox, 30},
@@ -196,7 +200,10 @@ TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods)
         if (c->kind() != plat::Kind::Timer) continue;
         auto* t = static_cast<plat::Timer*>(c);
         ASSERT_TRUE(t->Action) << t->Name().toStdString();
-        t->Action = [&ticks, t, inner = t->Action] { ticks << t->Name(); inner(); };
+        t->Action = [&ticks, t, inner = t->Action] {
+            ticks << t->Name();
+            inner();
+        };
     }
     plat::Clock::advance(5000);
     EXPECT_TRUE(ticks.isEmpty()) << "a timer ran before the game set a mode";
@@ -216,14 +223,13 @@ TEST_F(HarmonicWindowTest, TimersStartOffWithTheirPeriods)
     EXPECT_EQ(ticks, QStringList({"tmrFrequency", "tmrFrequency", "tmrFrequency"}));
 }
 
-TEST_F(HarmonicWindowTest, PressesReachTheHandlersNamedAfterTheControl)
-{
+TEST_F(HarmonicWindowTest, PressesReachTheHandlersNamedAfterTheControl) {
     // Each press lands on a fresh window set up so that its handler shows what it did; a
     // refused press gets no release, so the release's effect stays away.
     struct Case {
         const char* control;
         std::function<plat::Control*(DesignedWindow*, bool take)> arrange;
-        std::function<bool(DesignedWindow*)> released;   // the release's handler ran
+        std::function<bool(DesignedWindow*)> released; // the release's handler ran
     };
     // clang-format off
     const Case cases[] = {
@@ -280,7 +286,8 @@ TEST_F(HarmonicWindowTest, PressesReachTheHandlersNamedAfterTheControl)
         }
     }
     // The scenery takes no presses.
-    for (plat::Control* c : {static_cast<plat::Control*>(w->cnvConveyor(0)), static_cast<plat::Control*>(w->cnvSign(1))})
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(w->cnvConveyor(0)), static_cast<plat::Control*>(w->cnvSign(1))})
         EXPECT_FALSE(c->MouseDown || c->MouseUp) << c->Name().toStdString();
 }
 
@@ -289,8 +296,7 @@ class HarmonicWindowPlay : public testsupport::HarmonicPlay {};
 
 // Each timer's tick runs its own step of the game: on a fresh open window, set up so that the
 // step shows, one Action does what that timer's handler is for.
-TEST_F(HarmonicWindowPlay, EachTimerRunsItsOwnStep)
-{
+TEST_F(HarmonicWindowPlay, EachTimerRunsItsOwnStep) {
     using W = frmHarmonicGame;
     struct Case {
         plat::Timer* W::*timer;
@@ -379,8 +385,7 @@ TEST_F(HarmonicWindowPlay, EachTimerRunsItsOwnStep)
 }
 
 // Every picture a canvas is designed with is drawn at the canvas's size.
-TEST_F(HarmonicWindowPlay, EveryCanvasPictureHasItsCanvasSize)
-{
+TEST_F(HarmonicWindowPlay, EveryCanvasPictureHasItsCanvasSize) {
     open();
     int canvases = 0;
     for (plat::Control* c : w->controls()) {
@@ -397,15 +402,14 @@ TEST_F(HarmonicWindowPlay, EveryCanvasPictureHasItsCanvasSize)
 }
 
 // Each shortcut of the menu bar stands on one item only.
-TEST_F(HarmonicWindowPlay, EveryShortcutOfTheMenuBarIsUsedOnce)
-{
+TEST_F(HarmonicWindowPlay, EveryShortcutOfTheMenuBarIsUsedOnce) {
     open();
     std::map<QString, QString> owner;
     std::function<void(const plat::MenuItem&)> walk = [&](const plat::MenuItem& item) {
         const QString key = item.KeyboardShortcut().toUpper();
         if (!key.isEmpty()) {
-            EXPECT_FALSE(owner.count(key)) << key.toStdString() << " on " << item.Name().toStdString() << " and "
-                                           << owner[key].toStdString();
+            EXPECT_FALSE(owner.count(key))
+                << key.toStdString() << " on " << item.Name().toStdString() << " and " << owner[key].toStdString();
             owner[key] = item.Name();
         }
         for (const auto& child : item.children()) walk(*child);
@@ -417,13 +421,15 @@ TEST_F(HarmonicWindowPlay, EveryShortcutOfTheMenuBarIsUsedOnce)
 // The periods the timers run at once the window is open: the speed setting re-times 21 of
 // them from their bases (the designed period, or the punch's and trash drop's own bases), the
 // fast chord tempo halves the slide and the claw's chord; the other seven keep their design.
-TEST_F(HarmonicWindowPlay, TimersRunAtTheirDesignedPeriodsScaledBySpeedAfterOpen)
-{
+TEST_F(HarmonicWindowPlay, TimersRunAtTheirDesignedPeriodsScaledBySpeedAfterOpen) {
     const std::map<QString, int> ownBase{{"tmrPunchOut", 30}, {"tmrPunchBack", 20}, {"tmrTrashPlop", 60}};
-    const QStringList unscaled{"tmrFrequency", "tmrOctBeep", "tmrOneNoteDelay", "tmrShutUp",
+    const QStringList unscaled{"tmrFrequency",   "tmrOctBeep",     "tmrOneNoteDelay", "tmrShutUp",
                                "tmrBounceDelay", "tmrRepeatChord", "tmrCargoUndo"};
     const QStringList chordPaced{"tmrSlideBox", "tmrMainChord"};
-    struct Setting { int speed; bool fastChords; };
+    struct Setting {
+        int speed;
+        bool fastChords;
+    };
     for (const Setting s : {Setting{0, false}, Setting{0, true}, Setting{4, false}, Setting{-7, true}}) {
         SCOPED_TRACE("speed " + std::to_string(s.speed) + (s.fastChords ? ", fast chords" : ""));
         modVars::HarmonyAnimSpeed = s.speed;
@@ -452,4 +458,3 @@ TEST_F(HarmonicWindowPlay, TimersRunAtTheirDesignedPeriodsScaledBySpeedAfterOpen
 }
 
 } // namespace
-

@@ -14,7 +14,10 @@ protected:
         plat::Folders::setResources(resources.path());
         QDir(resources.path()).mkpath("help");
         testsupport::writeAll(resources.path() + "/help/game.html", "<html></html>");
-        plat::setUrlOpener([this](const QUrl& url) { opened << url; return desktopOpens; });
+        plat::setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return desktopOpens;
+        });
     }
     void TearDown() override {
         plat::setUrlOpener(nullptr);
@@ -41,7 +44,12 @@ TEST_F(PagesTest, OurPagesAreFilesOfTheResourcesFolderAndAddressesStayAsTheyAre)
 }
 
 TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
-    struct Case { const char* page; bool desktopOpens; bool handedToDesktop; QString where; };
+    struct Case {
+        const char* page;
+        bool desktopOpens;
+        bool handedToDesktop;
+        QString where;
+    };
     // clang-format off
     const Case cases[] = {
         {"help/game.html", false, true, resources.path() + "/help/game.html"},
@@ -60,7 +68,8 @@ TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
         plat::ShowURL(QString::fromLatin1(c.page));
         EXPECT_EQ(opened.size(), c.handedToDesktop ? 1 : 0);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The page could not be opened."))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The page could not be opened.")))
+            << boxes[0].text.toStdString();
         EXPECT_TRUE(boxes[0].text.endsWith("\n" + c.where)) << boxes[0].text.toStdString();
         EXPECT_EQ(boxes[0].code, 48);
     }

@@ -48,7 +48,10 @@ struct frmDesigned : Window {
     void cmdOK_Action() { calls.push_back("ok"); }
     void chkSound_Action() { calls.push_back(chkSound->Value() ? "sound on" : "sound off"); }
 
-    void Layout() override { setSize(200, 100); designedVisible = false; }
+    void Layout() override {
+        setSize(200, 100);
+        designedVisible = false;
+    }
     void CreateControls() override;
 };
 
@@ -103,8 +106,8 @@ struct DesignTest : testsupport::AppTest {
 TEST_F(DesignTest, ControlsAreMadeInTableOrderIntoTheirMembers) {
     QStringList order;
     for (const Control* c : w->controls()) order << id(c);
-    EXPECT_EQ(order, QStringList({"recPanel", "lblScore", "cnvTile(2)", "cnvTile(0)", "linRule(1)", "tmrStep", "tmrBlink",
-                                  "notPlay", "cmdOK", "chkSound", "txtName", "welRed", "cnvEgg(0)"}));
+    EXPECT_EQ(order, QStringList({"recPanel", "lblScore", "cnvTile(2)", "cnvTile(0)", "linRule(1)", "tmrStep",
+                                  "tmrBlink", "notPlay", "cmdOK", "chkSound", "txtName", "welRed", "cnvEgg(0)"}));
     EXPECT_EQ(w->controlByName("lblScore"), w->lblScore);
     EXPECT_EQ(w->controlByName("cnvTile", 2), w->cnvTile(2));
     EXPECT_EQ(w->cnvTile.count(), 2);
@@ -168,12 +171,12 @@ TEST_F(DesignTest, ArraysGrowFromTheirFirstRowNotFromAMembersState) {
     Canvas* first = w->cnvTile(2);
     first->Left = 0;
     first->Backdrop = nullptr;
-    w->recPanel->Left = 40;              // the designed parent moved since
+    w->recPanel->Left = 40; // the designed parent moved since
     Canvas* added = w->cnvTile.New(w);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->Index, 3);
     EXPECT_EQ(w->cnvTile(3), added);
-    EXPECT_EQ(w->controls().back(), added);   // on top of everything
+    EXPECT_EQ(w->controls().back(), added); // on top of everything
     EXPECT_EQ(QList<int>({added->Left, added->Top, added->Width, added->Height}), QList<int>({120, 10, 20, 10}));
     EXPECT_EQ(added->Backdrop, imgRed());
     EXPECT_FALSE(added->Visible);

@@ -32,11 +32,14 @@ struct dlgKeys : Window {
     PushButton* cmdCancel = nullptr;
     PushButton* cmdOK = nullptr;
 
-    std::vector<QString> keys;           // every key Event_KeyDown saw
-    QString claimed;                     // the keys it answers true to
-    std::vector<QString> acts;           // the controls' events, in order
+    std::vector<QString> keys; // every key Event_KeyDown saw
+    QString claimed;           // the keys it answers true to
+    std::vector<QString> acts; // the controls' events, in order
 
-    void Layout() override { frame = Frame::MovableModal; setSize(320, 260); }
+    void Layout() override {
+        frame = Frame::MovableModal;
+        setSize(320, 260);
+    }
     void CreateControls() override;
     bool Event_KeyDown(const QString& key) override {
         keys.push_back(key);
@@ -109,15 +112,24 @@ struct frmPlay : Window {
     void Layout() override { setSize(200, 160); }
     void CreateControls() override {
         cmdGo = make<PushButton>(QStringLiteral("cmdGo"));
-        cmdGo->Left = 10; cmdGo->Top = 10; cmdGo->Width = 60; cmdGo->Height = 20;
+        cmdGo->Left = 10;
+        cmdGo->Top = 10;
+        cmdGo->Width = 60;
+        cmdGo->Height = 20;
         cmdGo->Action = [this] { ++pushes; };
         lstTracks = make<ListBox>(QStringLiteral("lstTracks"));
-        lstTracks->Left = 10; lstTracks->Top = 40; lstTracks->Width = 100; lstTracks->Height = 100;
+        lstTracks->Left = 10;
+        lstTracks->Top = 40;
+        lstTracks->Width = 100;
+        lstTracks->Height = 100;
         lstTracks->AddRow(QStringLiteral("A"));
         lstTracks->AddRow(QStringLiteral("B"));
         lstTracks->setListIndex(0);
     }
-    bool Event_KeyDown(const QString& key) override { keys.push_back(key); return false; }
+    bool Event_KeyDown(const QString& key) override {
+        keys.push_back(key);
+        return false;
+    }
 };
 
 // A window with no Event_KeyDown of its own (a results window), and a modal one that has one.
@@ -126,7 +138,10 @@ struct frmResults : Window {
     void CreateControls() override { make<PushButton>(QStringLiteral("cmdA")); }
 };
 struct dlgStepper : Window {
-    void Layout() override { frame = Frame::Modal; setSize(100, 60); }
+    void Layout() override {
+        frame = Frame::Modal;
+        setSize(100, 60);
+    }
     void CreateControls() override { make<PushButton>(QStringLiteral("cmdA")); }
     bool Event_KeyDown(const QString&) override { return false; }
 };
@@ -145,7 +160,10 @@ TEST_F(DialogKeys, ModalWindowsAndWindowsWithoutTheirOwnKeyDownGiveTheFocusToCon
     EXPECT_TRUE(takes(Window::instance<dlgStepper>()));
     // A game window shown modally is a modal window while it waits.
     bool during = false;
-    Window::setModalResponder([&](Window* w) { during = takes(w); w->Close(); });
+    Window::setModalResponder([&](Window* w) {
+        during = takes(w);
+        w->Close();
+    });
     Window::instance<frmPlay>()->ShowModal();
     EXPECT_TRUE(during);
     // Text fields take it everywhere; progress bars and arrows nowhere.
@@ -176,21 +194,21 @@ TEST_F(DialogKeys, TheWindowSeesEachKeyFirstThenTheFocusedControlThenTheDefaultA
     dlgKeys* d = Window::instance<dlgKeys>();
     d->lstPick->setListIndex(0);
     d->acts.clear();
-    typeKey(d, Qt::Key_Down);                    // the list moves
+    typeKey(d, Qt::Key_Down); // the list moves
     d->claimed = QString(QChar(31));
-    typeKey(d, Qt::Key_Down);                    // claimed: it stays
-    typeKey(d, Qt::Key_Return);                  // the list leaves Return: OK
+    typeKey(d, Qt::Key_Down);   // claimed: it stays
+    typeKey(d, Qt::Key_Return); // the list leaves Return: OK
     d->focusWalk(1);
-    typeKey(d, Qt::Key_Up);                      // the pop-up: Up is not claimed
-    typeKey(d, Qt::Key_Escape);                  // the pop-up leaves Escape: Cancel
+    typeKey(d, Qt::Key_Up);     // the pop-up: Up is not claimed
+    typeKey(d, Qt::Key_Escape); // the pop-up leaves Escape: Cancel
     d->focusWalk(1);
-    typeKey(d, Qt::Key_Space);                   // the check box
+    typeKey(d, Qt::Key_Space); // the check box
     d->focusWalk(2);
-    typeKey(d, Qt::Key_Space);                   // the second radio
+    typeKey(d, Qt::Key_Space); // the second radio
     d->focusWalk(1);
-    typeKey(d, Qt::Key_Space);                   // the focused Cancel button
+    typeKey(d, Qt::Key_Space); // the focused Cancel button
     d->focusWalk(2);
-    typeKey(d, Qt::Key_Space);                   // the field takes a typed space
+    typeKey(d, Qt::Key_Space); // the field takes a typed space
     EXPECT_EQ(d->acts, (std::vector<QString>{"list 1", "ok", "cancel", "check 1", "radio 1", "cancel"}));
     EXPECT_EQ(d->drpWhen->ListIndex(), -1) << "nothing above no row";
     EXPECT_EQ(d->txtName->Text(), QStringLiteral(" "));
@@ -207,14 +225,14 @@ TEST_F(DialogKeys, AFocusedControlThatGoesAwayPassesTheFocusOn) {
     d->chkSound->Enabled = false;
     EXPECT_EQ(d->focusedControl(), d->optSize(0));
     d->txtName->SetFocus();
-    d->txtName->Enabled = false;                 // the last in tab order: round to the first
+    d->txtName->Enabled = false; // the last in tab order: round to the first
     EXPECT_EQ(d->focusedControl(), d->lstPick);
 }
 
 TEST_F(DialogKeys, TheFocusedControlShowsAFocusFrameFromTheOpeningOn) {
     dlgKeys* d = Window::instance<dlgKeys>();
     ASSERT_EQ(d->focusedControl(), d->lstPick);
-    QApplication::setActiveWindow(d->widget());  // as the window manager does
+    QApplication::setActiveWindow(d->widget()); // as the window manager does
     const QImage focused = d->lstPick->widget()->grab().toImage();
     d->focusWalk(1);
     const QImage plain = d->lstPick->widget()->grab().toImage();
@@ -230,7 +248,7 @@ TEST_F(DialogKeys, TheFocusedControlShowsAFocusFrameFromTheOpeningOn) {
 
 TEST_F(DialogKeys, GameWindowKeepsEveryKeyWithNativeControlsOnScreen) {
     frmPlay* w = Window::instance<frmPlay>();
-    testsupport::click(w, w->cmdGo, 5, 5);       // a click acts but takes no focus
+    testsupport::click(w, w->cmdGo, 5, 5); // a click acts but takes no focus
     EXPECT_EQ(w->pushes, 1);
     EXPECT_EQ(w->focusedControl(), nullptr);
     for (int k : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) typeKey(w, k);
@@ -240,7 +258,9 @@ TEST_F(DialogKeys, GameWindowKeepsEveryKeyWithNativeControlsOnScreen) {
 }
 
 TEST_F(DialogKeys, ListsShowWholeRowsAtTheirHeight) {
-    struct Case { int height, textSize; };
+    struct Case {
+        int height, textSize;
+    };
     const Case table[] = {{202, 12}, {100, 12}, {57, 12}, {23, 12}, {202, 20}, {150, 0}};
     dlgKeys* d = Window::instance<dlgKeys>();
     ListBox* l = d->lstPick;
@@ -253,7 +273,8 @@ TEST_F(DialogKeys, ListsShowWholeRowsAtTheirHeight) {
         QApplication::processEvents();
         EXPECT_EQ(view->height(), c.height) << "the designed height stays";
         for (bool bottom : {false, true}) {
-            if (bottom) view->scrollToBottom(); else view->scrollToTop();
+            if (bottom) view->scrollToBottom();
+            else view->scrollToTop();
             const QRect shown = view->viewport()->rect();
             int whole = 0;
             for (int r = 0; r < view->count(); ++r) {

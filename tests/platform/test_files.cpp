@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cmath>
-#include <limits>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -24,8 +24,9 @@ using testsupport::readAll;
 using testsupport::writeAll;
 
 TEST(BinaryStreamTest, ReadsEachFieldTypeBigEndian) {
-    auto s = BinaryStream::fromBytes(hex("FF FF FF FE  7F FF FF FF  C0 1C 00 00 00 00 00 00  3F F8 00 00 00 00 00 00"
-                                         "00 01 02  03 41 C3 A9  00"));
+    auto s =
+        BinaryStream::fromBytes(hex("FF FF FF FE  7F FF FF FF  C0 1C 00 00 00 00 00 00  3F F8 00 00 00 00 00 00"
+                                    "00 01 02  03 41 C3 A9  00"));
     EXPECT_EQ(s->ReadInt32(), -2);
     EXPECT_EQ(s->ReadInt32(), 2147483647);
     EXPECT_EQ(s->ReadDouble(), -7.0);
@@ -66,14 +67,14 @@ TEST(BinaryStreamTest, PastTheEndReadsZeroFalseAndEmpty) {
 }
 
 TEST(BinaryStreamTest, LongStringsAreClippedAtACharacterBoundary) {
-    QString s(150, QChar(0x00E9));                   // 300 bytes: byte 255 would split an "é"
+    QString s(150, QChar(0x00E9)); // 300 bytes: byte 255 would split an "é"
     QByteArray clipped = clipUtf8(s);
     EXPECT_EQ(clipped.size(), 254);
     EXPECT_EQ(QString::fromUtf8(clipped), QString(127, QChar(0x00E9)));
     EXPECT_EQ(clipUtf8("A" + s).size(), 255) << "an exact fit stays whole";
     EXPECT_EQ(clipUtf8(QString(100, 'x')).size(), 100);
     QString emoji;
-    for (int i = 0; i < 70; ++i) emoji += QString::fromUtf8("\xF0\x9F\x8E\xB5");   // 4-byte characters
+    for (int i = 0; i < 70; ++i) emoji += QString::fromUtf8("\xF0\x9F\x8E\xB5"); // 4-byte characters
     EXPECT_EQ(clipUtf8(emoji).size(), 252);
 
     QTemporaryDir dir;
@@ -197,7 +198,11 @@ TEST(FilesTest, PreferencesFolderFromTheEnvironment) {
     const QByteArray env = qgetenv("XDG_CONFIG_HOME"), home = qgetenv("HOME");
     Folders::setPreferences(QString());
     qputenv("HOME", QFile::encodeName(dir.path()));
-    struct Case { QByteArray xdg; QString folder; bool writable; };
+    struct Case {
+        QByteArray xdg;
+        QString folder;
+        bool writable;
+    };
     // clang-format off
     const Case cases[] = {
         {QFile::encodeName(dir.path() + "/conf"), dir.path() + "/conf/Sonovell", true},
@@ -223,7 +228,11 @@ TEST(BinaryStreamTest, ARewriteWithTheSameBytesLeavesTheFileAlone) {
     QString path = dir.path() + "/f";
     writeAll(path, hex("01 02 03"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    auto inode = [&] { struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st); return st.st_ino; };
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_ino;
+    };
     const auto before = inode();
     auto s = BinaryStream::create(path);
     s->WriteBytes(hex("01 02 03"));
@@ -282,7 +291,7 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
     // ...and commits it: its temporary file becomes the file.
     ASSERT_EQ(::rename(tmp.constData(), QFile::encodeName(path).constData()), 0);
     const int theirs = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    ::close(other);                      // the lock goes with it
+    ::close(other); // the lock goes with it
     writer.join();
     EXPECT_TRUE(ok);
     EXPECT_EQ(readAll(path), "mine");
@@ -300,7 +309,7 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
 TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
     struct Case {
         const char* what;
-        bool textExport;                 // an export (TextOutputStream) or a data file
+        bool textExport; // an export (TextOutputStream) or a data file
         std::function<void(const QByteArray& tmp)> plant;
         bool saved;
     };
@@ -342,11 +351,14 @@ TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
         std::thread saver(std::move(save));
         const bool returned = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         EXPECT_TRUE(returned) << "the save blocked";
-        if (!returned) ::close(::open(tmp, O_RDONLY | O_NONBLOCK));   // lets a blocked open go on
+        if (!returned) ::close(::open(tmp, O_RDONLY | O_NONBLOCK)); // lets a blocked open go on
         saver.join();
         EXPECT_EQ(result.get(), c.saved);
         EXPECT_EQ(readAll(path), c.saved ? "new\n" : "old");
-        if (c.saved) { EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()}); }
+        if (c.saved) {
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{QFileInfo(path).fileName()});
+        }
         if (held >= 0) ::close(held);
         held = -1;
     }
@@ -371,7 +383,7 @@ TEST(BinaryStreamTest, TheLongestExportNamesSave) {
         EXPECT_EQ(QFileInfo(tmp).path(), dir.path());
         EXPECT_EQ(temporaryPath(path), tmp) << "the same name at every write";
         shortened << QFileInfo(tmp).fileName();
-        writeAll(tmp, QByteArray(300, 'x'));   // the leftover of a killed write
+        writeAll(tmp, QByteArray(300, 'x')); // the leftover of a killed write
         for (const char* line : {"first", "second"}) {
             auto t = TextOutputStream::create(path);
             ASSERT_TRUE(t);

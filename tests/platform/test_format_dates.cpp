@@ -1,21 +1,38 @@
-#include <QLocale>
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/Random.h"
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace plat;
 
 TEST(FormatTest, MasksOfTheGames) {
-    struct Case { double v; const char* mask; const char* text; } cases[] = {
-        {1234567, "#,###,###", "1,234,567"},  {0, "#,###,###", ""},          {999, "#,###,###", "999"},
-        {1000, "#,###", "1,000"},             {12345678901, "#,###,###,###", "12,345,678,901"},
-        {1234.5, "###,###,###", "1,235"},     {66.67, "##0", "67"},           {0.4, "##0", "0"},
-        {0.25, "#.0%", "25.0%"},              {0, "#.0%", ".0%"},             {0.004, "#.0%", ".4%"},
-        {3.2, "#.00", "3.20"},                {0.456, "#.00", ".46"},         {2.5, "#", "3"},
-        {-2.5, "#", "-3"},                    {0.285, "#.00", ".29"},         {-1.5, "-#.00", "-1.50"},
-        {1.5, "-#.00", "1.50"},              {7, "Level 0", "Level 7"},      {0.999, "#.00", "1.00"},
+    struct Case {
+        double v;
+        const char* mask;
+        const char* text;
+    } cases[] = {
+        {1234567, "#,###,###", "1,234,567"},
+        {0, "#,###,###", ""},
+        {999, "#,###,###", "999"},
+        {1000, "#,###", "1,000"},
+        {12345678901, "#,###,###,###", "12,345,678,901"},
+        {1234.5, "###,###,###", "1,235"},
+        {66.67, "##0", "67"},
+        {0.4, "##0", "0"},
+        {0.25, "#.0%", "25.0%"},
+        {0, "#.0%", ".0%"},
+        {0.004, "#.0%", ".4%"},
+        {3.2, "#.00", "3.20"},
+        {0.456, "#.00", ".46"},
+        {2.5, "#", "3"},
+        {-2.5, "#", "-3"},
+        {0.285, "#.00", ".29"},
+        {-1.5, "-#.00", "-1.50"},
+        {1.5, "-#.00", "1.50"},
+        {7, "Level 0", "Level 7"},
+        {0.999, "#.00", "1.00"},
     };
     for (auto c : cases) EXPECT_EQ(Format(c.v, c.mask), c.text) << c.v << " with " << c.mask;
 }
@@ -73,7 +90,7 @@ TEST(DateTest, LocaleShortDateFollowsTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(d.LocaleShortDate(), "05.03.24");
     EXPECT_EQ(Date(0.0).LocaleShortDate(), "01.01.04");
-    QLocale::setDefault(QLocale::c());   // no language set: digits, not "5 Mar 2024"
+    QLocale::setDefault(QLocale::c()); // no language set: digits, not "5 Mar 2024"
     EXPECT_EQ(d.LocaleShortDate(), "03/05/24");
     QLocale::setDefault(before);
 }

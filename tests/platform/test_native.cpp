@@ -19,7 +19,10 @@ struct frmForm : Window {
 
 struct NativeTest : testsupport::AppTest {
     frmForm* w = nullptr;
-    void SetUp() override { AppTest::SetUp(); w = Window::instance<frmForm>(); }
+    void SetUp() override {
+        AppTest::SetUp();
+        w = Window::instance<frmForm>();
+    }
 };
 
 TEST_F(NativeTest, PopupFillingIsSilentAndEveryIndexChangeRaisesChange) {
@@ -31,10 +34,10 @@ TEST_F(NativeTest, PopupFillingIsSilentAndEveryIndexChangeRaisesChange) {
     EXPECT_EQ(pop->ListIndex(), -1);
     EXPECT_EQ(changes, 0);
     pop->setListIndex(1);
-    pop->setListIndex(1);                   // the same index: no change
+    pop->setListIndex(1); // the same index: no change
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(pop->Text(), "Two");
-    static_cast<QComboBox*>(pop->widget())->setCurrentIndex(0);   // as the player picks it
+    static_cast<QComboBox*>(pop->widget())->setCurrentIndex(0); // as the player picks it
     EXPECT_EQ(changes, 2);
     pop->DeleteAllRows();
     EXPECT_EQ(changes, 2);
@@ -73,8 +76,8 @@ TEST_F(NativeTest, RadiosOfOneNameAreExclusiveAndOnlyTheSelectedOneActs) {
     a0->setValue(true);
     a1->setValue(true);
     EXPECT_FALSE(a0->Value());
-    EXPECT_TRUE(b0->Value());               // another name, another group
-    QTest::mouseClick(static_cast<QRadioButton*>(a1->widget()), Qt::LeftButton);   // already on
+    EXPECT_TRUE(b0->Value());                                                    // another name, another group
+    QTest::mouseClick(static_cast<QRadioButton*>(a1->widget()), Qt::LeftButton); // already on
     EXPECT_TRUE(a1->Value());
     EXPECT_EQ(acted, (std::vector<QString>{"radSize(0)", "radSpeed(0)", "radSpeed(1)"}));
 }
@@ -91,7 +94,10 @@ TEST_F(NativeTest, CheckBoxActsOnEveryChangeOfValue) {
 
 TEST_F(NativeTest, ListCellClickRunsBeforeTheSelectionAndMayStopIt) {
     auto* lst = w->make<ListBox>("lstInstruments");
-    lst->Left = 0; lst->Top = 0; lst->Width = 200; lst->Height = 150;
+    lst->Left = 0;
+    lst->Top = 0;
+    lst->Width = 200;
+    lst->Height = 150;
     for (const char* t : {"Piano", "Guitar", "Violin"}) lst->AddRow(t);
     lst->setMultipleSelection(true);
     std::vector<int> clicked;
@@ -99,7 +105,7 @@ TEST_F(NativeTest, ListCellClickRunsBeforeTheSelectionAndMayStopIt) {
     lst->CellClick = [&](int row, int) {
         clicked.push_back(row);
         selectedAtClick = lst->ListIndex();
-        return row == 2;                    // row 2 refuses
+        return row == 2; // row 2 refuses
     };
     auto* view = static_cast<QListWidget*>(lst->widget());
     auto rowPoint = [&](int row) { return view->visualItemRect(view->item(row)).center(); };
@@ -117,7 +123,10 @@ TEST_F(NativeTest, ListCellClickRunsBeforeTheSelectionAndMayStopIt) {
 
 TEST_F(NativeTest, NativeWidgetsFollowTheirControl) {
     auto* cmd = w->make<PushButton>("cmdOK");
-    cmd->Left = 20; cmd->Top = 30; cmd->Width = 80; cmd->Height = 24;
+    cmd->Left = 20;
+    cmd->Top = 30;
+    cmd->Width = 80;
+    cmd->Height = 24;
     cmd->Caption = "OK";
     cmd->Visible = false;
     EXPECT_EQ(cmd->widget()->geometry(), QRect(20, 30, 80, 24));
@@ -136,15 +145,19 @@ namespace {
 
 TEST_F(NativeTest, NativeMouseDownSeesThePressAndTheWidgetStillActs) {
     auto* lst = w->make<ListBox>("lstDait");
-    lst->Width = 200; lst->Height = 100;
+    lst->Width = 200;
+    lst->Height = 100;
     lst->AddRow("Today");
     std::vector<QString> seen;
-    lst->MouseDown = [&](int, int) { seen.push_back("down"); return false; };
+    lst->MouseDown = [&](int, int) {
+        seen.push_back("down");
+        return false;
+    };
     lst->MouseUp = [&](int, int) { seen.push_back("up"); };
     auto* view = static_cast<QListWidget*>(lst->widget());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(0)).center());
-    EXPECT_EQ(seen, std::vector<QString>{"down"});     // refused: no release follows
-    EXPECT_EQ(lst->ListIndex(), 0);                    // the list chose the row all the same
+    EXPECT_EQ(seen, std::vector<QString>{"down"}); // refused: no release follows
+    EXPECT_EQ(lst->ListIndex(), 0);                // the list chose the row all the same
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(SignalsTest, ASecondRequestDuringTheQuitEndsTheProgramAtOnce) {
     EXPECT_EXIT(
         {
             plat::Signals::install([] {});
-            ::raise(SIGTERM);            // the quit is asked for, and has not run yet
+            ::raise(SIGTERM); // the quit is asked for, and has not run yet
             ::raise(SIGINT);
             std::_Exit(3);
         },

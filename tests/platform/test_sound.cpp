@@ -71,8 +71,8 @@ TEST_F(SoundTest, EachPlayerHasItsOwnChannelAndProgram) {
     // A new instrument on one player changes only its own channel.
     b->setInstrument(74);
     EXPECT_EQ(sound->ofType(SoundEvent::Program).back().channel, b->channel());
-    b->setInstrument(74);                 // unchanged: nothing sent
-    b->setInstrument(0);                  // out of range: kept
+    b->setInstrument(74); // unchanged: nothing sent
+    b->setInstrument(0);  // out of range: kept
     b->setInstrument(129);
     EXPECT_EQ(sound->ofType(SoundEvent::Program).size(), 3u);
     EXPECT_EQ(b->Instrument(), 74);
@@ -139,7 +139,7 @@ TEST_F(SoundTest, DestroyingAPlayerEndsItsHeldNotes) {
     auto* q = win->make<plat::NotePlayer>("notIntervals");
     q->PlayNote(50, 100);
     q->AllNotesOff();
-    q->AllNotesOff();                     // nothing left to end
+    q->AllNotesOff(); // nothing left to end
     EXPECT_EQ(notes().size(), 6u);
     EXPECT_TRUE(q->held().empty());
 }
@@ -168,7 +168,7 @@ TEST_F(SoundTest, TonesOverlapAndAMissingToneStaysSilent) {
     a->Play();
     plat::Clock::advance(200);
     b->Play();
-    a->Play();                            // again while it sounds
+    a->Play(); // again while it sounds
     missing->Play();
     auto tones = sound->ofType(SoundEvent::Tone);
     ASSERT_EQ(tones.size(), 3u);
@@ -176,13 +176,13 @@ TEST_F(SoundTest, TonesOverlapAndAMissingToneStaysSilent) {
     EXPECT_EQ(tones[1].note, 22);
     EXPECT_EQ(tones[2].note, 7);
     EXPECT_EQ(tones[1].time - tones[0].time, 200);
-    EXPECT_EQ(sound->tonePaths.size(), 2u);   // loaded once each
+    EXPECT_EQ(sound->tonePaths.size(), 2u); // loaded once each
 }
 
 TEST(MidiLength, LastEventWithTempoChanges) {
     EXPECT_EQ(plat::midiLengthMs(testsupport::hex(kMidi)), 1250);
     QByteArray midi = testsupport::hex(kMidi);
-    EXPECT_EQ(plat::midiLengthMs(midi.left(midi.size() - 6)), -1);   // truncated track
+    EXPECT_EQ(plat::midiLengthMs(midi.left(midi.size() - 6)), -1); // truncated track
     EXPECT_EQ(plat::midiLengthMs(QByteArray("MThd")), -1);
 }
 
@@ -191,7 +191,10 @@ TEST(MidiLength, LastEventWithTempoChanges) {
 // is refused without being read.
 TEST_F(SoundTest, AHugeFileWithAMidiHeaderIsNoMelody) {
     const QByteArray midi = testsupport::hex(kMidi);
-    struct Case { qint64 size; int64_t length; };
+    struct Case {
+        qint64 size;
+        int64_t length;
+    };
     // clang-format off
     const Case cases[] = {
         {plat::kMaxMidiBytes, 1250},          // the largest melody, its tracks followed by zeros
@@ -215,7 +218,10 @@ TEST_F(SoundTest, AHugeFileWithAMidiHeaderIsNoMelody) {
 TEST_F(SoundTest, MelodyFailuresAreReported) {
     QDir(desktop()).mkdir("folder.mid");
     QByteArray midi = testsupport::hex(kMidi);
-    struct Case { const char* what; QString path; };
+    struct Case {
+        const char* what;
+        QString path;
+    };
     // clang-format off
     const Case cases[] = {
         {"directory", QDir(desktop()).filePath("folder.mid")},
@@ -420,8 +426,8 @@ TEST_F(DiskOutput, TonesAndNotesShareTheOneOutput) {
     }
     ASSERT_EQ(beforeNote.size(), 1u) << "the tone alone before the note";
     EXPECT_GE(beforeNote[0].first, 44100 / 20 - block);
-    EXPECT_NEAR(beforeNote[0].second, 0.3, 0.02);  // the tone as recorded: nothing added or lost
-    EXPECT_GT(notePeak, 0.05);                      // the synth rendered into the same stream
+    EXPECT_NEAR(beforeNote[0].second, 0.3, 0.02); // the tone as recorded: nothing added or lost
+    EXPECT_GT(notePeak, 0.05);                    // the synth rendered into the same stream
     EXPECT_LE(notePeak, 1.0);
 }
 

@@ -41,10 +41,10 @@ struct TimerTest : testsupport::AppTest {
 TEST_F(TimerTest, DueOrderThenCreationOrderAndRepeatsAsOftenAsDue) {
     w->timer("tmrB", 30, 2);
     w->timer("tmrA", 20, 1);
-    w->timer("tmrC", 30, 1);                // ties with tmrB: created later, fires later
+    w->timer("tmrC", 30, 1); // ties with tmrB: created later, fires later
     EXPECT_EQ(Clock::advance(65), 4);
     EXPECT_EQ(log(), (std::vector<QString>{"tmrA@20", "tmrB@30", "tmrC@30", "tmrB@60"}));
-    EXPECT_EQ(Clock::armedCount(), 1);      // only the repeating one
+    EXPECT_EQ(Clock::armedCount(), 1); // only the repeating one
 }
 
 TEST_F(TimerTest, SingleTimerIsOffDuringItsActionAndMayArmItselfAgain) {
@@ -61,21 +61,21 @@ TEST_F(TimerTest, SingleTimerIsOffDuringItsActionAndMayArmItselfAgain) {
 
 TEST_F(TimerTest, StoppingRestartingAndClampedPeriods) {
     auto* rep = w->timer("tmrRep", 10, 2);
-    Clock::advance(25);                     // 10, 20
+    Clock::advance(25); // 10, 20
     rep->Mode = 0;
     Clock::advance(50);
-    rep->Mode = 2;                          // a new countdown from 75
+    rep->Mode = 2; // a new countdown from 75
     Clock::advance(6);
-    rep->Period = 10;                       // unchanged: no restart
-    Clock::advance(6);                      // 85
-    rep->Period = 20;                       // restarts at 87: next 107
+    rep->Period = 10;  // unchanged: no restart
+    Clock::advance(6); // 85
+    rep->Period = 20;  // restarts at 87: next 107
     Clock::advance(20);
-    rep->Mode = 2;                          // the same mode again restarts too: 107 -> 127
+    rep->Mode = 2; // the same mode again restarts too: 107 -> 127
     Clock::advance(19);
     EXPECT_EQ(log(), (std::vector<QString>{"tmrRep@10", "tmrRep@20", "tmrRep@85", "tmrRep@107"}));
     rep->Mode = 0;
     w->log.clear();
-    auto* fast = w->timer("tmrZero", 0, 2);  // a rescaled period of 0 counts as 1 ms
+    auto* fast = w->timer("tmrZero", 0, 2); // a rescaled period of 0 counts as 1 ms
     Clock::advance(3);
     EXPECT_EQ(w->log.size(), 3u);
     EXPECT_EQ(fast->Period, 0);
@@ -96,11 +96,14 @@ TEST_F(TimerTest, NoActionAfterCloseAndClosingFromOwnActionIsSafe) {
 TEST_F(TimerTest, OneShotCallbacksShareTheQueue) {
     w->timer("tmrA", 50, 1);
     std::vector<int> at;
-    Clock::after(50, [&] { at.push_back(int(Clock::now() - t0)); w->log.push_back("after"); });
+    Clock::after(50, [&] {
+        at.push_back(int(Clock::now() - t0));
+        w->log.push_back("after");
+    });
     Clock::after(10, [&] { at.push_back(int(Clock::now() - t0)); });
     EXPECT_EQ(Clock::runUntilIdle(1000), 50);
     EXPECT_EQ(at, (std::vector<int>{10, 50}));
-    EXPECT_EQ(log().front(), "tmrA@50");     // created first, fires first on a tie
+    EXPECT_EQ(log().front(), "tmrA@50"); // created first, fires first on a tie
 }
 
 } // namespace

@@ -28,11 +28,20 @@ struct frmDoc : Window {
         setTitle("Doc");
         designedVisible = true;
     }
-    void CreateControls() override { steps.push_back("CreateControls"); make<Canvas>("cnvA"); }
+    void CreateControls() override {
+        steps.push_back("CreateControls");
+        make<Canvas>("cnvA");
+    }
     void AddMenuHandlers() override { steps.push_back("AddMenuHandlers"); }
-    void Event_Open() override { steps.push_back("Open"); seenInOpen = Window::existing<frmDoc>(); }
+    void Event_Open() override {
+        steps.push_back("Open");
+        seenInOpen = Window::existing<frmDoc>();
+    }
     static inline Window* seenInClose = nullptr;
-    void Event_Close() override { seenInClose = Window::existing<frmDoc>(); Close(); }
+    void Event_Close() override {
+        seenInClose = Window::existing<frmDoc>();
+        Close();
+    }
 };
 
 using WindowTest = testsupport::AppTest;
@@ -48,7 +57,7 @@ TEST_F(WindowTest, OneInstancePerClassBuiltInOrderAndRebuiltAfterClose) {
     EXPECT_EQ(w->Title(), "Doc");
     EXPECT_FALSE(w->widget()->windowFlags() & Qt::WindowCloseButtonHint);
     w->Close();
-    EXPECT_EQ(frmDoc::seenInClose, w);      // still reached during its Close event
+    EXPECT_EQ(frmDoc::seenInClose, w); // still reached during its Close event
     EXPECT_EQ(Window::existing<frmDoc>(), nullptr);
     frmDoc* again = Window::instance<frmDoc>();
     EXPECT_EQ(again->steps.size(), 4u);
@@ -60,14 +69,24 @@ struct dlgAsk : Window {
     static inline int answer = 0;
     PushButton* cmdOK = nullptr;
     PushButton* cmdCancel = nullptr;
-    void Layout() override { frame = Frame::MovableModal; setSize(200, 100); designedVisible = false; }
+    void Layout() override {
+        frame = Frame::MovableModal;
+        setSize(200, 100);
+        designedVisible = false;
+    }
     void CreateControls() override {
         cmdOK = make<PushButton>("cmdOK");
         cmdOK->Default = true;
-        cmdOK->Action = [this] { answer = 1; Close(); };
+        cmdOK->Action = [this] {
+            answer = 1;
+            Close();
+        };
         cmdCancel = make<PushButton>("cmdCancel");
         cmdCancel->Cancel = true;
-        cmdCancel->Action = [this] { answer = 2; Close(); };
+        cmdCancel->Action = [this] {
+            answer = 2;
+            Close();
+        };
     }
     void Event_CloseRequest() override { cmdCancel->Push(); }
 };
@@ -76,7 +95,7 @@ TEST_F(WindowTest, ModalDialogIsDrivenByTheTestWhileTheCallerWaits) {
     std::vector<QString> order;
     Window::setModalResponder([&](Window* w) {
         order.push_back("dialog");
-        testsupport::key(w, "\r");          // Return presses the default button
+        testsupport::key(w, "\r"); // Return presses the default button
     });
     dlgAsk::answer = 0;
     Window::instance<dlgAsk>()->ShowModal();
@@ -93,12 +112,15 @@ TEST_F(WindowTest, ModalDialogIsDrivenByTheTestWhileTheCallerWaits) {
 }
 
 struct dlgProgress : Window {
-    void Layout() override { setSize(100, 40); designedVisible = false; }
+    void Layout() override {
+        setSize(100, 40);
+        designedVisible = false;
+    }
 };
 
 TEST_F(WindowTest, WindowShownOverAModalOneStaysInFrontOfIt) {
     dlgAsk* modal = Window::instance<dlgAsk>();
-    modal->Show();                          // modal frame, the caller does not wait
+    modal->Show(); // modal frame, the caller does not wait
     EXPECT_EQ(modal->widget()->windowModality(), Qt::ApplicationModal);
     dlgProgress* box = Window::instance<dlgProgress>();
     box->Show();
@@ -107,7 +129,12 @@ TEST_F(WindowTest, WindowShownOverAModalOneStaysInFrontOfIt) {
 }
 
 struct dlgPlaced : Window {
-    void Layout() override { frame = Frame::MovableModal; setSize(200, 100); setLeft(40); setTop(30); }
+    void Layout() override {
+        frame = Frame::MovableModal;
+        setSize(200, 100);
+        setLeft(40);
+        setTop(30);
+    }
 };
 
 TEST_F(WindowTest, DialogOpensCentredOverTheWindowItCameFromUnlessItsCodePlacedIt) {
@@ -120,13 +147,13 @@ TEST_F(WindowTest, DialogOpensCentredOverTheWindowItCameFromUnlessItsCodePlacedI
     const QRect d = dlg->widget()->frameGeometry();
     EXPECT_LE(std::abs(d.center().x() - o.center().x()), 2);
     EXPECT_LE(std::abs(d.center().y() - o.center().y()), 2);
-    dlg->Hide();                            // shown again, it stays where the player left it
+    dlg->Hide(); // shown again, it stays where the player left it
     dlg->widget()->move(350, 260);
     dlg->Show();
     EXPECT_EQ(dlg->widget()->pos(), QPoint(350, 260));
     dlgPlaced* placed = Window::instance<dlgPlaced>();
     EXPECT_EQ(placed->widget()->pos(), QPoint(40, 30));
-    dlgProgress* box = Window::instance<dlgProgress>();  // a document window: left alone
+    dlgProgress* box = Window::instance<dlgProgress>(); // a document window: left alone
     const QPoint before = box->widget()->pos();
     box->Show();
     EXPECT_EQ(box->widget()->pos(), before);
@@ -172,9 +199,12 @@ TEST_F(WindowTest, AModalResponderSetAndNeverRunFailsTheTest) {
 }
 
 TEST_F(WindowTest, MessageBoxCodesShowTheirButtons) {
-    struct Row { int code; std::vector<int> buttons; };
-    const Row rows[] = {{0, {1}}, {16, {1}}, {64, {1}}, {1, {1, 2}}, {33, {1, 2}}, {49, {1, 2}},
-                        {289, {1, 2}}, {305, {1, 2}}, {3, {6, 7, 2}}, {35, {6, 7, 2}}, {4, {6, 7}}, {36, {6, 7}}};
+    struct Row {
+        int code;
+        std::vector<int> buttons;
+    };
+    const Row rows[] = {{0, {1}},      {16, {1}},     {64, {1}},      {1, {1, 2}},     {33, {1, 2}}, {49, {1, 2}},
+                        {289, {1, 2}}, {305, {1, 2}}, {3, {6, 7, 2}}, {35, {6, 7, 2}}, {4, {6, 7}},  {36, {6, 7}}};
     for (const Row& r : rows) EXPECT_EQ(msgBoxButtons(r.code), r.buttons) << "code " << r.code;
 
     answer(2);
@@ -214,23 +244,39 @@ MenuBar* gameMenu() {
 
 struct frmGame : Window {
     std::vector<QString> ran;
-    void Layout() override { installMenuBar(gameMenu()); setSize(100, 60); }
+    void Layout() override {
+        installMenuBar(gameMenu());
+        setSize(100, 60);
+    }
     void AddMenuHandlers() override {
         AddMenuHandler("mnuAuto", [this] {
             menuBar()->item("mnuAuto")->setChecked(!menuBar()->item("mnuAuto")->Checked());
             ran.push_back("auto");
             return true;
         });
-        AddMenuHandler("mnuSwitch", [this](int i) { ran.push_back(QString("switch %1").arg(i)); return true; });
-        AddMenuHandler("mnuManual", [this] { ran.push_back("manual"); return true; });
+        AddMenuHandler("mnuSwitch", [this](int i) {
+            ran.push_back(QString("switch %1").arg(i));
+            return true;
+        });
+        AddMenuHandler("mnuManual", [this] {
+            ran.push_back("manual");
+            return true;
+        });
     }
-    bool Event_KeyDown(const QString& key) override { ran.push_back("key " + key); return true; }
+    bool Event_KeyDown(const QString& key) override {
+        ran.push_back("key " + key);
+        return true;
+    }
 };
 
 // ---- where a window opens again
 
 struct frmPlacedByCode : Window {
-    void Layout() override { setSize(100, 60); setLeft(25); setTop(35); }
+    void Layout() override {
+        setSize(100, 60);
+        setLeft(25);
+        setTop(35);
+    }
 };
 
 // A document window visible once built, which its caller shows with ShowModal.
@@ -246,9 +292,9 @@ TEST_F(WindowTest, WindowComesBackWhereThePlayerLeftItShownAgainOrBuiltAgain) {
     EXPECT_EQ(game->widget()->height(), game->Height() + bar->height());
     EXPECT_GT(bar->height(), 0);
 
-    game->widget()->move(310, 220);         // the player moves it
+    game->widget()->move(310, 220); // the player moves it
     game->Hide();
-    game->widget()->move(0, 0);             // where a window manager would put it anew
+    game->widget()->move(0, 0); // where a window manager would put it anew
     game->Show();
     EXPECT_EQ(game->widget()->pos(), QPoint(310, 220));
     game->widget()->move(330, 240);
@@ -299,15 +345,21 @@ TEST_F(WindowTest, DocumentWindowShownModallyOpensCentredOverTheWindowItCameFrom
 }
 
 struct MenuTest : testsupport::AppTest {
-    void SetUp() override { AppTest::SetUp(); MenuBar::resetAll(); }
-    void TearDown() override { AppTest::TearDown(); MenuBar::resetAll(); }
+    void SetUp() override {
+        AppTest::SetUp();
+        MenuBar::resetAll();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        MenuBar::resetAll();
+    }
 };
 
 TEST_F(MenuTest, CheckMarkOutlivesTheWindowAndHandlersAreBoundByName) {
     frmGame* w = Window::instance<frmGame>();
     EXPECT_TRUE(w->triggerMenu("mnuAuto"));
     EXPECT_TRUE(w->triggerMenu("mnuSwitch", 2));
-    EXPECT_FALSE(w->triggerMenu("mnuManual"));   // disabled, not auto-enabled
+    EXPECT_FALSE(w->triggerMenu("mnuManual")); // disabled, not auto-enabled
     EXPECT_FALSE(w->triggerMenu("mnuNothing"));
     EXPECT_EQ(w->ran, (std::vector<QString>{"auto", "switch 2"}));
     w->Close();
@@ -330,7 +382,7 @@ TEST_F(MenuTest, ChosenActionKeepsTheModelsCheckMarkAndShortcutComesBeforeKeyDow
     EXPECT_TRUE(w->menuBar()->item("mnuAuto")->Checked());
     for (QAction* a : w->widget()->findChildren<QAction*>())
         if (a->text() == "Game 1") a->trigger();
-    typeKey(w, Qt::Key_P);                  // plain P is a key, not the shortcut
+    typeKey(w, Qt::Key_P); // plain P is a key, not the shortcut
     EXPECT_EQ(w->ran, (std::vector<QString>{"auto", "switch 1", "key p"}));
 }
 
@@ -359,7 +411,12 @@ TEST(MenuShortcut, CommandKeysBecomeControlKeys) {
 // ---- keys
 
 TEST(KeyText, KeysGiveTheirTexts) {
-    struct Row { int key; Qt::KeyboardModifiers mods; QString text; QString expect; };
+    struct Row {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        QString expect;
+    };
     // clang-format off
     const Row rows[] = {
         {Qt::Key_Return, {}, "\r", QString(QChar(13))},
@@ -397,7 +454,10 @@ struct frmKeys : Window {
         cmdGo->Default = true;
         cmdGo->Action = [this] { ++pushes; };
         txtName = make<TextField>("txtName");
-        txtName->Left = 10; txtName->Top = 40; txtName->Width = 100; txtName->Height = 22;
+        txtName->Left = 10;
+        txtName->Top = 40;
+        txtName->Width = 100;
+        txtName->Height = 22;
         txtName->LimitText = 3;
     }
     std::vector<bool> repeats;
@@ -413,12 +473,12 @@ TEST_F(WindowTest, TabArrowsAndReturnReachTheWindowAndReturnPressesTheDefaultBut
     frmKeys* w = Window::instance<frmKeys>();
     typeKey(w, Qt::Key_Tab);
     typeKey(w, Qt::Key_Up);
-    EXPECT_TRUE(w->arrowHeld);              // held while its KeyDown runs
+    EXPECT_TRUE(w->arrowHeld); // held while its KeyDown runs
     EXPECT_FALSE(Keyboard::AsyncKeyDown(Keyboard::Up));
     typeKey(w, Qt::Key_Return);
     EXPECT_EQ(w->keys, (std::vector<QString>{QString(QChar(9)), QString(QChar(30)), QString(QChar(13))}));
     EXPECT_EQ(w->pushes, 1);
-    w->eat = true;                          // KeyDown answering true keeps the button up
+    w->eat = true; // KeyDown answering true keeps the button up
     typeKey(w, Qt::Key_Return);
     EXPECT_EQ(w->pushes, 1);
 }
@@ -431,7 +491,7 @@ TEST_F(WindowTest, AKeyHeldDownTellsItsAutoRepeatsFromAFreshPress) {
         QCoreApplication::sendEvent(static_cast<QWidget*>(w->surface()), &e);
     };
     send(QEvent::KeyPress, false);
-    for (int i = 0; i < 2; ++i) {        // a window system's repeats: a release and a press each
+    for (int i = 0; i < 2; ++i) { // a window system's repeats: a release and a press each
         send(QEvent::KeyRelease, true);
         send(QEvent::KeyPress, true);
     }
@@ -449,7 +509,7 @@ TEST_F(WindowTest, TextFieldTakesTypingUpToItsLimitButCodeWritesPastIt) {
     w->txtName->SetFocus();
     for (int k : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) typeKey(w, k);
     EXPECT_EQ(w->txtName->Text(), "abc");
-    EXPECT_TRUE(w->keys.empty());           // typing went to the field
+    EXPECT_TRUE(w->keys.empty()); // typing went to the field
     w->txtName->setText("longer name");
     EXPECT_EQ(w->txtName->Text(), "longer name");
     EXPECT_EQ(changes, 4);
@@ -459,9 +519,12 @@ TEST_F(WindowTest, TextFieldKeyDownSeesTypedKeysAndCommittedDeadKeysFirst) {
     frmKeys* w = Window::instance<frmKeys>();
     std::vector<QString> seen;
     w->txtName->LimitText = 0;
-    w->txtName->KeyDown = [&](const QString& k) { seen.push_back(k); return k == "x"; };
+    w->txtName->KeyDown = [&](const QString& k) {
+        seen.push_back(k);
+        return k == "x";
+    };
     w->txtName->SetFocus();
-    typeKey(w, Qt::Key_X);                  // eaten
+    typeKey(w, Qt::Key_X); // eaten
     typeKey(w, Qt::Key_Y);
     QInputMethodEvent commit;
     commit.setCommitString("`");
@@ -475,7 +538,10 @@ struct frmAsk : Window {
     void Layout() override { setSize(200, 100); }
     void CreateControls() override {
         txtName = make<TextField>("txtName");
-        txtName->Left = 10; txtName->Top = 40; txtName->Width = 100; txtName->Height = 22;
+        txtName->Left = 10;
+        txtName->Top = 40;
+        txtName->Width = 100;
+        txtName->Height = 22;
     }
     void Event_Open() override { txtName->SetFocus(); }
 };
@@ -506,19 +572,28 @@ struct frmHold : Window {
     void Layout() override { setSize(200, 100); }
     void CreateControls() override {
         listener = make<Canvas>("cnvListener");
-        listener->Left = 0; listener->Top = 0; listener->Width = 50; listener->Height = 50;
+        listener->Left = 0;
+        listener->Top = 0;
+        listener->Width = 50;
+        listener->Height = 50;
         listener->MouseDown = [](int, int) { return true; };
         listener->MouseUp = [this](int, int) { ++ups; };
         listener->PressLost = [this] { ++lost; };
         deaf = make<Canvas>("cnvDeaf");
-        deaf->Left = 100; deaf->Top = 0; deaf->Width = 50; deaf->Height = 50;
+        deaf->Left = 100;
+        deaf->Top = 0;
+        deaf->Width = 50;
+        deaf->Height = 50;
         deaf->MouseDown = [](int, int) { return true; };
         deaf->MouseUp = [this](int, int) { ++ups; };
     }
 };
 
 TEST_F(WindowTest, APressThatLosesItsReleaseIsDroppedAndItsControlTold) {
-    struct Case { const char* what; std::function<void(frmHold*)> happen; };
+    struct Case {
+        const char* what;
+        std::function<void(frmHold*)> happen;
+    };
     // clang-format off
     const Case cases[] = {
         {"the window hides", [](frmHold* w) { w->Hide(); }},

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         GameFilesTest::SetUp();
         modHTestVars::ResetAll();
-        modInputOutput::InitializeHBenches();   // six fresh placeholders
+        modInputOutput::InitializeHBenches(); // six fresh placeholders
         modHTestVars::sUserNameH = "Somebody";
         modVars::HarmonyGameType = 1;
         modVars::HarmonyGamesPlayed(0) = 3;
@@ -90,9 +90,9 @@ TEST_F(BenchmarkFiles, DamagedFilesAreWholeAfterTheNextSave) {
     const QByteArray rec = one;
     const struct {
         const char* name;
-        QByteArray before;       // nullptr-like empty with `missing` for a removed file
+        QByteArray before; // nullptr-like empty with `missing` for a removed file
         bool missing;
-        int kept;                // whole records kept
+        int kept; // whole records kept
     } cases[] = {
         {"a longer foreign name", Bytes().str("Someone Else Entirely").i32(1).raw(rec), false, 1},
         {"a shorter foreign name", Bytes().str("Al").i32(1).raw(rec), false, 1},
@@ -109,7 +109,7 @@ TEST_F(BenchmarkFiles, DamagedFilesAreWholeAfterTheNextSave) {
         SCOPED_TRACE(c.name);
         QFile::remove(file("QRVHarmonyBench3"));
         if (!c.missing) put("QRVHarmonyBench3", c.before);
-        modVars::iNumBenchH(3) = 7;   // whatever start-up read
+        modVars::iNumBenchH(3) = 7; // whatever start-up read
         ASSERT_TRUE(finish(3, 2));
         Bytes expected;
         expected.str("Somebody").i32(c.kept + 1);
@@ -136,11 +136,19 @@ TEST_F(BenchmarkFiles, ReaderTakesOnlyWholeRecordsUpToTheCount) {
     record(two, "01/01/25", 1, counts(0));
     record(two, "02/01/25", 2, counts(1));
     const QByteArray full = two;
-    const struct { const char* name; QByteArray bytes; bool header; size_t records; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool header;
+        size_t records;
+    } cases[] = {
         {"over-counted", full, true, 2},
         {"torn second record", full.left(full.size() - 1), true, 1},
         {"count cut", full.left(5), false, 0},
-        {"a date running past the end", Bytes().str("Zed").i32(1).raw("\x40" "01/"), true, 0},
+        {"a date running past the end",
+         Bytes().str("Zed").i32(1).raw("\x40"
+                                       "01/"),
+         true, 0},
     };
     for (const auto& c : cases) {
         put("QRVHarmonyBench4", c.bytes);

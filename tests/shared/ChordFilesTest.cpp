@@ -66,9 +66,9 @@ TEST_F(ChordFiles, LayoutsOfRecordsAndLevels) {
     ASSERT_EQ(records(), 2) << "the table holds exactly the file's records";
     EXPECT_EQ(modScores::dChordStats(0, 0, 0), 3500000000.5);
     EXPECT_EQ(modScores::dChordStats(1, 0, 1), 800);
-    EXPECT_EQ(modScores::dChordStats(0, 1, 0), (3 + 100) % 75);   // byte 24
-    EXPECT_EQ(modScores::dChordStats(0, 2, 49), (3 + 200 + 49) % 75);   // byte 816
-    EXPECT_EQ(modScores::dChordStats(1, 3, 0), (9 + 300) % 75);   // byte 1224 + 824
+    EXPECT_EQ(modScores::dChordStats(0, 1, 0), (3 + 100) % 75);       // byte 24
+    EXPECT_EQ(modScores::dChordStats(0, 2, 49), (3 + 200 + 49) % 75); // byte 816
+    EXPECT_EQ(modScores::dChordStats(1, 3, 0), (9 + 300) % 75);       // byte 1224 + 824
     EXPECT_EQ(modScores::dChordStats(0, 0, 3), 0) << "row 0 beyond slot 2 is not stored";
     EXPECT_EQ(modVars::iChordFlyCount, 7);
     EXPECT_EQ(modVars::iChordLevel, 3);
@@ -152,9 +152,17 @@ TEST_F(ChordFiles, OldLayoutConverts) {
     put("QRVVaulterStats", old);
     IOChordScores(false, false);
     EXPECT_EQ(bytes("QRVVaulterStats"), records3);
-    EXPECT_EQ(bytes("QRVVaulterLevs"),
-              QByteArray(levels(6, 2, {{200, 900, 50}, {300, 700, 40}, {100, 500, 30}, {0, -1, -1}, {0, -1, -1},
-                                       {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}, {0, -1, -1}})));
+    EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(levels(6, 2,
+                                                         {{200, 900, 50},
+                                                          {300, 700, 40},
+                                                          {100, 500, 30},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1},
+                                                          {0, -1, -1}})));
     EXPECT_EQ(records(), 3);
     EXPECT_EQ(modVars::iChordFlyCount, 6);
     EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs", "QRVVaulterStats", "QRVVaulterStats.old"}))
@@ -169,7 +177,7 @@ TEST_F(ChordFiles, OldLayoutConverts) {
 // its levels file lost: its length is the older layout's and its head reads as flies 0 and
 // level 0, but its records read 9 bytes on would be garbage. It keeps its records as they are.
 TEST_F(ChordFiles, ATornFileIsNotTakenForTheOlderLayout) {
-    const double march2026 = 3855600000.0;   // seconds since 1904, before the pinned now
+    const double march2026 = 3855600000.0; // seconds since 1904, before the pinned now
     const QByteArray whole = record(0, 0, 0) + record(march2026, 900, 50, 2) + record(march2026 + 60, 700, 40, 3);
     const QByteArray torn = whole + record(march2026 + 120, 800, 45, 4).left(9);
     ASSERT_EQ(torn.size() % 1224, 9);

@@ -115,10 +115,10 @@ protected:
     QString watched;
 };
 
-#define DAMAGED_SUITE(Suite, good, ...)                                                                     \
-    class Suite : public DamagedRead {};                                                                   \
-    INSTANTIATE_TEST_SUITE_P(Table, Suite, ::testing::ValuesIn(damagedFiles(good.bytes, good.boundaries, __VA_ARGS__)), \
-                             damagedName)
+#define DAMAGED_SUITE(Suite, good, ...)    \
+    class Suite : public DamagedRead {};   \
+    INSTANTIATE_TEST_SUITE_P(Table, Suite, \
+                             ::testing::ValuesIn(damagedFiles(good.bytes, good.boundaries, __VA_ARGS__)), damagedName)
 } // namespace
 
 DAMAGED_SUITE(DamagedIntervalScores, harmonicFile(),
@@ -248,7 +248,7 @@ TEST_P(DamagedStreetTrack, WholeRecordsLoadAndExport) {
     EXPECT_EQ(exported.size(), whole > 0 ? 1 : 0);
     if (whole > 0) {
         const QList<QByteArray> lines = testsupport::readAll(desktop() + "/" + exported[0]).split('\n');
-        EXPECT_EQ(lines.size(), whole + 2);   // header, records, and the empty text after the last line end
+        EXPECT_EQ(lines.size(), whole + 2); // header, records, and the empty text after the last line end
         for (int i = 1; i <= whole; ++i) {
             EXPECT_EQ(lines[i].count(','), 11);
             EXPECT_FALSE(lines[i].contains('e')) << lines[i].constData();
@@ -258,7 +258,8 @@ TEST_P(DamagedStreetTrack, WholeRecordsLoadAndExport) {
 }
 
 DAMAGED_SUITE(DamagedPaintScores, paintScores(),
-              {{"snaps_out_of_range", patched(paintScores().bytes, snapAt(paintScores()), hex("FF FF FF F0 00 00 00 09"))},
+              {{"snaps_out_of_range",
+                patched(paintScores().bytes, snapAt(paintScores()), hex("FF FF FF F0 00 00 00 09"))},
                {"level_minus_1", patched(paintScores().bytes, paintScores().bytes.size() - 14, hex("FF FF FF FF"))},
                {"date_length_past_end", patched(paintScores().bytes, 4, hex("FF"))}});
 TEST_P(DamagedPaintScores, OpenLevelsStayValid) {

@@ -2,9 +2,9 @@
 // Readers of the games' data files' bytes, and a fixture that starts every
 // test from a fresh shared state in a private preferences folder.
 #include "TestSupport.h"
-#include "shared/ByteBuilder.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "shared/ByteBuilder.h"
 #include "shared/modHTestVars.h"
 #include "shared/modVars.h"
 #include <QByteArray>

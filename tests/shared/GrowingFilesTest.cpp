@@ -61,7 +61,7 @@ protected:
     }
 };
 
-constexpr qint64 kChordHole = qint64(1224) * 1754500;   // just over 2 GiB, whole records
+constexpr qint64 kChordHole = qint64(1224) * 1754500; // just over 2 GiB, whole records
 constexpr qint64 kStreetHole = qint64(52) * 41300000;
 } // namespace
 

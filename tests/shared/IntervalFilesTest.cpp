@@ -38,8 +38,7 @@ TEST_F(IntervalScoreFile, MissingFileGetsStartingEntries) {
 TEST_F(IntervalScoreFile, ReadsEveryFieldInPlace) {
     Bytes b;
     for (int t = 0; t < 2; ++t)
-        for (int r = 0; r < 10; ++r)
-            b.i32(1000 * t + r).str(QByteArray::number(r)).i32(r + 2).str(t ? "Ann" : "");
+        for (int r = 0; r < 10; ++r) b.i32(1000 * t + r).str(QByteArray::number(r)).i32(r + 2).str(t ? "Ann" : "");
     put("QRVHarmonicScoring", b.i32(17).i32(-3));
     IOHarmonicScores(false);
     EXPECT_EQ(modScores::iHarmonicScores(1, 7), 1007);
@@ -57,7 +56,7 @@ TEST_F(IntervalScoreFile, ReadsEveryFieldInPlace) {
 
 TEST_F(IntervalScoreFile, ShorterContentWritesOnlyTheFields) {
     modScoring::ResetScores(2);
-    modScores::sHarmonicScores(0, 0) = QString(300, QChar(0x00E9));   // clipped to 127 characters
+    modScores::sHarmonicScores(0, 0) = QString(300, QChar(0x00E9)); // clipped to 127 characters
     IOHarmonicScores(true);
     const qint64 longLength = bytes("QRVHarmonicScoring").size();
     EXPECT_EQ(longLength, 568 - 10 + 254);
@@ -106,7 +105,8 @@ TEST_F(BenchmarkHeaders, FirstStartCreatesSixPlaceholders) {
 TEST_F(BenchmarkHeaders, CountsAndNameFromHeaders) {
     modInputOutput::InitializeHBenches();
     Bytes three;
-    for (int r = 0; r < 3; ++r) three.str("01/0" + QByteArray::number(r + 1) + "/25").i32(r).raw(QByteArray(48, '\x02'));
+    for (int r = 0; r < 3; ++r)
+        three.str("01/0" + QByteArray::number(r + 1) + "/25").i32(r).raw(QByteArray(48, '\x02'));
     const QByteArray records = three;
     put("QRVHarmonyBench1", Bytes().str("Somebody").i32(3).raw(records));
     put("QRVHarmonyBench4", Bytes().str("NobodyXXXX").i32(-2));
@@ -127,11 +127,16 @@ TEST_F(BenchmarkHeaders, CountsAndNameFromHeaders) {
 }
 
 TEST_F(BenchmarkHeaders, MissingOrShortFilesAnswerFalse) {
-    const struct { const char* name; QByteArray header; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray header;
+    } cases[] = {
         {"empty", QByteArray()},
-        {"name cut", Bytes().raw("\x0A" "Nobo")},
+        {"name cut", Bytes().raw("\x0A"
+                                 "Nobo")},
         {"count cut", Bytes().str("Somebody").raw(QByteArray("\0\0\0", 3))},
-        {"length past the end", Bytes().raw("\xFF" "abc")},
+        {"length past the end", Bytes().raw("\xFF"
+                                            "abc")},
         {"zero count", Bytes().str("Somebody").i32(0)},
     };
     EXPECT_FALSE(modLookups::CheckForBenchesH(0)) << "missing";

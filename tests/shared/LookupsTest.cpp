@@ -34,16 +34,22 @@ TEST_F(LookupsTest, RandIntIsInclusiveAndRepeatsFromASeed) {
 }
 
 TEST_F(LookupsTest, CheckMouseUpIsStrictlyInsideWithHeightFirst) {
-    struct Case { int h, w, x, y; bool inside; } cases[] = {
-        {40, 60, 1, 1, true},   {40, 60, 59, 39, true}, {40, 60, 0, 20, false}, {40, 60, 20, 0, false},
-        {40, 60, 60, 20, false}, {40, 60, 20, 40, false}, {40, 60, -3, 10, false}, {40, 60, 10, -1, false},
-        {40, 60, 50, 10, true}, {60, 40, 50, 10, false}};
+    struct Case {
+        int h, w, x, y;
+        bool inside;
+    } cases[] = {{40, 60, 1, 1, true},    {40, 60, 59, 39, true},  {40, 60, 0, 20, false},  {40, 60, 20, 0, false},
+                 {40, 60, 60, 20, false}, {40, 60, 20, 40, false}, {40, 60, -3, 10, false}, {40, 60, 10, -1, false},
+                 {40, 60, 50, 10, true},  {60, 40, 50, 10, false}};
     for (auto c : cases)
-        EXPECT_EQ(modLookups::CheckMouseUp(c.h, c.w, c.x, c.y), c.inside) << c.h << " " << c.w << " " << c.x << "," << c.y;
+        EXPECT_EQ(modLookups::CheckMouseUp(c.h, c.w, c.x, c.y), c.inside)
+            << c.h << " " << c.w << " " << c.x << "," << c.y;
 }
 
 TEST_F(LookupsTest, DateBreakPadsMonthAndDayAndKeepsTwoYearDigits) {
-    struct Case { int y, m, d; const char* text; } cases[] = {
+    struct Case {
+        int y, m, d;
+        const char* text;
+    } cases[] = {
         {2009, 3, 5, "03/05/09"}, {1999, 12, 31, "12/31/99"}, {2000, 1, 1, "01/01/00"}, {2012, 11, 10, "11/10/12"}};
     for (auto c : cases) EXPECT_EQ(modLookups::DateBreak(plat::Date(c.y, c.m, c.d, 23, 59, 59)), c.text);
 }
@@ -64,8 +70,10 @@ TEST_F(LookupsTest, InstrumentListNames) {
 }
 
 TEST_F(LookupsTest, RefreshRandInstBuildsThePool) {
-    struct Case { std::vector<int> set; std::vector<int> pool; } cases[] = {
-        {{}, {1, 25}}, {{0, 5, 24, 75}, {1, 6, 25, 76}}, {{3}, {1, 4, 25}}};
+    struct Case {
+        std::vector<int> set;
+        std::vector<int> pool;
+    } cases[] = {{{}, {1, 25}}, {{0, 5, 24, 75}, {1, 6, 25, 76}}, {{3}, {1, 4, 25}}};
     for (auto& c : cases) {
         bInstrumentRandom.resize(-1);
         bInstrumentRandom.resize(75);

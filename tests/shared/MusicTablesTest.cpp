@@ -2,24 +2,43 @@
 #include "shared/modLookupsMusic.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
 
 using namespace modLookups;
 
 TEST(NoteNumberFromLetter, TextsToNumbers) {
-    const struct { const char* text; int number; } cases[] = {
-        {"C4", 60}, {"C#4", 61}, {"Db4", 61}, {"Bb3", 58}, {"A3", 57}, {"F5", 77}, {"Ab3", 56},
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {
+        {"C4", 60},
+        {"C#4", 61},
+        {"Db4", 61},
+        {"Bb3", 58},
+        {"A3", 57},
+        {"F5", 77},
+        {"Ab3", 56},
         // only the first, second and last characters count
-        {"H4", 36}, {"#4", 36}, {"C", 12}, {"C#", 13}, {"", -12}, {"C##4", 61}, {"Cb4", 59}, {"C10", 12},
+        {"H4", 36},
+        {"#4", 36},
+        {"C", 12},
+        {"C#", 13},
+        {"", -12},
+        {"C##4", 61},
+        {"Cb4", 59},
+        {"C10", 12},
     };
     for (const auto& c : cases) EXPECT_EQ(NoteNumberFromLetter(QString::fromLatin1(c.text)), c.number) << c.text;
 }
 
 TEST(NoteNameFromNumber, PitchClassNames) {
-    const struct { int n; const char* name; } cases[] = {
+    const struct {
+        int n;
+        const char* name;
+    } cases[] = {
         {0, "C"}, {12, "C"}, {11, "B"}, {61, "C# / Db"}, {70, "A# / Bb"}, {66, "F# / Gb"}, {-1, "B"},
     };
     for (const auto& c : cases) EXPECT_EQ(NoteNameFromNumber(c.n), QString::fromLatin1(c.name)) << c.n;
@@ -34,7 +53,12 @@ TEST(NoteNameFromNumber, PitchClassNames) {
 }
 
 TEST(DegreeLabel, ThreeStyles) {
-    const struct { int n; const char* solfa; const char* longName; const char* shortName; } cases[] = {
+    const struct {
+        int n;
+        const char* solfa;
+        const char* longName;
+        const char* shortName;
+    } cases[] = {
         {0, "Do", "Octave (Tonic)", "P8"}, {1, "Di / Ra", "Minor 2nd", "m2"}, {4, "Mi", "Major 3rd", "M3"},
         {6, "Fi / Se", "Tritone", "TT"},   {7, "Sol", "Perfect 5th", "P5"},   {11, "Ti", "Major 7th", "M7"},
     };
@@ -49,7 +73,12 @@ TEST(DegreeLabel, ThreeStyles) {
 }
 
 namespace {
-struct ChordRow { int id; const char* text; int tones[4]; int props[4]; };
+struct ChordRow {
+    int id;
+    const char* text;
+    int tones[4];
+    int props[4];
+};
 // clang-format off
 const ChordRow kRows[] = {
     {0, "C4,E4,G4", {60, 64, 67, 0}, {1, 6366, 65, 0}},
@@ -177,7 +206,7 @@ TEST(ChordCalcHighs, TopTenFromRecords) {
     std::vector<double> scores;
     for (int k = 0; k < 10; ++k) scores.push_back(modScores::iChordTop(k, 1));
     EXPECT_EQ(scores, (std::vector<double>{1100, 1000, 900, 900, 800, 700, 600, 400, 300, 200}));
-    EXPECT_EQ(modScores::iChordTop(2, 0), 4);   // the older of the two games at 900 first
+    EXPECT_EQ(modScores::iChordTop(2, 0), 4); // the older of the two games at 900 first
     EXPECT_EQ(modScores::iChordTop(3, 0), 12);
 
     // The starting all-zero record that a statistics file begins with is no game.
@@ -227,11 +256,15 @@ TEST(EggArray, RowsForEveryLevel) {
 }
 
 TEST(NormSInv, ReferenceQuantiles) {
-    const struct { double p; int n; double z; } cases[] = {
+    const struct {
+        double p;
+        int n;
+        double z;
+    } cases[] = {
         {0.5, 20, 0.0},           {0.5, 1, 0.0},
         {0.975, 20, 1.959964},    {0.025, 20, -1.959964},
-        {0.0, 20, -1.959964},     {1.0, 20, 1.959964},     // moved half a trial inward
-        {0.0, 80, -2.497705},     {1.0, 80, 2.497705},     // lower and upper tails
+        {0.0, 20, -1.959964},     {1.0, 20, 1.959964}, // moved half a trial inward
+        {0.0, 80, -2.497705},     {1.0, 80, 2.497705}, // lower and upper tails
         {0.8413447, 10, 1.0},     {0.1586553, 10, -1.0},
         {0.001, 10, -3.090232},   {0.999, 10, 3.090232},
         {0.02425, 10, -1.972961}, {0.02424, 10, -1.973137}, // both sides of the tail boundary

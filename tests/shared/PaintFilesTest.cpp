@@ -45,7 +45,7 @@ TEST_F(PaintFiles, ScoresRoundTrip) {
     const QByteArray file = paintScores(kSnap, 2, 1, date);
     ASSERT_EQ(file.size(), 1334 + 255);
     put("QRVPaintScores", file);
-    modVars::iPaintCurLevel = 7;   // from the preferences; the scores file wins
+    modVars::iPaintCurLevel = 7; // from the preferences; the scores file wins
     IOPaintScores(false);
     EXPECT_EQ(modVars::iPaintScores(0, 0, 1), 1);
     EXPECT_EQ(modVars::iPaintScores(10, 3, 4), 219);

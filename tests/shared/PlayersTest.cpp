@@ -62,7 +62,7 @@ TEST_F(PlayersTest, AShorterListWritesOnlyItsNames) {
 
 TEST_F(PlayersTest, ALongNameIsClippedAtACharacterAndTheNextNameSurvives) {
     sPlayerNames.resize(1);
-    sPlayerNames(0) = QString(200, QChar(0x00E9));   // 400 bytes of UTF-8
+    sPlayerNames(0) = QString(200, QChar(0x00E9)); // 400 bytes of UTF-8
     sPlayerNames(1) = "Next";
     iCurrentPlayer = 1;
     modInputOutput::IOPlayers(true);
@@ -102,18 +102,21 @@ TEST_P(DamagedPlayers, GiveTheDefaultListOrTheWholeNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedPlayers,
-    ::testing::ValuesIn(damagedFiles(
-        threePlayers(), {4, 8, 12, 18, 19},
-        {{"count_2pow31_minus_1", patched(threePlayers(), 4, hex("7F FF FF FF"))},
-         {"count_minus_2", patched(threePlayers(), 4, hex("FF FF FF FE"))},
-         {"count_minus_1", patched(threePlayers(), 4, hex("FF FF FF FF"))},
-         {"index_minus_5", patched(threePlayers(), 0, hex("FF FF FF FB"))},
-         {"index_past_list", patched(threePlayers(), 0, hex("00 00 00 03"))},
-         {"name_longer_than_file", patched(threePlayers(), 8, hex("FF"))}})),
+    ::testing::ValuesIn(damagedFiles(threePlayers(), {4, 8, 12, 18, 19},
+                                     {{"count_2pow31_minus_1", patched(threePlayers(), 4, hex("7F FF FF FF"))},
+                                      {"count_minus_2", patched(threePlayers(), 4, hex("FF FF FF FE"))},
+                                      {"count_minus_1", patched(threePlayers(), 4, hex("FF FF FF FF"))},
+                                      {"index_minus_5", patched(threePlayers(), 0, hex("FF FF FF FB"))},
+                                      {"index_past_list", patched(threePlayers(), 0, hex("00 00 00 03"))},
+                                      {"name_longer_than_file", patched(threePlayers(), 8, hex("FF"))}})),
     damagedName);
 
 TEST_F(PlayersTest, SpecificDamageGivesTheDocumentedResult) {
-    struct Case { const char* name; QByteArray bytes; PlayersExpect want; } cases[] = {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PlayersExpect want;
+    } cases[] = {
         {"huge count", patched(threePlayers(), 4, hex("7F FF FF FF")), {{"Player 1"}, 0}},
         {"index -5", patched(threePlayers(), 0, hex("FF FF FF FB")), {{"Ann", " Bob ", QString::fromUtf8("Zoë")}, 0}},
         {"empty", QByteArray(), {{"Player 1"}, 0}},

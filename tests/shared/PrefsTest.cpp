@@ -32,7 +32,7 @@ protected:
 // A preferences file with a distinct value in every field, built byte by byte.
 struct PrefsFixture {
     QByteArray bytes;
-    std::vector<int> boundaries;         // offset after each field
+    std::vector<int> boundaries; // offset after each field
     QString pitch[12], chord[75], paint[12][12], triggers[12];
     bool flags[76] = {};
 };
@@ -41,54 +41,87 @@ PrefsFixture richPrefs(bool field22 = true, bool field24 = true) {
     PrefsFixture f;
     ByteBuilder b;
     auto mark = [&] { f.boundaries.push_back(b.size()); };
-    b.dbl(-7.0); mark();
-    b.i32(37); mark();                   // HarmonyGameLevel
-    b.i32(1); mark();                    // HarmonyGameType
-    b.boolean(true); mark();             // HarmonyRememberLevel
-    b.boolean(false); mark();            // HarmonyChordSpeed
-    b.i32(-4); mark();                   // HarmonyAnimSpeed
-    b.i32(2); mark();                    // HarmonyAnimRuf
-    b.i32(0x01020304); mark();           // HarmonySingOct
-    b.i32(41); mark();                   // HarmonyInst
-    b.boolean(true); mark();             // ChordAutoPlay
-    b.boolean(true); mark();             // ChordRememberLevel
-    b.i32(3); mark();                    // iChordLevelChoice
-    b.i32(150); mark();                  // iChordHeightTolerance
-    b.boolean(true); mark();             // bChordClockwise
-    b.i32(7); mark();                    // iChordWheelTop
+    b.dbl(-7.0);
+    mark();
+    b.i32(37);
+    mark(); // HarmonyGameLevel
+    b.i32(1);
+    mark(); // HarmonyGameType
+    b.boolean(true);
+    mark(); // HarmonyRememberLevel
+    b.boolean(false);
+    mark(); // HarmonyChordSpeed
+    b.i32(-4);
+    mark(); // HarmonyAnimSpeed
+    b.i32(2);
+    mark(); // HarmonyAnimRuf
+    b.i32(0x01020304);
+    mark(); // HarmonySingOct
+    b.i32(41);
+    mark(); // HarmonyInst
+    b.boolean(true);
+    mark(); // ChordAutoPlay
+    b.boolean(true);
+    mark(); // ChordRememberLevel
+    b.i32(3);
+    mark(); // iChordLevelChoice
+    b.i32(150);
+    mark(); // iChordHeightTolerance
+    b.boolean(true);
+    mark(); // bChordClockwise
+    b.i32(7);
+    mark(); // iChordWheelTop
     for (int i = 0; i < 76; ++i) {
         f.flags[i] = (i % 3 == 0) || i == 75;
         b.boolean(f.flags[i]);
     }
     mark();
-    b.boolean(true); mark();             // bHarmonyInstRandy
-    for (int i = 0; i < 12; ++i) { f.pitch[i] = QString("p%1").arg(i); b.str(f.pitch[i].toUtf8()); }
+    b.boolean(true);
+    mark(); // bHarmonyInstRandy
+    for (int i = 0; i < 12; ++i) {
+        f.pitch[i] = QString("p%1").arg(i);
+        b.str(f.pitch[i].toUtf8());
+    }
     mark();
-    for (int i = 0; i < 75; ++i) { f.chord[i] = i == 3 ? QString() : QString("c%1").arg(i); b.str(f.chord[i].toUtf8()); }
+    for (int i = 0; i < 75; ++i) {
+        f.chord[i] = i == 3 ? QString() : QString("c%1").arg(i);
+        b.str(f.chord[i].toUtf8());
+    }
     mark();
-    b.i32(57); mark();                   // iSwyInstrument
-    b.boolean(true); mark();             // bSwyAnimOff
-    b.boolean(field22); mark();          // bSwyInstRand
-    b.i32(2); mark();                    // iSwySpeed
-    b.boolean(field24); mark();          // bSwyInstRand again
+    b.i32(57);
+    mark(); // iSwyInstrument
+    b.boolean(true);
+    mark(); // bSwyAnimOff
+    b.boolean(field22);
+    mark(); // bSwyInstRand
+    b.i32(2);
+    mark(); // iSwySpeed
+    b.boolean(field24);
+    mark(); // bSwyInstRand again
     for (int i = 0; i < 12; ++i) {
         f.triggers[i] = i == 5 ? QString::fromUtf8("/home/zoë/melodies/für elise.mid") : QString("XXXXX");
         b.str(f.triggers[i].toUtf8());
     }
     mark();
-    b.i32(9); mark();                    // iSwyCurrentPitch
-    b.i32(14); mark();                   // iSwyCurrentLevel
-    b.boolean(true); mark();             // bPntAnimOff
-    b.boolean(false); mark();            // bPntShowShorties
+    b.i32(9);
+    mark(); // iSwyCurrentPitch
+    b.i32(14);
+    mark(); // iSwyCurrentLevel
+    b.boolean(true);
+    mark(); // bPntAnimOff
+    b.boolean(false);
+    mark(); // bPntShowShorties
     for (int n = 0; n < 12; ++n)
         for (int c = 0; c < 12; ++c) {
             f.paint[n][c] = c <= n ? QString("%1.%2").arg(n).arg(c) : QString();
             b.str(f.paint[n][c].toUtf8());
         }
     mark();
-    b.i32(6); mark();                    // iPaintCurLevel
-    b.i32(3); mark();                    // iPaintCurSize
-    b.boolean(true);                     // bPntInstruxOff
+    b.i32(6);
+    mark(); // iPaintCurLevel
+    b.i32(3);
+    mark();          // iPaintCurSize
+    b.boolean(true); // bPntInstruxOff
     f.bytes = b.b;
     return f;
 }
@@ -137,17 +170,16 @@ QByteArray firstRunPrefs() {
     for (int i = 0; i < 76; ++i) b.boolean(false);
     b.boolean(false);
     for (const char* k : {" ", "U", "J", "I", "K", "L", "O", ";", "E", "D", "R", "F"}) b.str(k);
-    for (const char* k : {"q", "w", "e", "a", "s", "d", "z", "x", "c", "r", "t", "f", "g", "`", "1", "2",
-                          "3", "4", "5", "~", "!", "@", "#", "$", "%", "o", "p", "[", "]", "O", "P", "{",
-                          "}", "6", "7", "8", "9", "0", "-", "^", "&", "*", "(", ")", "_", "y", "u", "i",
-                          "h", "j", "k", "n", "m", ",", "Q", "W", "E", "A", "S", "D", "Z", "X", "C", "Y",
-                          "U", "I", "H", "J", "K", "N", "M", "<", "v", "b", " "})
+    for (const char* k : {"q", "w", "e", "a", "s", "d", "z", "x", "c", "r", "t", "f", "g", "`", "1", "2", "3", "4", "5",
+                          "~", "!", "@", "#", "$", "%", "o", "p", "[", "]", "O", "P", "{", "}", "6", "7", "8", "9", "0",
+                          "-", "^", "&", "*", "(", ")", "_", "y", "u", "i", "h", "j", "k", "n", "m", ",", "Q", "W", "E",
+                          "A", "S", "D", "Z", "X", "C", "Y", "U", "I", "H", "J", "K", "N", "M", "<", "v", "b", " "})
         b.str(k);
     b.i32(0).boolean(false).boolean(false).i32(0).boolean(false);
     for (int i = 0; i < 12; ++i) b.str("");
     b.i32(0).i32(0).boolean(false).boolean(false);
-    const char* rows[12] = {" ", "s;", "sj;", "sdj;", "sdjk;", "sdfjk;", "sdfjkl;", "sdfjklo;",
-                            "sedfjklo;", "sedfujklo;", "sedfujiklo;", "sedrfujiklo;"};
+    const char* rows[12] = {" ",       "s;",       "sj;",       "sdj;",       "sdjk;",       "sdfjk;",
+                            "sdfjkl;", "sdfjklo;", "sedfjklo;", "sedfujklo;", "sedfujiklo;", "sedrfujiklo;"};
     for (int n = 0; n < 12; ++n)
         for (int c = 0; c < 12; ++c) b.str(c <= n ? QByteArray(1, rows[n][c]) : QByteArray());
     b.i32(0).i32(0).boolean(false);
@@ -187,8 +219,10 @@ TEST_F(SharedFileTest, TheSecondStreetFlagIsTheOneThatStands) {
 }
 
 TEST_F(SharedFileTest, PerPlayerFileNames) {
-    struct Case { int player; const char* name; } cases[] = {
-        {0, "QRVPrefs7"}, {1, "QRVPrefs71"}, {3, "QRVPrefs73"}, {10, "QRVPrefs710"}, {12, "QRVPrefs712"}};
+    struct Case {
+        int player;
+        const char* name;
+    } cases[] = {{0, "QRVPrefs7"}, {1, "QRVPrefs71"}, {3, "QRVPrefs73"}, {10, "QRVPrefs710"}, {12, "QRVPrefs712"}};
     for (auto c : cases) {
         iCurrentPlayer = c.player;
         modInputOutput::IOPrefs(true);
@@ -207,8 +241,10 @@ TEST_F(SharedFileTest, AnotherMarkerShowsTheVersionMessageAndReadsNothing) {
         boxes.clear();
         answer(1);
         EXPECT_FALSE(modInputOutput::IOPrefs(false)) << marker;
-        expectBox("This is a new version of the software.\nYour preferences must be reset.\n\n"
-                  "We apologize for any inconvenience.", 64, "Sonovell");
+        expectBox(
+            "This is a new version of the software.\nYour preferences must be reset.\n\n"
+            "We apologize for any inconvenience.",
+            64, "Sonovell");
         EXPECT_EQ(HarmonyGameLevel, 5);
         EXPECT_EQ(sPitchKeys(1), "");
         EXPECT_EQ(readAll(file("QRVPrefs7")), bytes) << "the file stays until the next write";
@@ -282,7 +318,7 @@ TEST_F(SharedFileTest, AWriteStoresMemoryAsItIsEvenWhenTheFileIsGone) {
 TEST_F(SharedFileTest, ALongMelodyPathIsClippedAndLaterFieldsSurvive) {
     writeAll(file("QRVPrefs7"), richPrefs().bytes);
     modInputOutput::IOPrefs(false);
-    QString longPath = "/" + QString(150, QChar(0x00E9));   // 301 bytes of UTF-8
+    QString longPath = "/" + QString(150, QChar(0x00E9)); // 301 bytes of UTF-8
     sSwyTriggers(0) = longPath;
     modInputOutput::IOPrefs(true);
     ResetAll();
@@ -313,12 +349,12 @@ TEST_F(SharedFileTest, ShorterRewriteWritesOnlyTheFields) {
 TEST_F(SharedFileTest, OutOfRangeSettingsAreBroughtInside) {
     PrefsFixture f = richPrefs();
     QByteArray bytes = f.bytes;
-    bytes = patched(bytes, 12, hex("00 00 00 07"));        // game type 7
-    bytes = patched(bytes, 30, hex("00 00 01 00"));        // instrument 256
-    bytes = patched(bytes, 45, hex("FF FF FF FF"));        // wheel top -1
+    bytes = patched(bytes, 12, hex("00 00 00 07")); // game type 7
+    bytes = patched(bytes, 30, hex("00 00 01 00")); // instrument 256
+    bytes = patched(bytes, 45, hex("FF FF FF FF")); // wheel top -1
     int tail = bytes.size();
-    bytes = patched(bytes, tail - 9, hex("FF FF FF FD"));  // level index -3
-    bytes = patched(bytes, tail - 5, hex("7F FF FF FF"));  // size 2^31-1
+    bytes = patched(bytes, tail - 9, hex("FF FF FF FD")); // level index -3
+    bytes = patched(bytes, tail - 5, hex("7F FF FF FF")); // size 2^31-1
     writeAll(file("QRVPrefs7"), bytes);
     modInputOutput::IOPrefs(false);
     EXPECT_EQ(HarmonyGameType, 1);
@@ -360,5 +396,4 @@ TEST_P(DamagedPrefs, ReadsWhatIsWholeAndDefaultsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedPrefs,
-                         ::testing::ValuesIn(damagedFiles(richPrefs().bytes, richPrefs().boundaries)),
-                         damagedName);
+                         ::testing::ValuesIn(damagedFiles(richPrefs().bytes, richPrefs().boundaries)), damagedName);

@@ -14,7 +14,7 @@ namespace {
 
 struct FixedFile {
     const char* name;
-    std::function<void()> fill;          // distinct values, so a read that takes nothing shows
+    std::function<void()> fill; // distinct values, so a read that takes nothing shows
     std::function<void(bool write)> io;
 };
 

@@ -68,8 +68,9 @@ TEST_F(StreetFiles, StatisticsAndExport) {
     EXPECT_EQ(modInputOutput::LastPitchExportPath(), path);
     const QStringList lines = exportLines(path);
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], "Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
-                        "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty");
+    EXPECT_EQ(lines[0],
+              "Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
+              "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty");
     EXPECT_EQ(lines[1], "3817000000.125,1,2,3,4,5,6,7,8,9,10,11");
     EXPECT_EQ(lines[15], "3817000120.125,1401,1402,1403,1404,1405,1406,1407,1408,1409,1410,1411");
     for (int i = 1; i < 16; ++i) EXPECT_EQ(lines[i].count(','), 11);

@@ -25,10 +25,10 @@ protected:
 struct SingleCase {
     const char* name;
     int code;
-    int stored;       // the program before the dialog
-    int shownRow;     // the row selected at open
-    int clickRow;     // -1: OK without a change
-    int result;       // the program stored by OK
+    int stored;   // the program before the dialog
+    int shownRow; // the row selected at open
+    int clickRow; // -1: OK without a change
+    int result;   // the program stored by OK
 };
 
 TEST_F(DialogsTest, SingleInstrumentCodes) {
@@ -59,7 +59,7 @@ TEST_F(DialogsTest, SingleInstrumentCodes) {
         EXPECT_EQ(dlgInstrumentSelect::existing(), nullptr);
         EXPECT_EQ(program, c.result);
         EXPECT_EQ(other, 7);
-        EXPECT_TRUE(modVars::bInstrumentRandom(3));   // the pool untouched
+        EXPECT_TRUE(modVars::bInstrumentRandom(3)); // the pool untouched
         modVars::bInstrumentRandom(3) = false;
     }
 }
@@ -151,7 +151,11 @@ TEST_F(DialogsTest, GenericQuestionPictureTextAndAnswers) {
 }
 
 TEST_F(DialogsTest, GenericQuestionKeysAndWindowClose) {
-    struct Way { const char* name; std::function<void(dlgGenericOK*)> act; bool answer; };
+    struct Way {
+        const char* name;
+        std::function<void(dlgGenericOK*)> act;
+        bool answer;
+    };
     // clang-format off
     const Way ways[] = {
         {"Return", [](dlgGenericOK* d) { d->keyDown(QString(QChar(13))); }, true},
@@ -232,11 +236,11 @@ TEST_F(PlayerDialogTest, AddThenRedDropsEverything) {
 
 TEST_F(PlayerDialogTest, AddRenameStepAndGreenWriteTheListAndLoadThatPlayer) {
     dlgSelectPlayer* d = open();
-    type(d, QStringLiteral("  Ann "));                 // spaces kept
+    type(d, QStringLiteral("  Ann ")); // spaces kept
     d->cmdAdd->Push();
     type(d, QStringLiteral("Bob"));
     d->cmdAdd->Push();
-    type(d, QStringLiteral("   "));                    // blank: the numbered name
+    type(d, QStringLiteral("   ")); // blank: the numbered name
     arrow(d, 0);
     EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Bob"));
     EXPECT_EQ(modVars::iCurrentPlayer, 1);
@@ -291,7 +295,7 @@ TEST_F(PlayerDialogTest, ReleaseOffAButtonRestoresItAndDoesNothing) {
     d->mouseRelease(g->Left + 100, g->Top + 5);
     EXPECT_EQ(g->Backdrop, imgButtonGreenUp());
     EXPECT_NE(dlgSelectPlayer::existing(), nullptr);
-    d->Event_CloseRequest();                           // the window manager: as the red button
+    d->Event_CloseRequest(); // the window manager: as the red button
     EXPECT_EQ(dlgSelectPlayer::existing(), nullptr);
 }
 
@@ -300,10 +304,10 @@ TEST_F(PlayerDialogTest, KeysAloneRenameAndAddInTheDesignedTabOrder) {
     EXPECT_EQ(d->focusedControl(), d->cmdAdd);
     testsupport::typeKey(d, Qt::Key_Tab);
     EXPECT_EQ(d->focusedControl(), d->txtPlayerName);
-    for (int k : {Qt::Key_A, Qt::Key_D, Qt::Key_A}) testsupport::typeKey(d, k);   // replaces the selected name
+    for (int k : {Qt::Key_A, Qt::Key_D, Qt::Key_A}) testsupport::typeKey(d, k); // replaces the selected name
     testsupport::typeKey(d, Qt::Key_Tab);
     EXPECT_EQ(d->focusedControl(), d->cmdAdd);
-    testsupport::typeKey(d, Qt::Key_Space);          // Add New Player
+    testsupport::typeKey(d, Qt::Key_Space); // Add New Player
     EXPECT_EQ(d->txtPlayerName->Text(), QStringLiteral("Player 2"));
     green(d);
     EXPECT_EQ(modVars::sPlayerNames(0), QStringLiteral("ada"));
@@ -312,7 +316,7 @@ TEST_F(PlayerDialogTest, KeysAloneRenameAndAddInTheDesignedTabOrder) {
 
 TEST_F(PlayerDialogTest, LongNamesAreClippedTo255Bytes) {
     dlgSelectPlayer* d = open();
-    type(d, QString(200, QChar(0x00e9)));              // 400 bytes of UTF-8
+    type(d, QString(200, QChar(0x00e9))); // 400 bytes of UTF-8
     green(d);
     EXPECT_EQ(modVars::sPlayerNames(0), QString(127, QChar(0x00e9)));
 }

@@ -24,7 +24,7 @@ QString readText(const QString& path) {
 
 struct Target {
     QString address;
-    bool picture;   // named by src= (a picture), not by href= or url()
+    bool picture; // named by src= (a picture), not by href= or url()
 };
 
 // Every address a page names in href="..." and src="..." (either quote), and a stylesheet in
@@ -85,9 +85,9 @@ TEST(HelpPagesTest, EveryLinkAndPictureOfThePagesIsThere) {
 }
 
 TEST(HelpPagesTest, TheLinkFinderSeesEveryKindOfAddress) {
-    const auto found = namedTargets(QStringLiteral(
-        "<a href=\"a.html\">x</a><IMG SRC='../p.bmp'><link rel=stylesheet href=\"s.css\">"
-        "body { background: url( ../q.png ) }"));
+    const auto found =
+        namedTargets(QStringLiteral("<a href=\"a.html\">x</a><IMG SRC='../p.bmp'><link rel=stylesheet href=\"s.css\">"
+                                    "body { background: url( ../q.png ) }"));
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].address, QStringLiteral("a.html"));
     EXPECT_FALSE(found[0].picture);

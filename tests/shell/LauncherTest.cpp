@@ -1,13 +1,13 @@
 // The launcher: cadence chords, game pictures, keys, the player button, menus and Quit.
 #include "ShellTest.h"
 #include "StandInGames.h"
-#include <QApplication>
-#include <QTimer>
 #include "platform/Files.h"
+#include "shell/Resources.h"
 #include "shell/dlgSelectPlayer.h"
 #include "shell/mnuMain.h"
 #include "shell/modActions.h"
-#include "shell/Resources.h"
+#include <QApplication>
+#include <QTimer>
 
 using shelltest::Note;
 using shelltest::ShellTest;
@@ -16,7 +16,7 @@ namespace {
 
 class LauncherTest : public ShellTest {
 protected:
-    testsupport::StandInGames games;     // the launcher opens stand-ins of the four games
+    testsupport::StandInGames games; // the launcher opens stand-ins of the four games
     frmMain* m = nullptr;
     void SetUp() override {
         ShellTest::SetUp();
@@ -31,8 +31,8 @@ struct Cadence {
 };
 
 TEST_F(LauncherTest, CadenceChordsSoundOnTheRootAndStopMainNotesSilencesThem) {
-    const Cadence table[] = {{1, {60, 64, 67}}, {2, {60, 65, 69}}, {3, {59, 62, 67}},
-                             {4, {60, 63, 67}}, {5, {60, 65, 68}}};
+    const Cadence table[] = {
+        {1, {60, 64, 67}}, {2, {60, 65, 69}}, {3, {59, 62, 67}}, {4, {60, 63, 67}}, {5, {60, 65, 68}}};
     for (const Cadence& c : table) {
         SCOPED_TRACE(c.n);
         notesOf("notMain");
@@ -148,7 +148,7 @@ TEST_F(LauncherTest, PlayerButtonStaysPressedUntilThePointerLeaves) {
     plat::Canvas* b = m->cnvPlayerSelect;
     m->mousePress(b->Left + 5, b->Top + 5);
     EXPECT_EQ(b->Backdrop, imgButtonMultiPlayerDn());
-    m->mouseRelease(b->Left + b->Width + 3, b->Top + 5);   // outside: no dialog
+    m->mouseRelease(b->Left + b->Width + 3, b->Top + 5); // outside: no dialog
     EXPECT_EQ(dlgSelectPlayer::existing(), nullptr);
     m->mousePress(b->Left + 5, b->Top + 5);
     m->mouseRelease(b->Left + 5, b->Top + 5);
@@ -163,10 +163,14 @@ TEST(LauncherMenu, ItemsCaptionsAndShortcuts) {
     ASSERT_EQ(bar->menus().size(), 2u);
     std::vector<std::pair<QString, QString>> game;
     for (const auto& item : bar->menus()[0]->children()) game.push_back({item->Text(), item->KeyboardShortcut()});
-    const std::vector<std::pair<QString, QString>> want{
-        {"&Dirivide Rozuz Strollway", "Cmd+A"}, {"Interval &Boxlift", "Cmd+L"}, {"&Lilyvault", "Cmd+C"},
-        {"Dirivide Rozuz &Tintsmith", "Cmd+P"}, {"-", ""}, {"&Select Player...", "Cmd+Y"}, {"-", ""},
-        {"&Quit QRV", "Cmd+Q"}};
+    const std::vector<std::pair<QString, QString>> want{{"&Dirivide Rozuz Strollway", "Cmd+A"},
+                                                        {"Interval &Boxlift", "Cmd+L"},
+                                                        {"&Lilyvault", "Cmd+C"},
+                                                        {"Dirivide Rozuz &Tintsmith", "Cmd+P"},
+                                                        {"-", ""},
+                                                        {"&Select Player...", "Cmd+Y"},
+                                                        {"-", ""},
+                                                        {"&Quit QRV", "Cmd+Q"}};
     EXPECT_EQ(game, want);
     EXPECT_EQ(bar->menus()[0]->Text(), QStringLiteral("&Game"));
     EXPECT_EQ(bar->menus()[1]->Text(), QStringLiteral("&Help"));
@@ -179,14 +183,17 @@ TEST(LauncherMenu, ItemsCaptionsAndShortcuts) {
 
 TEST_F(LauncherTest, MenuHandlersAndWhatTheyAnswer) {
     QString opened;
-    plat::setUrlOpener([&](const QUrl& url) { opened = url.toString(); return true; });
+    plat::setUrlOpener([&](const QUrl& url) {
+        opened = url.toString();
+        return true;
+    });
     EXPECT_FALSE(m->_mnuWeb_Action());
     EXPECT_TRUE(opened.startsWith(QLatin1String("https://")));
     plat::setUrlOpener(nullptr);
 
     EXPECT_FALSE(m->_mnuAbout_Action());
     ASSERT_NE(dlgAbout::existing(), nullptr);
-    EXPECT_EQ(dlgAbout::existing()->tmrClose->Mode, 0);   // an About box, not a splash
+    EXPECT_EQ(dlgAbout::existing()->tmrClose->Mode, 0); // an About box, not a splash
     dlgAbout::existing()->Close();
 
     EXPECT_FALSE(m->_mnuPlayerSelect_Action());
@@ -205,12 +212,12 @@ TEST_F(LauncherTest, QuitWritesThePreferencesAndEndsWithoutAQuestion) {
     EXPECT_EQ(plat::fileLength(prefsFile), 564);
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(frmMain::existing(), nullptr);   // every window closed, the hidden ones too
+    EXPECT_EQ(frmMain::existing(), nullptr); // every window closed, the hidden ones too
 }
 
 TEST_F(LauncherTest, QuitEndsTheEventLoopWithExitCodeZero) {
     QTimer::singleShot(0, [this] { m->triggerMenu(QStringLiteral("mnuMainQuit")); });
-    QTimer guard;                        // only a broken Quit waits for it
+    QTimer guard; // only a broken Quit waits for it
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
@@ -220,7 +227,7 @@ TEST_F(LauncherTest, QuitEndsTheEventLoopWithExitCodeZero) {
 
 TEST_F(LauncherTest, WindowManagerCloseDoesWhatQuitDoes) {
     const int quits = modActions::quitCount();
-    m->widget()->close();                // as Alt+F4 asks
+    m->widget()->close(); // as Alt+F4 asks
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_EQ(frmMain::existing(), nullptr);
 }

@@ -67,10 +67,8 @@ TEST_F(ResourcesTest, EveryCatalogueNameHasItsFileInTheRightFormatAndCase) {
         QFile f(builtFile(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray head = f.read(8);
-        if (file.endsWith(".bmp"))
-            EXPECT_TRUE(head.startsWith("BM"));
-        else
-            EXPECT_EQ(head, QByteArray("\x89PNG\r\n\x1a\n", 8));
+        if (file.endsWith(".bmp")) EXPECT_TRUE(head.startsWith("BM"));
+        else EXPECT_EQ(head, QByteArray("\x89PNG\r\n\x1a\n", 8));
         // Drawn, not blank: at least three colours.
         const QImage img(builtFile(file));
         ASSERT_FALSE(img.isNull());
@@ -92,30 +90,79 @@ TEST_F(ResourcesTest, EveryCatalogueNameHasItsFileInTheRightFormatAndCase) {
 }
 
 TEST_F(ResourcesTest, PicturesHaveTheSizeOfTheControlsThatShowThem) {
-    const struct { const char* file; int w, h; } sizes[] = {
-        {"imgChordShow1.bmp", 56, 56}, {"imgPaintMain.bmp", 54, 52}, {"imgButtonMultiPlayerUp.bmp", 59, 57},
-        {"imgChordPad.bmp", 55, 27}, {"imgButtonRedUp.bmp", 40, 26}, {"imgArrowPushLeftDk.bmp", 41, 25},
-        {"imgBox.bmp", 58, 58}, {"imgBoxCut.bmp", 58, 58}, {"imgBoxLid.bmp", 23, 56},
-        {"imgConveyor1.bmp", 390, 40}, {"imgInt05.bmp", 32, 32}, {"imgInt11xoff.bmp", 32, 32},
-        {"imgSign2.bmp", 56, 60}, {"imgSwitchAuto.bmp", 94, 88}, {"imgDropTube.bmp", 88, 90},
-        {"imgClaw1.bmp", 35, 66}, {"imgClaw2.bmp", 36, 64}, {"imgPunchGlove.bmp", 83, 42},
-        {"imgPunchTube.bmp", 87, 55}, {"imgBasket.bmp", 137, 137}, {"imgPlayNext.bmp", 110, 50},
-        {"imgChord420.bmp", 46, 46}, {"imgTileBlank.bmp", 46, 46}, {"imgTileGlow10.bmp", 46, 46},
-        {"imgChordPitch12.bmp", 38, 38}, {"imgChordPitchLit00.bmp", 38, 38}, {"imgChordPitchBig00.bmp", 58, 58},
+    const struct {
+        const char* file;
+        int w, h;
+    } sizes[] = {
+        {"imgChordShow1.bmp", 56, 56},
+        {"imgPaintMain.bmp", 54, 52},
+        {"imgButtonMultiPlayerUp.bmp", 59, 57},
+        {"imgChordPad.bmp", 55, 27},
+        {"imgButtonRedUp.bmp", 40, 26},
+        {"imgArrowPushLeftDk.bmp", 41, 25},
+        {"imgBox.bmp", 58, 58},
+        {"imgBoxCut.bmp", 58, 58},
+        {"imgBoxLid.bmp", 23, 56},
+        {"imgConveyor1.bmp", 390, 40},
+        {"imgInt05.bmp", 32, 32},
+        {"imgInt11xoff.bmp", 32, 32},
+        {"imgSign2.bmp", 56, 60},
+        {"imgSwitchAuto.bmp", 94, 88},
+        {"imgDropTube.bmp", 88, 90},
+        {"imgClaw1.bmp", 35, 66},
+        {"imgClaw2.bmp", 36, 64},
+        {"imgPunchGlove.bmp", 83, 42},
+        {"imgPunchTube.bmp", 87, 55},
+        {"imgBasket.bmp", 137, 137},
+        {"imgPlayNext.bmp", 110, 50},
+        {"imgChord420.bmp", 46, 46},
+        {"imgTileBlank.bmp", 46, 46},
+        {"imgTileGlow10.bmp", 46, 46},
+        {"imgChordPitch12.bmp", 38, 38},
+        {"imgChordPitchLit00.bmp", 38, 38},
+        {"imgChordPitchBig00.bmp", 58, 58},
         {"imgChordPitchBigOff11.bmp", 58, 58},
-        {"imgChordPitchFrame.bmp", 727, 76}, {"imgCheckUp.bmp", 58, 58}, {"imgCArrowRtOff.bmp", 41, 25},
-        {"imgFly.bmp", 22, 23}, {"imgPond.bmp", 800, 92}, {"imgPadRotate09.bmp", 55, 27},
-        {"imgBigBugDn.bmp", 77, 82}, {"imgFroga5.PNG", 84, 60}, {"imgFrog0.png", 84, 60},
-        {"imgEgg13Up.bmp", 40, 60}, {"imgEggOffDn.bmp", 40, 60}, {"imgSwy13.bmp", 83, 27},
-        {"imgThs3.bmp", 41, 24}, {"imgGn1.bmp", 22, 24}, {"imgBlue5Unlit.bmp", 22, 24},
-        {"imgChik4.bmp", 58, 67}, {"imgChikWalk2.bmp", 81, 70}, {"imgStreetSign.bmp", 266, 138},
-        {"imgStreetSignY.bmp", 264, 136}, {"imgWalkSign1.bmp", 47, 70}, {"imgButGoDn.bmp", 62, 60},
-        {"imgStreetlight.bmp", 256, 536}, {"imgStreetStrip2.bmp", 18, 504}, {"imgArrowLeftYOff.bmp", 42, 26},
-        {"imgPEgg00.bmp", 22, 29}, {"imgVat0000.bmp", 285, 99}, {"imgVat0401.bmp", 94, 99}, {"imgVat1011.bmp", 46, 99}, {"imgPBEgg01.bmp", 20, 26},
-        {"imgPFEgg01.bmp", 20, 23}, {"imgEggCartonOpen.bmp", 155, 99}, {"imgEggCartonClsd.bmp", 155, 43},
-        {"imgChicken.bmp", 122, 191}, {"imgMult00.bmp", 37, 78}, {"imgMultCup.bmp", 18, 38},
-        {"imgMultShelf.bmp", 282, 47}, {"imgPEggTwin0.bmp", 42, 29}, {"imgPntButUp.bmp", 57, 38},
-        {"imgChkRed.bmp", 123, 110}, {"imgNest2.bmp", 187, 182}, {"imgPntScr0.bmp", 14, 29},
+        {"imgChordPitchFrame.bmp", 727, 76},
+        {"imgCheckUp.bmp", 58, 58},
+        {"imgCArrowRtOff.bmp", 41, 25},
+        {"imgFly.bmp", 22, 23},
+        {"imgPond.bmp", 800, 92},
+        {"imgPadRotate09.bmp", 55, 27},
+        {"imgBigBugDn.bmp", 77, 82},
+        {"imgFroga5.PNG", 84, 60},
+        {"imgFrog0.png", 84, 60},
+        {"imgEgg13Up.bmp", 40, 60},
+        {"imgEggOffDn.bmp", 40, 60},
+        {"imgSwy13.bmp", 83, 27},
+        {"imgThs3.bmp", 41, 24},
+        {"imgGn1.bmp", 22, 24},
+        {"imgBlue5Unlit.bmp", 22, 24},
+        {"imgChik4.bmp", 58, 67},
+        {"imgChikWalk2.bmp", 81, 70},
+        {"imgStreetSign.bmp", 266, 138},
+        {"imgStreetSignY.bmp", 264, 136},
+        {"imgWalkSign1.bmp", 47, 70},
+        {"imgButGoDn.bmp", 62, 60},
+        {"imgStreetlight.bmp", 256, 536},
+        {"imgStreetStrip2.bmp", 18, 504},
+        {"imgArrowLeftYOff.bmp", 42, 26},
+        {"imgPEgg00.bmp", 22, 29},
+        {"imgVat0000.bmp", 285, 99},
+        {"imgVat0401.bmp", 94, 99},
+        {"imgVat1011.bmp", 46, 99},
+        {"imgPBEgg01.bmp", 20, 26},
+        {"imgPFEgg01.bmp", 20, 23},
+        {"imgEggCartonOpen.bmp", 155, 99},
+        {"imgEggCartonClsd.bmp", 155, 43},
+        {"imgChicken.bmp", 122, 191},
+        {"imgMult00.bmp", 37, 78},
+        {"imgMultCup.bmp", 18, 38},
+        {"imgMultShelf.bmp", 282, 47},
+        {"imgPEggTwin0.bmp", 42, 29},
+        {"imgPntButUp.bmp", 57, 38},
+        {"imgChkRed.bmp", 123, 110},
+        {"imgNest2.bmp", 187, 182},
+        {"imgPntScr0.bmp", 14, 29},
         {"imgPntScrBk3.bmp", 44, 97},
     };
     for (const auto& s : sizes) {

@@ -25,7 +25,7 @@ protected:
         modVars::ResetAll();
     }
     void TearDown() override {
-        modVars::bStarter = true;        // closing a splash left open shows no launcher
+        modVars::bStarter = true; // closing a splash left open shows no launcher
         AppTest::TearDown();
         app.reset();
     }

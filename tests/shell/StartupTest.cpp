@@ -87,7 +87,7 @@ TEST_F(StartupTest, AnotherVersionShowsItsMessageBeforeTheSplash) {
     EXPECT_FALSE(modVars::sPitchKeys(0).isEmpty());
     EXPECT_FALSE(modVars::sPaintKeys(1, 0).isEmpty());
     EXPECT_EQ(pool(), (std::vector<int>{1, 25}));
-    EXPECT_EQ(testsupport::readAll(file), bytes);   // left as it was until the next write
+    EXPECT_EQ(testsupport::readAll(file), bytes); // left as it was until the next write
 }
 
 // A data folder that cannot be made (a plain file stands where its parent should be): one
@@ -148,7 +148,7 @@ TEST_F(SplashTest, AClickClosesItAtOnceAndTheTimerIsGone) {
     EXPECT_EQ(launchersShown(), 1);
     frmMain::existing()->Hide();
     plat::Clock::advance(5000);
-    EXPECT_FALSE(frmMain::existing()->Visible());   // nothing more happened at 5 s
+    EXPECT_FALSE(frmMain::existing()->Visible()); // nothing more happened at 5 s
 }
 
 TEST_F(SplashTest, AClickOnAPictureClosesItToo) {
@@ -184,9 +184,9 @@ TEST_F(SplashTest, TilesSitOverTheirBoxes) {
 
 TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
     dlgAbout::existing()->Close();
-    frmMain::existing()->Hide();                    // as a game does
+    frmMain::existing()->Hide(); // as a game does
     dlgAbout* about = dlgAbout::instance();
-    dlgAbout::instance()->Show();                   // chosen twice: the same box
+    dlgAbout::instance()->Show(); // chosen twice: the same box
     EXPECT_EQ(dlgAbout::instance(), about);
     EXPECT_EQ(about->tmrClose->Mode, 0);
     plat::Clock::advance(60000);

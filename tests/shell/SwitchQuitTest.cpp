@@ -76,30 +76,28 @@ TEST_F(SwitchQuitStandIns, OkShowsTheTargetBeforeTheSourceCloses) {
     auto* street = StandInGame<0>::instance();
     EXPECT_FALSE(m->Visible());
     bool targetShownFirst = false;
-    street->onClose = [&] {
-        targetShownFirst = StandInGame<2>::existing() && StandInGame<2>::existing()->Visible();
-    };
+    street->onClose = [&] { targetShownFirst = StandInGame<2>::existing() && StandInGame<2>::existing()->Visible(); };
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(prefsFile);
     answer(1);
     modActions::SwitchToGame(0, 2);
     EXPECT_TRUE(targetShownFirst);
     EXPECT_EQ(StandInGame<0>::existing(), nullptr);
-    EXPECT_TRUE(plat::fileExists(prefsFile));          // the source's close wrote the preferences
+    EXPECT_TRUE(plat::fileExists(prefsFile)); // the source's close wrote the preferences
     ASSERT_NE(StandInGame<2>::existing(), nullptr);
-    EXPECT_EQ(StandInGame<2>::existing()->openings, 1);   // the target's open read its files
-    EXPECT_FALSE(frmMain::existing()->Visible());      // the launcher stays hidden
+    EXPECT_EQ(StandInGame<2>::existing()->openings, 1); // the target's open read its files
+    EXPECT_FALSE(frmMain::existing()->Visible());       // the launcher stays hidden
 }
 
 TEST_F(SwitchQuitStandIns, ComingBackMakesTheWindowAfresh) {
     auto* first = StandInGame<2>::instance();
     first->bGameOn = true;
     answer(1);
-    first->SwitchAction(2);                            // item 2 of the chord game: the egg-dyeing game
+    first->SwitchAction(2); // item 2 of the chord game: the egg-dyeing game
     ASSERT_NE(StandInGame<3>::existing(), nullptr);
     EXPECT_EQ(StandInGame<2>::existing(), nullptr);
     answer(1);
-    StandInGame<3>::existing()->SwitchAction(2);       // item 2 of the egg-dyeing game: the chord game
+    StandInGame<3>::existing()->SwitchAction(2); // item 2 of the egg-dyeing game: the chord game
     ASSERT_NE(StandInGame<2>::existing(), nullptr);
     EXPECT_FALSE(StandInGame<2>::existing()->bGameOn);
 }
@@ -141,7 +139,7 @@ TEST_F(SwitchQuitStandIns, GameQuitCancelledKeepsEverythingThenOkClosesAll) {
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(prefsFile);
     answer(1);
-    street->Event_CloseRequest();                      // Alt+F4 asks the same question
+    street->Event_CloseRequest(); // Alt+F4 asks the same question
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(plat::Window::openWindows().empty() ||
                 std::all_of(plat::Window::openWindows().begin(), plat::Window::openWindows().end(),

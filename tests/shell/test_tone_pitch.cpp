@@ -24,7 +24,8 @@ protected:
     }
     // The left channel of tone n as floats, or empty when it does not decode.
     static std::vector<float> decode(int n) {
-        QString path = QDir(plat::Folders::resources()).filePath(QStringLiteral("s%1.mp3").arg(n, 3, 10, QLatin1Char('0')));
+        QString path =
+            QDir(plat::Folders::resources()).filePath(QStringLiteral("s%1.mp3").arg(n, 3, 10, QLatin1Char('0')));
         Mix_Chunk* c = Mix_LoadWAV(path.toLocal8Bit().constData());
         if (!c) return {};
         auto* s = reinterpret_cast<const int16_t*>(c->abuf);
@@ -62,7 +63,10 @@ double fundamental(const std::vector<float>& x) {
     double bestR = -1e30;
     for (int lag = m * coarse - m; lag <= m * coarse + m; ++lag) {
         double r = autocorr(x, from, len, lag);
-        if (r > bestR) { bestR = r; best = lag; }
+        if (r > bestR) {
+            bestR = r;
+            best = lag;
+        }
     }
     double a = autocorr(x, from, len, best - 1), b = bestR, c = autocorr(x, from, len, best + 1);
     double shift = 0.5 * (a - c) / (a - 2 * b + c);
@@ -73,7 +77,10 @@ double cents(double f, double ref) { return 1200.0 * std::log2(f / ref); }
 
 TEST_F(TonePitch, PitchClassesOfOctaveFourAreExact) {
     if (!opened) GTEST_SKIP() << "no audio driver";
-    struct Case { int tone; double hz; };
+    struct Case {
+        int tone;
+        double hz;
+    };
     const Case cases[] = {{7, 261.6256}, {22, 277.1826}, {97, 369.9944}, {172, 493.8833}};
     for (auto c : cases) {
         auto pcm = decode(c.tone);

@@ -8,19 +8,18 @@ using testsupport::ShortcutEditor;
 
 namespace {
 
-TEST_F(ShortcutEditor, APressAndAReleaseStrictlyInsideChooseATile)
-{
-    struct { const char* what; bool pitch; int tile, x, y; bool chosen; } cases[] = {
-        {"pitch: just inside", true, 4, 1, 1, true},
-        {"pitch: far corner inside", true, 4, 57, 57, true},
-        {"pitch: left column", true, 4, 0, 20, false},
-        {"pitch: top row", true, 4, 20, 0, false},
-        {"pitch: x = width", true, 4, 58, 20, false},
-        {"pitch: y = height", true, 4, 20, 58, false},
-        {"chord: inside", false, 30, 45, 45, true},
-        {"chord: left column", false, 30, 0, 20, false},
-        {"chord: x = width", false, 30, 46, 20, false},
-        {"chord: y = height", false, 30, 20, 46, false},
+TEST_F(ShortcutEditor, APressAndAReleaseStrictlyInsideChooseATile) {
+    struct {
+        const char* what;
+        bool pitch;
+        int tile, x, y;
+        bool chosen;
+    } cases[] = {
+        {"pitch: just inside", true, 4, 1, 1, true},    {"pitch: far corner inside", true, 4, 57, 57, true},
+        {"pitch: left column", true, 4, 0, 20, false},  {"pitch: top row", true, 4, 20, 0, false},
+        {"pitch: x = width", true, 4, 58, 20, false},   {"pitch: y = height", true, 4, 20, 58, false},
+        {"chord: inside", false, 30, 45, 45, true},     {"chord: left column", false, 30, 0, 20, false},
+        {"chord: x = width", false, 30, 46, 20, false}, {"chord: y = height", false, 30, 20, 46, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -36,8 +35,7 @@ TEST_F(ShortcutEditor, APressAndAReleaseStrictlyInsideChooseATile)
     }
 }
 
-TEST_F(ShortcutEditor, ChoosingThroughTheLabelsAndTheGlow)
-{
+TEST_F(ShortcutEditor, ChoosingThroughTheLabelsAndTheGlow) {
     open(2, 70);
     {
         SCOPED_TRACE("a chord label passes the press to its tile, in the tile's coordinates");
@@ -79,15 +77,17 @@ TEST_F(ShortcutEditor, ChoosingThroughTheLabelsAndTheGlow)
     }
 }
 
-TEST_F(ShortcutEditor, TheFieldOpensPrefilledFocusedAndSelected)
-{
+TEST_F(ShortcutEditor, TheFieldOpensPrefilledFocusedAndSelected) {
     modVars::sChordKeys(6) = QString();
     open(2, 70);
-    struct { const char* what; bool pitch; int tile; const char* text; } cases[] = {
-        {"a chord key", false, 3, "a"},
-        {"a space shows as SP", false, 74, "SP"},
-        {"a cleared key: empty", false, 6, ""},
-        {"a pitch key", true, 2, "J"},
+    struct {
+        const char* what;
+        bool pitch;
+        int tile;
+        const char* text;
+    } cases[] = {
+        {"a chord key", false, 3, "a"},         {"a space shows as SP", false, 74, "SP"},
+        {"a cleared key: empty", false, 6, ""}, {"a pitch key", true, 2, "J"},
         {"a pitch space", true, 0, "SP"},
     };
     for (auto& c : cases) {
@@ -99,14 +99,13 @@ TEST_F(ShortcutEditor, TheFieldOpensPrefilledFocusedAndSelected)
         EXPECT_EQ(field()->selectedText(), QString::fromUtf8(c.text));
         EXPECT_EQ(d->widget()->focusWidget(), d->txtShortcut->widget());
         EXPECT_FALSE(d->bChangeMe) << "prefilling is no entry";
-        press(d->cnvKord(45), 5, 5);                 // closes the field, chooses nothing
+        press(d->cnvKord(45), 5, 5); // closes the field, chooses nothing
         release(d->cnvKord(45), 60, 5);
         EXPECT_FALSE(fieldOpen());
     }
 }
 
-TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit)
-{
+TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit) {
     open(1);
     plat::Canvas* t = d->cnvPitch(7);
     auto is = [&](plat::ControlArray<plat::ImageWell>& bank) { return t->Backdrop.get() == bank(7)->Image.get(); };
@@ -137,10 +136,11 @@ TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit)
     EXPECT_FALSE(d->cnvKordGlow->Visible) << "never shown from the interval game";
 }
 
-TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode)
-{
+TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode) {
     open(2, 70);
-    struct { int chord, code; } cases[] = {{9, 3}, {0, 0}, {28, 10}, {40, 10}, {25, 7}, {74, 2}};
+    struct {
+        int chord, code;
+    } cases[] = {{9, 3}, {0, 0}, {28, 10}, {40, 10}, {25, 7}, {74, 2}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.chord);
         ASSERT_EQ(modVars::KordProperties(c.chord, 3), c.code);
@@ -163,11 +163,14 @@ TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode)
 }
 
 // One entry after another on one editor: choose a tile, type, and compare the tables.
-TEST_F(ShortcutEditor, KeysTakenWithTheirClashes)
-{
-    open(2, 0);                                  // tiles 0..4 shown, all 75 keys in play
+TEST_F(ShortcutEditor, KeysTakenWithTheirClashes) {
+    open(2, 0); // tiles 0..4 shown, all 75 keys in play
     struct Step {
-        const char* what; bool pitch; int tile; Qt::Key key; char ch;
+        const char* what;
+        bool pitch;
+        int tile;
+        Qt::Key key;
+        char ch;
         std::vector<std::pair<int, const char*>> pitchAfter, chordAfter;
     } steps[] = {
         {"a pitch key taken from another pitch", true, 3, Qt::Key_unknown, 'e', {{3, "e"}, {8, ""}}, {{2, "e"}}},
@@ -187,18 +190,19 @@ TEST_F(ShortcutEditor, KeysTakenWithTheirClashes)
         choose(s.pitch ? d->cnvPitch(s.tile) : d->cnvKord(s.tile));
         ASSERT_TRUE(fieldOpen());
         const modVars::StrArray1 pitchBefore = modVars::sPitchKeys, chordBefore = modVars::sChordKeys;
-        if (s.ch) typeChar(s.ch); else type(s.key);
+        if (s.ch) typeChar(s.ch);
+        else type(s.key);
         EXPECT_FALSE(fieldOpen());
         EXPECT_FALSE(d->bChangeMe);
         auto check = [&](const modVars::StrArray1& before, const modVars::StrArray1& now,
-                         const std::vector<std::pair<int, const char*>>& changes, plat::ControlArray<plat::Label>& labels, int n) {
+                         const std::vector<std::pair<int, const char*>>& changes,
+                         plat::ControlArray<plat::Label>& labels, int n) {
             for (int i = 0; i < n; ++i) {
                 QString want = before(i);
-                for (auto& [j, k] : changes) if (j == i) want = QString::fromUtf8(k);
+                for (auto& [j, k] : changes)
+                    if (j == i) want = QString::fromUtf8(k);
                 EXPECT_EQ(now(i), want) << i;
-                if (labels(i)->Visible) {
-                    EXPECT_EQ(labels(i)->Text, shortcuts::shownForm(now(i))) << "label " << i;
-                }
+                if (labels(i)->Visible) { EXPECT_EQ(labels(i)->Text, shortcuts::shownForm(now(i))) << "label " << i; }
             }
         };
         check(pitchBefore, modVars::sPitchKeys, s.pitchAfter, d->lblPitch, 12);
@@ -206,8 +210,7 @@ TEST_F(ShortcutEditor, KeysTakenWithTheirClashes)
     }
 }
 
-TEST_F(ShortcutEditor, EntriesThatEndWithoutAKey)
-{
+TEST_F(ShortcutEditor, EntriesThatEndWithoutAKey) {
     open(2, 3);
     {
         SCOPED_TRACE("an arrow key leaves the field open and pending; a chord press then drops it");
@@ -258,11 +261,11 @@ TEST_F(ShortcutEditor, EntriesThatEndWithoutAKey)
     {
         SCOPED_TRACE("a pitch tile entered while the field was open opens with the field's last text");
         pointAway();
-        choose(d->cnvPitch(9));                      // "D"
-        pointAt(d->cnvPitch(10));                    // the field is open: no prefill with "R"
-        typeChar('y');                               // pitch 9 takes "y"
+        choose(d->cnvPitch(9));   // "D"
+        pointAt(d->cnvPitch(10)); // the field is open: no prefill with "R"
+        typeChar('y');            // pitch 9 takes "y"
         ASSERT_FALSE(fieldOpen());
-        clickAt(d->cnvPitch(10), 5, 5);              // chosen without leaving it
+        clickAt(d->cnvPitch(10), 5, 5); // chosen without leaving it
         EXPECT_EQ(d->iChordChange, -11);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral("y"));
         EXPECT_EQ(modVars::sPitchKeys(10), QStringLiteral("R"));

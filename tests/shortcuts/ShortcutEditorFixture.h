@@ -45,7 +45,10 @@ protected:
     // A press and a release at points relative to `c` (the release may lie elsewhere).
     void press(plat::Control* c, int x, int y) { d->mousePress(c->Left + x, c->Top + y); }
     void release(plat::Control* c, int x, int y) { d->mouseRelease(c->Left + x, c->Top + y); }
-    void clickAt(plat::Control* c, int x, int y) { press(c, x, y); release(c, x, y); }
+    void clickAt(plat::Control* c, int x, int y) {
+        press(c, x, y);
+        release(c, x, y);
+    }
     // Points at a control's middle (entering it, as a player's pointer would), then clicks.
     void choose(plat::Control* c) {
         pointAt(c);

@@ -2,9 +2,9 @@
 // edited tables survive the preferences file.
 #include "chord/ChordPlayFixture.h"
 #include "chord/ChordRules.h"
-#include "platform/Dispatch.h"
 #include "chord/frmLilyvault.h"
 #include "interval/HarmonicPlayFixture.h"
+#include "platform/Dispatch.h"
 #include "shared/modInputOutput.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 #include <QTest>
@@ -16,8 +16,7 @@ using testsupport::runUntil;
 
 namespace {
 
-TEST_F(HarmonicPlay, AnEditedPitchKeyAnswersInTheIntervalGameAtOnce)
-{
+TEST_F(HarmonicPlay, AnEditedPitchKeyAnswersInTheIntervalGameAtOnce) {
     open();
     draws.push({2, 0});
     w->keyDown(QStringLiteral("n"));
@@ -43,9 +42,8 @@ TEST_F(HarmonicPlay, AnEditedPitchKeyAnswersInTheIntervalGameAtOnce)
     ASSERT_TRUE(runUntil([&] { return !w->BoxInPlay; }, 30000));
 }
 
-TEST_F(HarmonicPlay, EditedKeysSurviveThePreferencesFile)
-{
-    modVars::sPitchKeys(0) = QString();          // an emptied key 0 is not replaced by defaults
+TEST_F(HarmonicPlay, EditedKeysSurviveThePreferencesFile) {
+    modVars::sPitchKeys(0) = QString(); // an emptied key 0 is not replaced by defaults
     modVars::sPitchKeys(4) = QStringLiteral(" ");
     modVars::sChordKeys(0) = QStringLiteral("b");
     modVars::sChordKeys(73) = QString();
@@ -74,8 +72,7 @@ std::vector<QString> keysOf(const modVars::StrArray1& t) {
     return out;
 }
 
-TEST_F(ChordGameEditor, EditedKeysAnswerInTheChordGameAtOnce)
-{
+TEST_F(ChordGameEditor, EditedKeysAnswerInTheChordGameAtOnce) {
     auto* game = frmLilyvault::instance();
     modVars::iChordLevel = 70;
     game->triggerMenu(QStringLiteral("mnuChordKeyboard"));
@@ -90,7 +87,7 @@ TEST_F(ChordGameEditor, EditedKeysAnswerInTheChordGameAtOnce)
         d->mouseRelease(tile->Left + 20, tile->Top + 20);
         QTest::keyClick(d->txtShortcut->widget(), c);
     };
-    chooseAndType(d->cnvKord(2), '7');           // chord 34's default key
+    chooseAndType(d->cnvKord(2), '7'); // chord 34's default key
     chooseAndType(d->cnvPitch(0), 'z');
     EXPECT_EQ(chord::chordForKey(QStringLiteral("7"), keysOf(modVars::sChordKeys), 74), 2);
     EXPECT_EQ(chord::chordForKey(QStringLiteral("e"), keysOf(modVars::sChordKeys), 74), -1) << "the old key";
@@ -118,7 +115,7 @@ namespace {
 // and a pitch key edited there names its tone in the pitch stage; the old keys no longer do.
 class ChordWindowEditor : public testsupport::ChordPlay {
 protected:
-    std::deque<int> queued;              // draws: the lowest number unless one is queued
+    std::deque<int> queued; // draws: the lowest number unless one is queued
 
     void SetUp() override {
         ChordPlay::SetUp();
@@ -145,15 +142,14 @@ protected:
     }
 };
 
-TEST_F(ChordWindowEditor, EditedKeysAnswerAChordAndThePitchStageAtOnce)
-{
-    modVars::iChordLevel = 3;            // the pitch stage comes at 10 m
+TEST_F(ChordWindowEditor, EditedKeysAnswerAChordAndThePitchStageAtOnce) {
+    modVars::iChordLevel = 3; // the pitch stage comes at 10 m
     modVars::ChordAutoPlay = true;
     menu("mnuChordKeyboard");
     auto* d = dlgKeyboardShorties::existing();
     ASSERT_NE(d, nullptr);
-    chooseAndType(d, d->cnvKord(1), '7');            // chord 1 had "w"
-    chooseAndType(d, d->cnvPitch(0), 'z');           // C had the space bar
+    chooseAndType(d, d->cnvKord(1), '7');  // chord 1 had "w"
+    chooseAndType(d, d->cnvPitch(0), 'z'); // C had the space bar
     d->keyDown(QStringLiteral("\r"));
     plat::Clock::advance(1);
     ASSERT_EQ(dlgKeyboardShorties::existing(), nullptr);
@@ -168,10 +164,12 @@ TEST_F(ChordWindowEditor, EditedKeysAnswerAChordAndThePitchStageAtOnce)
     EXPECT_FALSE(w->Aktive());
     EXPECT_EQ(w->cnvAnswer->Backdrop.get(), w->welChord(1)->Image.get());
 
-    ASSERT_TRUE(runUntil([&] {
-        if (w->Aktive()) click(w->cnvChord(w->KordPlaying[4]));
-        return stageWaits();
-    }, 300000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (w->Aktive()) click(w->cnvChord(w->KordPlaying[4]));
+            return stageWaits();
+        },
+        300000));
     std::vector<int> tones;
     for (int i = 0; i <= chord::lastTone(w->KordPlaying); ++i) tones.push_back(w->KordPlaying[size_t(i)] % 12);
     ASSERT_NE(std::find(tones.begin(), tones.end(), 0), tones.end()) << "the stage's chord holds a C";

@@ -18,13 +18,15 @@ int countOf(plat::Window* w, plat::Kind k) {
     return n;
 }
 
-TEST_F(ShortcutEditor, OpensWithTheKeysOfTheGameThatOpenedIt)
-{
-    modVars::sPitchKeys(3) = QString();          // a cleared key
-    modVars::sPitchKeys(5) = QStringLiteral("ab");  // kept as it is, even when longer
+TEST_F(ShortcutEditor, OpensWithTheKeysOfTheGameThatOpenedIt) {
+    modVars::sPitchKeys(3) = QString();            // a cleared key
+    modVars::sPitchKeys(5) = QStringLiteral("ab"); // kept as it is, even when longer
     modVars::sChordKeys(2) = QString();
     // from: 1 interval game, 2 chord game; last: the last chord tile shown (-1 none).
-    struct { const char* what; int from, level, last; } cases[] = {
+    struct {
+        const char* what;
+        int from, level, last;
+    } cases[] = {
         {"interval game, any level", 1, 80, -1},
         {"no game recorded", 0, 5, -1},
         {"chord level 0", 2, 0, 4},
@@ -51,28 +53,21 @@ TEST_F(ShortcutEditor, OpensWithTheKeysOfTheGameThatOpenedIt)
                 EXPECT_EQ(d->cnvKord(i)->Backdrop, imgTileBlank0()) << i;
             }
         }
-        if (c.last >= 2) {
-            EXPECT_EQ(d->lblChord(2)->Text, QString());
-        }
-        if (c.last == 74) {
-            EXPECT_EQ(d->lblChord(74)->Text, QStringLiteral("SP"));
-        }
+        if (c.last >= 2) { EXPECT_EQ(d->lblChord(2)->Text, QString()); }
+        if (c.last == 74) { EXPECT_EQ(d->lblChord(74)->Text, QStringLiteral("SP")); }
         EXPECT_FALSE(d->cnvKordGlow->Visible);
         EXPECT_FALSE(d->txtShortcut->Visible);
         EXPECT_FALSE(d->lblNewCut->Visible);
         EXPECT_EQ(d->txtShortcut->Text(), QStringLiteral("X"));
         for (auto* c2 : d->controls()) {
-            if (c2->kind() == plat::Kind::ImageWell) {
-                EXPECT_FALSE(c2->Visible) << c2->Name().toStdString();
-            }
+            if (c2->kind() == plat::Kind::ImageWell) { EXPECT_FALSE(c2->Visible) << c2->Name().toStdString(); }
         }
         d->Close();
         plat::flushClosedWindows();
     }
 }
 
-TEST_F(ShortcutEditor, OneMovableModalWindowOfItsControls)
-{
+TEST_F(ShortcutEditor, OneMovableModalWindowOfItsControls) {
     open(2, 70);
     EXPECT_EQ(dlgKeyboardShorties::instance(), d) << "a second call finds the open editor";
     EXPECT_EQ(plat::Window::openWindows().size(), 1u);
@@ -111,8 +106,7 @@ TEST_F(ShortcutEditor, OneMovableModalWindowOfItsControls)
     EXPECT_EQ(d->cnvPitch(4)->Backdrop, d->welPitchOff(4)->Image) << "built with its off picture";
 }
 
-TEST_F(ShortcutEditor, EveryCanvasShowsAPictureOfItsSize)
-{
+TEST_F(ShortcutEditor, EveryCanvasShowsAPictureOfItsSize) {
     open(2, 70);
     for (auto* c : d->controls()) {
         auto* cv = dynamic_cast<plat::Canvas*>(c);
@@ -122,12 +116,13 @@ TEST_F(ShortcutEditor, EveryCanvasShowsAPictureOfItsSize)
     }
 }
 
-TEST_F(ShortcutEditor, OkClosesOnAReleaseInsideOnly)
-{
+TEST_F(ShortcutEditor, OkClosesOnAReleaseInsideOnly) {
     open(1);
-    struct { int x, y; bool closes; } releases[] = {
-        {0, 29, false}, {29, 0, false}, {58, 29, false}, {29, 58, false}, {-5, 29, false},
-        {1, 1, true},
+    struct {
+        int x, y;
+        bool closes;
+    } releases[] = {
+        {0, 29, false}, {29, 0, false}, {58, 29, false}, {29, 58, false}, {-5, 29, false}, {1, 1, true},
     };
     for (auto& r : releases) {
         SCOPED_TRACE(testing::Message() << "release at " << r.x << "," << r.y);
@@ -139,23 +134,35 @@ TEST_F(ShortcutEditor, OkClosesOnAReleaseInsideOnly)
     }
 }
 
-TEST_F(ShortcutEditor, ReturnAndACloseRequestCloseButEscapeDoesNot)
-{
-    struct { const char* what; std::function<void()> act; bool closes; } cases[] = {
+TEST_F(ShortcutEditor, ReturnAndACloseRequestCloseButEscapeDoesNot) {
+    struct {
+        const char* what;
+        std::function<void()> act;
+        bool closes;
+    } cases[] = {
         {"Escape to the window", [this] { EXPECT_FALSE(d->keyDown(QString(QChar(27)))); }, false},
-        {"Escape typed in the field", [this] { choose(d->cnvPitch(2)); type(Qt::Key_Escape); }, false},
+        {"Escape typed in the field",
+         [this] {
+             choose(d->cnvPitch(2));
+             type(Qt::Key_Escape);
+         },
+         false},
         {"keypad Enter", [this] { d->keyDown(QString(QChar(3))); }, false},
         {"Return to the window", [this] { EXPECT_FALSE(d->keyDown(QStringLiteral("\r"))); }, true},
-        {"Return typed in the open field", [this] {
+        {"Return typed in the open field",
+         [this] {
              choose(d->cnvPitch(2));
              ASSERT_EQ(d->widget()->focusWidget(), d->txtShortcut->widget());
              type(Qt::Key_Return);
-         }, true},
-        {"Return after a key was taken", [this] {
+         },
+         true},
+        {"Return after a key was taken",
+         [this] {
              choose(d->cnvPitch(2));
              typeChar('z');
              testsupport::typeKey(d, Qt::Key_Return);
-         }, true},
+         },
+         true},
         {"the window manager's close", [this] { d->widget()->close(); }, true},
     };
     for (auto& c : cases) {
@@ -168,14 +175,13 @@ TEST_F(ShortcutEditor, ReturnAndACloseRequestCloseButEscapeDoesNot)
     }
 }
 
-TEST_F(ShortcutEditor, ReopeningStartsAfreshFromTheSharedTables)
-{
+TEST_F(ShortcutEditor, ReopeningStartsAfreshFromTheSharedTables) {
     open(2, 0);
     choose(d->cnvKord(1));
-    typeChar('9');                                     // taken from chord 36
-    choose(d->cnvKord(0));                             // chosen, no key typed
+    typeChar('9');         // taken from chord 36
+    choose(d->cnvKord(0)); // chosen, no key typed
     ASSERT_TRUE(fieldOpen());
-    modVars::sPitchKeys(4) = QStringLiteral("!");       // changed elsewhere meanwhile
+    modVars::sPitchKeys(4) = QStringLiteral("!"); // changed elsewhere meanwhile
     reopen();
     EXPECT_EQ(d->iChordChange, 0);
     EXPECT_FALSE(d->bChangeMe);

@@ -5,8 +5,8 @@
 #include "shortcuts/ChordGrid.h"
 #include "shortcuts/ShortcutRules.h"
 #include <QRect>
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace shortcuts;
@@ -27,7 +27,10 @@ QString joined(const modVars::StrArray1& t) {
 } // namespace
 
 TEST(ShortcutRules, ShownFormAndBack) {
-    struct { const char* key; const char* shown; } cases[] = {
+    struct {
+        const char* key;
+        const char* shown;
+    } cases[] = {
         {" ", "SP"}, {"", ""}, {"a", "a"}, {"SP", "SP"}, {"  ", "  "}, {"ab", "ab"}, {"&", "&"},
     };
     for (auto& c : cases) EXPECT_EQ(shownForm(QString::fromUtf8(c.key)), QString::fromUtf8(c.shown)) << c.key;
@@ -37,15 +40,23 @@ TEST(ShortcutRules, ShownFormAndBack) {
 }
 
 TEST(ShortcutRules, ChordTilesShownPerLevel) {
-    struct { int level, last; } cases[] = {
+    struct {
+        int level, last;
+    } cases[] = {
         {0, 4}, {1, 5}, {69, 73}, {70, 74}, {71, 74}, {1000, 74}, {INT_MAX, 74}, {-1, 4}, {INT_MIN, 4},
     };
     for (auto& c : cases) EXPECT_EQ(lastChordTileShown(c.level), c.last) << c.level;
 }
 
 TEST(ShortcutRules, EditCodeRoundTrip) {
-    struct { Tile tile; int code; } cases[] = {
-        {{Group::Pitch, 0}, -1}, {{Group::Pitch, 11}, -12}, {{Group::Chord, 0}, 0}, {{Group::Chord, 74}, 74},
+    struct {
+        Tile tile;
+        int code;
+    } cases[] = {
+        {{Group::Pitch, 0}, -1},
+        {{Group::Pitch, 11}, -12},
+        {{Group::Chord, 0}, 0},
+        {{Group::Chord, 74}, 74},
     };
     for (auto& c : cases) {
         EXPECT_EQ(editCode(c.tile), c.code);
@@ -54,18 +65,23 @@ TEST(ShortcutRules, EditCodeRoundTrip) {
 }
 
 TEST(ShortcutRules, ClashByGroup) {
-    struct { Group g; const char* a; const char* b; bool clash; } cases[] = {
+    struct {
+        Group g;
+        const char* a;
+        const char* b;
+        bool clash;
+    } cases[] = {
         {Group::Chord, "a", "a", true},
-        {Group::Chord, "a", "A", false},     // the chord defaults hold both
-        {Group::Pitch, "a", "A", true},      // the games read pitch keys without case
+        {Group::Chord, "a", "A", false}, // the chord defaults hold both
+        {Group::Pitch, "a", "A", true},  // the games read pitch keys without case
         {Group::Pitch, "A", "a", true},
-        {Group::Pitch, ";", ":", false},     // not letters: as they are
+        {Group::Pitch, ";", ":", false}, // not letters: as they are
         {Group::Pitch, "é", "É", true},
-        {Group::Chord, "", "", false},       // an empty key clashes with nothing
+        {Group::Chord, "", "", false}, // an empty key clashes with nothing
         {Group::Pitch, "a", "", false},
         {Group::Chord, " ", " ", true},
-        {Group::Chord, "ab", "ax", true},    // the first character only
-        {Group::Chord, "\U0001F600", "\U0001F601", false},  // one character, not its first half
+        {Group::Chord, "ab", "ax", true},                  // the first character only
+        {Group::Chord, "\U0001F600", "\U0001F601", false}, // one character, not its first half
     };
     for (auto& c : cases)
         EXPECT_EQ(keysClash(c.g, QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.clash)
@@ -74,8 +90,13 @@ TEST(ShortcutRules, ClashByGroup) {
 
 TEST(ShortcutRules, TakingAKey) {
     struct Case {
-        const char* what; Group g; std::initializer_list<const char*> before; int index; const char* key;
-        const char* after; std::vector<int> emptied;
+        const char* what;
+        Group g;
+        std::initializer_list<const char*> before;
+        int index;
+        const char* key;
+        const char* after;
+        std::vector<int> emptied;
     } cases[] = {
         {"another tile loses it", Group::Pitch, {"x", "a", "b", "c"}, 3, "a", "x||b|a", {1}},
         {"the same key again", Group::Pitch, {"x", "a", "b"}, 1, "a", "x|a|b", {}},
@@ -107,11 +128,13 @@ TEST(ShortcutRules, TakingAChordKeyReachesEveryChord) {
 }
 
 TEST(ShortcutRules, PictureNames) {
-    struct { int chord; const char* name; } chords[] = {
-        {0, "imgChord101"}, {8, "imgChord109"}, {9, "imgChord201"}, {12, "imgChord204"},
-        {13, "imgChord301"}, {24, "imgChord312"}, {25, "imgChord401"}, {44, "imgChord420"},
-        {45, "imgChord501"}, {56, "imgChord512"}, {57, "imgChord601"}, {68, "imgChord612"},
-        {69, "imgChord701"}, {74, "imgChord706"},
+    struct {
+        int chord;
+        const char* name;
+    } chords[] = {
+        {0, "imgChord101"},  {8, "imgChord109"},  {9, "imgChord201"},  {12, "imgChord204"}, {13, "imgChord301"},
+        {24, "imgChord312"}, {25, "imgChord401"}, {44, "imgChord420"}, {45, "imgChord501"}, {56, "imgChord512"},
+        {57, "imgChord601"}, {68, "imgChord612"}, {69, "imgChord701"}, {74, "imgChord706"},
     };
     for (auto& c : chords) EXPECT_EQ(chordPictureName(c.chord), QString::fromLatin1(c.name));
     EXPECT_EQ(glowPictureName(0), QStringLiteral("imgTileGlow0"));
@@ -134,7 +157,7 @@ TEST(ChordGrid, TilesApartAndLabelsOnThem) {
         if (p.labelOnTile) {
             EXPECT_TRUE(tiles[i].contains(label)) << i;
         } else {
-            EXPECT_EQ(label.left(), tiles[i].left() - 1) << i;   // the three labels on their own
+            EXPECT_EQ(label.left(), tiles[i].left() - 1) << i; // the three labels on their own
         }
         EXPECT_TRUE(QRect(0, 0, 775, 443).contains(tiles[i])) << i << ": above the glow's resting place";
     }
@@ -144,7 +167,9 @@ TEST(ChordGrid, LabelsNameTheDefaultKeys) {
     modLists::MakeChordKeys();
     for (int i = 0; i < kChordTiles; ++i) {
         const QString text = QString::fromUtf8(chordPlace(i).text);
-        const QString expected = i == 40 ? QStringLiteral("&&") : i == 74 ? QStringLiteral("SPC") : modVars::sChordKeys(i);
+        const QString expected = i == 40   ? QStringLiteral("&&")
+                                 : i == 74 ? QStringLiteral("SPC")
+                                           : modVars::sChordKeys(i);
         EXPECT_EQ(text, expected) << i;
     }
 }

@@ -3,9 +3,9 @@
 #include "StrollwayFixture.h"
 #include "platform/Files.h"
 #include "platform/NativeControls.h"
+#include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shell/dlgInstrumentSelect.h"
-#include "shared/Settings.h"
 #include "street/dlgStrollwayLevel.h"
 #include "street/dlgStrollwayPitchCx.h"
 
@@ -71,7 +71,7 @@ TEST_F(StreetCommands, EndGameWithAndWithoutAGame) {
 }
 
 TEST_F(StreetCommands, SelectPitchIsRefusedDuringAGameAndOtherwiseSwitchesThePitch) {
-    strollway::setHandoverHook({});      // the real pitch chooser
+    strollway::setHandoverHook({}); // the real pitch chooser
     startGame();
     answer(1);
     menu("mnuSwyPitchCx");
@@ -105,7 +105,8 @@ TEST_F(StreetCommands, SelectPitchIsRefusedDuringAGameAndOtherwiseSwitchesThePit
 TEST_F(StreetCommands, RandomPitchesBelowAndAtTheReleaseLevel) {
     answer(1);
     menu("mnuSwyPitchRand");
-    expectBox(QStringLiteral("You are currently playing with only one pitch."), 64, QStringLiteral("Dirivide Rozuz Strollway"));
+    expectBox(QStringLiteral("You are currently playing with only one pitch."), 64,
+              QStringLiteral("Dirivide Rozuz Strollway"));
     EXPECT_FALSE(modVars::bSwyPitchRand);
     EXPECT_FALSE(w->mnuSwyPitchRand()->Checked());
     modScores::iSwyLevels(0) = 118;
@@ -183,7 +184,8 @@ TEST_F(StreetCommands, ChooseRandomAsksForCtrlAndEndsWithRandomize) {
     answer(1);
     menu("mnuSwyInstRandCx");
     expectBox(QStringLiteral("Please use Ctrl and the mouse button\n"
-                             "to select the instruments which will be used for randomized levels."), 32, QStringLiteral("Sonovell"));
+                             "to select the instruments which will be used for randomized levels."),
+              32, QStringLiteral("Sonovell"));
     EXPECT_TRUE(pool);
     EXPECT_TRUE(w->mnuSwyInst(3)->Checked());
     EXPECT_TRUE(modVars::bSwyInstRand);
@@ -191,7 +193,7 @@ TEST_F(StreetCommands, ChooseRandomAsksForCtrlAndEndsWithRandomize) {
 }
 
 TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
-    strollway::setHandoverHook({});      // the real dialogs
+    strollway::setHandoverHook({}); // the real dialogs
     closeModals();
     menu("mnuSwyScores");
     EXPECT_EQ(modalSeen, QStringLiteral("Dirivide Rozuz Strollway High Scores"));
@@ -208,7 +210,10 @@ TEST_F(StreetCommands, HighScoresStatisticsAndTheWebPages) {
     menu("mnuSwyStats");
     EXPECT_EQ(modalSeen, QStringLiteral("Dirivide Rozuz Strollway Statistics"));
     std::vector<QUrl> urls;
-    plat::setUrlOpener([&](const QUrl& u) { urls.push_back(u); return true; });
+    plat::setUrlOpener([&](const QUrl& u) {
+        urls.push_back(u);
+        return true;
+    });
     menu("mnuSwyInstrux");
     menu("mnuSwyForum");
     EXPECT_EQ(urls, (std::vector<QUrl>{plat::pageUrl(settings::kStreetHelpPage), plat::pageUrl(settings::kForumPage)}));
@@ -223,8 +228,8 @@ TEST_F(StreetCommands, EachDialogCommandHandsOverOnceUnlessItRefuses) {
     menu("mnuSwyStats");
     EXPECT_EQ(boxes.back().text, QStringLiteral("There are no statistics to show."));
     EXPECT_EQ(handovers, (std::map<strollway::Handover, int>{{strollway::Handover::HighScores, 1},
-                                                            {strollway::Handover::ChooseLevel, 1},
-                                                            {strollway::Handover::ChoosePitch, 1}}));
+                                                             {strollway::Handover::ChooseLevel, 1},
+                                                             {strollway::Handover::ChoosePitch, 1}}));
     startGame();
     answer(1);
     menu("mnuSwyPitchCx");
@@ -238,7 +243,7 @@ TEST_F(StreetCommands, EachDialogCommandHandsOverOnceUnlessItRefuses) {
 }
 
 TEST_F(StreetCommands, SelectStartingLevelWritesThePreferencesOnceClosed) {
-    strollway::setHandoverHook({});      // the real dialog
+    strollway::setHandoverHook({}); // the real dialog
     modScores::iSwyLevels(0) = 25;
     plat::Window::setModalResponder([](plat::Window* win) {
         auto* d = dynamic_cast<dlgStrollwayLevel*>(win);
@@ -251,7 +256,8 @@ TEST_F(StreetCommands, SelectStartingLevelWritesThePreferencesOnceClosed) {
 }
 
 TEST_F(StreetCommands, EveryKeyOfTheWindowAnswersFalseAndTheSwitchHandlerToo) {
-    for (const char* k : {"1", "w", "\r", "\x1b", "\t", " ", "z"}) EXPECT_FALSE(w->Event_KeyDown(QString::fromLatin1(k))) << k;
+    for (const char* k : {"1", "w", "\r", "\x1b", "\t", " ", "z"})
+        EXPECT_FALSE(w->Event_KeyDown(QString::fromLatin1(k))) << k;
     answer(2);
     EXPECT_FALSE(w->_mnuSwyGameSwitch_Action(0));
 }

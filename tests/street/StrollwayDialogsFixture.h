@@ -12,7 +12,7 @@ protected:
     QLocale localeBefore;
     void SetUp() override {
         StreetTest::SetUp();
-        strollway::setHandoverHook({});  // the real dialogs
+        strollway::setHandoverHook({}); // the real dialogs
         localeBefore = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         open();

@@ -15,7 +15,7 @@ class StreetDialogs : public StreetTest {
 protected:
     void SetUp() override {
         StreetTest::SetUp();
-        strollway::setHandoverHook({});  // the real dialogs
+        strollway::setHandoverHook({}); // the real dialogs
         open();
     }
     void TearDown() override {
@@ -76,9 +76,16 @@ TEST_F(StreetDialogs, TheLevelDialogsLayoutAndItsSign) {
 }
 
 TEST_F(StreetDialogs, ArrowsShowTheirOffPicturesAtTheLimits) {
-    struct Case { int furthest, current; bool downOff, upOff; int afterDown; };
-    const Case table[] = {{0, 1, true, true, 1}, {25, 1, true, false, 1}, {25, 25, false, true, 24},
-                          {25, 30, false, true, 25}, {25, 7, false, false, 6}};
+    struct Case {
+        int furthest, current;
+        bool downOff, upOff;
+        int afterDown;
+    };
+    const Case table[] = {{0, 1, true, true, 1},
+                          {25, 1, true, false, 1},
+                          {25, 25, false, true, 24},
+                          {25, 30, false, true, 25},
+                          {25, 7, false, false, 6}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.current);
         modScores::iSwyLevels(0) = c.furthest;
@@ -101,7 +108,11 @@ TEST_F(StreetDialogs, ArrowsShowTheirOffPicturesAtTheLimits) {
 
 TEST_F(StreetDialogs, TypingRunsAsTheDialogDefinesThem) {
     modScores::iSwyLevels(0) = 25;
-    struct Case { const char* what; std::vector<const char*> keys; int level; };
+    struct Case {
+        const char* what;
+        std::vector<const char*> keys;
+        int level;
+    };
     // clang-format off
     const Case table[] = {
         {"2 then 5", {"2", "5"}, 25},
@@ -167,17 +178,23 @@ TEST_F(StreetDialogs, EscapeTheCancelEggAndACloseRequestLeaveEverything) {
     modScores::iSwyChix(0) = 6;
     modVars::iSwyCurrentLevel = 9;
     const std::vector<std::function<void(dlgStrollwayLevel*)>> ways = {
-        [&](dlgStrollwayLevel* d) { keyTo(d, "3"); keyTo(d, "\x1b"); },
+        [&](dlgStrollwayLevel* d) {
+            keyTo(d, "3");
+            keyTo(d, "\x1b");
+        },
         [&](dlgStrollwayLevel* d) {
             plat::Keyboard::setHeld(plat::Keyboard::Up, true);
-            keyTo(d, "\x1b");           // Escape also while an arrow key is held
+            keyTo(d, "\x1b"); // Escape also while an arrow key is held
             plat::Keyboard::setHeld(plat::Keyboard::Up, false);
         },
         [&](dlgStrollwayLevel* d) {
             held(d, plat::Keyboard::Up);
             testsupport::click(d, d->cnvPitchEgg(0), 20, 30);
         },
-        [&](dlgStrollwayLevel* d) { keyTo(d, "7"); d->Event_CloseRequest(); },
+        [&](dlgStrollwayLevel* d) {
+            keyTo(d, "7");
+            d->Event_CloseRequest();
+        },
     };
     for (const auto& way : ways) {
         withLevelDialog([&](dlgStrollwayLevel* d) {
@@ -216,7 +233,10 @@ TEST_F(StreetDialogs, ANewLevelDuringAWalkOrAFlashLeavesNothingOfTheGameBehind) 
 }
 
 TEST_F(StreetDialogs, ThePitchChooserOpensEggsAlongTheChain) {
-    struct Case { std::vector<std::pair<int, int>> levels; std::vector<int> open; };
+    struct Case {
+        std::vector<std::pair<int, int>> levels;
+        std::vector<int> open;
+    };
     // clang-format off
     const Case table[] = {
         {{}, {0}},

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         modVars::ResetAll();
-        QRV().Event_Open();              // the shared state as start-up fills it
+        QRV().Event_Open(); // the shared state as start-up fills it
         modVars::XX.setSeed(4711);
         strollway::setHandoverHook([this](strollway::Handover h) { ++handovers[h]; });
     }

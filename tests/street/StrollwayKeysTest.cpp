@@ -37,9 +37,12 @@ protected:
 
 TEST_F(StreetKeys, DigitsOneToFiveClickTheEggsAndTheOthersDoNothing) {
     gameWithMelodyHeard();
-    struct Case { const char* key; int egg; };
-    const Case table[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}, {"0", -1}, {"6", -1}, {"7", -1},
-                          {"9", -1}, {"x", -1}};
+    struct Case {
+        const char* key;
+        int egg;
+    };
+    const Case table[] = {{"1", 0},  {"2", 1},  {"3", 2},  {"4", 3},  {"5", 4},
+                          {"0", -1}, {"6", -1}, {"7", -1}, {"9", -1}, {"x", -1}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.key);
         const auto clicks = w->iEggClicker;
@@ -80,7 +83,7 @@ TEST_F(StreetKeys, EscapeReturnAndW) {
         press(w->cnvEggBut(e));
         settle();
     }
-    judge(w->iChickPosition);            // a GO that moves nothing
+    judge(w->iChickPosition); // a GO that moves nothing
     keyIn(QStringLiteral("\r"));
     ASSERT_EQ(w->tmrHandFlash->Mode.get(), 2);
     EXPECT_FALSE(w->cnvWalk(0)->Visible);
@@ -93,7 +96,10 @@ TEST_F(StreetKeys, EscapeReturnAndW) {
 TEST_F(StreetKeys, TabAndShiftTabMoveTheSelectionRoundWithoutPlaying) {
     gameWithMelodyHeard();
     const size_t events = sound->events.size();
-    struct Case { bool shift; int from, to; };
+    struct Case {
+        bool shift;
+        int from, to;
+    };
     const Case table[] = {{false, -1, 0}, {false, 0, 1}, {false, 4, 0}, {true, 0, 4}, {true, 3, 2}};
     for (const Case& c : table) {
         w->iNumLit = c.from;
@@ -124,9 +130,15 @@ TEST_F(StreetKeys, AKeyWithAnArrowHeldPaintsTheSelectedEgg) {
     keyIn(QStringLiteral("1"));
     settle();
     const int p = modVars::iSwyCurrentPitch;
-    struct Case { const char* key; int arrow; int color; };
-    const Case table[] = {{"a", plat::Keyboard::Left, p},    {"\x1b", plat::Keyboard::Up, 12},
-                          {"q", plat::Keyboard::Down, p},    {"x", plat::Keyboard::Right, 12},
+    struct Case {
+        const char* key;
+        int arrow;
+        int color;
+    };
+    const Case table[] = {{"a", plat::Keyboard::Left, p},
+                          {"\x1b", plat::Keyboard::Up, 12},
+                          {"q", plat::Keyboard::Down, p},
+                          {"x", plat::Keyboard::Right, 12},
                           {"0", plat::Keyboard::Left, p}};
     for (const Case& c : table) {
         plat::Keyboard::setHeld(c.arrow, true);
@@ -136,7 +148,7 @@ TEST_F(StreetKeys, AKeyWithAnArrowHeldPaintsTheSelectedEgg) {
     }
     keyIn(QStringLiteral("b"));
     EXPECT_EQ(w->iEggColor[0], p) << "no arrow held: nothing";
-    keyIn(QStringLiteral("2"));          // egg 1 sounds: an arrow key paints nothing now
+    keyIn(QStringLiteral("2")); // egg 1 sounds: an arrow key paints nothing now
     plat::Keyboard::setHeld(plat::Keyboard::Left, true);
     keyIn(QStringLiteral("a"));
     plat::Keyboard::setHeld(plat::Keyboard::Left, false);

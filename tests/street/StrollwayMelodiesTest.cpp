@@ -1,8 +1,8 @@
 // The twelve built-in melodies: the four the rules make, and the figures every melody keeps.
 #include "street/StrollwayMelodies.h"
 #include "street/StrollwayQueries.h"
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace strollway;
 
@@ -28,17 +28,42 @@ Rows rowsOf(int m, int from, int to) {
 } // namespace
 
 TEST(StrollwayMelodies, TheMelodiesMadeByARuleMatchRowForRow) {
-    EXPECT_EQ(rowsOf(2, 0, 13), (Rows{{0, 0, 4}, {-12, 0, 8}, {-15, 0, 8}, {-19, 0, 8}, {-7, 4, 2}, {-5, 6, 2},
-                                      {-3, 8, 2}, {-17, 8, 4}, {-2, 10, 2}, {0, 12, 4}, {-15, 12, 12}, {-7, 16, 4},
-                                      {-7, 20, 4}, {kEndMark, 24, 0}}));
+    EXPECT_EQ(rowsOf(2, 0, 13), (Rows{{0, 0, 4},
+                                      {-12, 0, 8},
+                                      {-15, 0, 8},
+                                      {-19, 0, 8},
+                                      {-7, 4, 2},
+                                      {-5, 6, 2},
+                                      {-3, 8, 2},
+                                      {-17, 8, 4},
+                                      {-2, 10, 2},
+                                      {0, 12, 4},
+                                      {-15, 12, 12},
+                                      {-7, 16, 4},
+                                      {-7, 20, 4},
+                                      {kEndMark, 24, 0}}));
     Rows e{{0, 0, 4}, {9, 4, 3}, {-24, 4, 4}, {10, 7, 1}};
     for (int k = 0; k < 3; ++k)
         for (int off : {7, 4, 0, -2, -12}) e.push_back({off, 8 + 4 * k, k == 2 ? 7 : 4});
     e.push_back({kEndMark, 23, 0});
     EXPECT_EQ(rowsOf(4, 0, 19), e);
-    EXPECT_EQ(rowsOf(7, 0, 16), (Rows{{0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {-4, 3, 8}, {-2, 11, 1}, {-2, 12, 1},
-                                      {-2, 13, 1}, {-5, 14, 8}, {-24, 0, 1}, {-24, 1, 1}, {-24, 2, 1}, {-28, 3, 8},
-                                      {-26, 11, 1}, {-26, 12, 1}, {-26, 13, 1}, {-29, 14, 8}, {kEndMark, 22, 0}}));
+    EXPECT_EQ(rowsOf(7, 0, 16), (Rows{{0, 0, 1},
+                                      {0, 1, 1},
+                                      {0, 2, 1},
+                                      {-4, 3, 8},
+                                      {-2, 11, 1},
+                                      {-2, 12, 1},
+                                      {-2, 13, 1},
+                                      {-5, 14, 8},
+                                      {-24, 0, 1},
+                                      {-24, 1, 1},
+                                      {-24, 2, 1},
+                                      {-28, 3, 8},
+                                      {-26, 11, 1},
+                                      {-26, 12, 1},
+                                      {-26, 13, 1},
+                                      {-29, 14, 8},
+                                      {kEndMark, 22, 0}}));
     Rows b;
     for (int i = 0; i < 15; ++i) {
         const int top = i < 8 ? -12 : i < 12 ? -6 : -7, low = i < 8 ? -15 : -16, dur = i == 14 ? 6 : 3;
@@ -50,11 +75,13 @@ TEST(StrollwayMelodies, TheMelodiesMadeByARuleMatchRowForRow) {
 }
 
 TEST(StrollwayMelodies, EveryMelodyKeepsItsSummaryFiguresAndTheInvariants) {
-    struct Figures { int rows, length, minOffset, maxOffset, mostAtOnce, lastEnd; };
-    const Figures table12[12] = {
-        {20, 32, -12, 7, 2, 32}, {22, 26, -16, 8, 2, 26}, {13, 24, -19, 0, 4, 24}, {36, 36, -29, 17, 3, 34},
-        {19, 23, -24, 10, 5, 23}, {36, 50, -19, 7, 2, 50}, {21, 17, -12, 12, 2, 17}, {16, 22, -29, 0, 2, 22},
-        {33, 52, -31, 8, 4, 52}, {36, 32, -31, 0, 2, 31}, {35, 24, -24, 12, 4, 24}, {35, 57, -16, 1, 3, 54}};
+    struct Figures {
+        int rows, length, minOffset, maxOffset, mostAtOnce, lastEnd;
+    };
+    const Figures table12[12] = {{20, 32, -12, 7, 2, 32},  {22, 26, -16, 8, 2, 26},  {13, 24, -19, 0, 4, 24},
+                                 {36, 36, -29, 17, 3, 34}, {19, 23, -24, 10, 5, 23}, {36, 50, -19, 7, 2, 50},
+                                 {21, 17, -12, 12, 2, 17}, {16, 22, -29, 0, 2, 22},  {33, 52, -31, 8, 4, 52},
+                                 {36, 32, -31, 0, 2, 31},  {35, 24, -24, 12, 4, 24}, {35, 57, -16, 1, 3, 54}};
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE(m);
         const Figures& f = table12[m];
@@ -75,8 +102,7 @@ TEST(StrollwayMelodies, EveryMelodyKeepsItsSummaryFiguresAndTheInvariants) {
         }
         for (int t = 0; t < f.length; ++t) {
             int now = 0;
-            for (int r = 0; r < end; ++r)
-                now += table()(m, r, 1) <= t && t < table()(m, r, 1) + table()(m, r, 2);
+            for (int r = 0; r < end; ++r) now += table()(m, r, 1) <= t && t < table()(m, r, 1) + table()(m, r, 2);
             most = std::max(most, now);
         }
         EXPECT_EQ(lo, f.minOffset);

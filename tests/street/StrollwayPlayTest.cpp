@@ -169,7 +169,7 @@ TEST_F(StreetPlay, TheGoGateNeedsTheMelodyOnceAndEveryEggOfTheSetBeforeItsFirstG
         press(w->cnvEggBut(e));
         settle();
     }
-    goWith(w->iChickPosition);           // a GO that moves nothing
+    goWith(w->iChickPosition); // a GO that moves nothing
     EXPECT_EQ(w->iTriesLeft, 9);
     EXPECT_TRUE(w->bStatShot);
     settle();
@@ -312,7 +312,7 @@ TEST_F(StreetPlay, TenTriesEndTheGameAndTheLastWalkEndsItOnlyWhenItIsOver) {
     startGame();
     hearAll();
     for (int t = 0; t < 9; ++t) {
-        goWith(w->iChickPosition == 0 ? 1 : 0);   // forward and back, one try each
+        goWith(w->iChickPosition == 0 ? 1 : 0); // forward and back, one try each
         settle();
     }
     EXPECT_TRUE(w->bSwyGameOn);
@@ -352,7 +352,7 @@ TEST_F(StreetPlay, RandomPitchesIsTakenAtTheStartAndHoldsForTheWholeGame) {
     const int drawn = modVars::iSwyCurrentPitch;
     EXPECT_TRUE(drawn == 0 || drawn == 7);
     EXPECT_EQ(modVars::iSwyCurrentLevel, modScores::iSwyLevels(drawn));
-    modVars::bSwyPitchRand = false;      // turned off during the game
+    modVars::bSwyPitchRand = false; // turned off during the game
     modScores::iSwyChix(drawn) = 23;
     modVars::bSwyAnimOff = true;
     for (int chick = 0; chick < 6; ++chick) {
@@ -379,7 +379,7 @@ TEST_F(StreetPlay, TheFirstGoOfASetRecordsItsFiveEggsAndASecondGoNothing) {
     open();
     startGame();
     hearAll();
-    press(w->cnvEggBut(2));              // egg 2 played twice
+    press(w->cnvEggBut(2)); // egg 2 played twice
     settle();
     judge(2);
     const auto answers = w->iEggAnswers;
@@ -403,7 +403,7 @@ TEST_F(StreetPlay, TheFirstGoOfASetRecordsItsFiveEggsAndASecondGoNothing) {
 
 TEST_F(StreetPlay, ARecordFileThatCannotBeWrittenLeavesTheGameGoing) {
     open();
-    QDir().mkpath(track());              // a folder where the track should be
+    QDir().mkpath(track()); // a folder where the track should be
     startGame();
     hearAll();
     goWith(1);

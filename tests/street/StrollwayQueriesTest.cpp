@@ -105,7 +105,11 @@ TEST(StrollwayCatalogue, ProgressionStepsCountSemitonesAboveTheEggsPitch) {
 }
 
 TEST(StrollwayNoteRows, TheWorkedQueries) {
-    struct Case { const char* name; std::initializer_list<int> draws; Rows rows; };
+    struct Case {
+        const char* name;
+        std::initializer_list<int> draws;
+        Rows rows;
+    };
     // clang-format off
     const Case table[] = {
         {"harmonic triad, major, 3rd", {}, {{-7, 0, 4}, {-3, 0, 4}, {0, 0, 4}, {kEndMark, 4, 0}}},
@@ -208,7 +212,14 @@ using Egg = std::vector<std::array<int, 4>>;
 } // namespace
 
 TEST_F(EggFixture, SingleTonesAndIntervalsAreBuiltNoteByNote) {
-    struct Case { const char* what; bool target; int level, pitch; std::initializer_list<int> draws; int query; Egg rows; };
+    struct Case {
+        const char* what;
+        bool target;
+        int level, pitch;
+        std::initializer_list<int> draws;
+        int query;
+        Egg rows;
+    };
     // clang-format off
     const Case table[] = {
         {"level 1: a single tone of pitch 0", true, 1, 0, {1}, 0, {{60, 0, 4, 100}, {kEndMark, 4, 0, 0}}},
@@ -250,7 +261,10 @@ TEST_F(EggFixture, TheWorkedGMinorChordAndTheEndRowOfACopiedSound) {
 
 TEST_F(EggFixture, TheOctaveRuleByIndexBand) {
     // query 57 "harmonic triad, major, 3rd" lies in the second pass: down, up, or (one in five) none
-    struct Case { std::initializer_list<int> draws; int top; };
+    struct Case {
+        std::initializer_list<int> draws;
+        int top;
+    };
     const Case second[] = {{{1, 0, 80}, 48 + 2}, {{1, 1, 50}, 72 + 2}, {{1, 1, 81}, 60 + 2}};
     for (const Case& c : second) {
         const EggSound s = choose(true, 58, 2, c.draws);
@@ -266,15 +280,16 @@ TEST_F(EggFixture, TheQueryDrawStaysWithinItsWindow) {
     // time; beyond the catalogue every query may come; never above level - 1.
     Seeded d(5);
     std::map<int, int> seen4;
-    for (int i = 0; i < 4000; ++i)
-        ++seen4[eggSdChoose(true, 4, 0, catalogue(), rows, admitted, std::ref(d)).query];
+    for (int i = 0; i < 4000; ++i) ++seen4[eggSdChoose(true, 4, 0, catalogue(), rows, admitted, std::ref(d)).query];
     EXPECT_EQ(seen4.rbegin()->first, 3);
     EXPECT_GT(seen4[3], 4000 * (0.25 + 0.75 * 0.75 * 0.5) * 0.9);
     std::set<int> beyond;
-    for (int i = 0; i < 20000; ++i) beyond.insert(eggSdChoose(true, 900, 0, catalogue(), rows, admitted, std::ref(d)).query);
+    for (int i = 0; i < 20000; ++i)
+        beyond.insert(eggSdChoose(true, 900, 0, catalogue(), rows, admitted, std::ref(d)).query);
     EXPECT_GT(beyond.size(), 520u);
     int top536 = 0;
-    for (int i = 0; i < 2000; ++i) top536 += eggSdChoose(true, 536, 0, catalogue(), rows, admitted, std::ref(d)).query == 535;
+    for (int i = 0; i < 2000; ++i)
+        top536 += eggSdChoose(true, 536, 0, catalogue(), rows, admitted, std::ref(d)).query == 535;
     EXPECT_GT(top536, 2000 / 4 - 60);
 }
 

@@ -3,8 +3,8 @@
 #include "interval/ScriptedDraws.h"
 #include "street/StrollwayRules.h"
 #include "street/StrollwayStats.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 
@@ -20,7 +20,10 @@ IntArray1 levelsOf(std::initializer_list<std::pair<int, int>> set) {
 } // namespace
 
 TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
-    struct Case { std::initializer_list<int> draws; std::array<bool, 5> hold; };
+    struct Case {
+        std::initializer_list<int> draws;
+        std::array<bool, 5> hold;
+    };
     // clang-format off
     const Case table[] = {
         // k = 4: none; the shuffle's draws then change nothing visible
@@ -44,7 +47,10 @@ TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
     for (int i = 0; i < sets; ++i) {
         const auto h = dealHold(draw);
         int n = 0;
-        for (int e = 0; e < 5; ++e) { n += h[e]; places[e] += h[e]; }
+        for (int e = 0; e < 5; ++e) {
+            n += h[e];
+            places[e] += h[e];
+        }
         ++counts[n];
     }
     for (int n : counts) EXPECT_NEAR(n, sets / 6, sets / 60);
@@ -157,7 +163,12 @@ TEST(StrollwayRules, PitchesInPlayAndTheOpeningChain) {
 }
 
 TEST(StrollwayRules, TheStreetSignOnTheWindowsBoardAndOnTheDialogs) {
-    struct Case { int level; int suffix; std::vector<int> digits; int suffixLeft, plateLeft; };
+    struct Case {
+        int level;
+        int suffix;
+        std::vector<int> digits;
+        int suffixLeft, plateLeft;
+    };
     auto check = [](const Case& c, int boardLeft, int boardWidth) {
         SCOPED_TRACE(c.level);
         const SignLayout s = streetSign(c.level, boardLeft, boardWidth, 41, 83);

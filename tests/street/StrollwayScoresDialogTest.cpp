@@ -31,7 +31,11 @@ TEST_F(StreetScores, ShowsTheCurrentPitchsTableOrTheRandomPitchGames) {
     setRow(4, 0, day(2026, 3, 5), 111, 7);
     setRow(12, 0, day(2026, 3, 6), 222, 8);
     setRow(0, 0, day(2026, 3, 7), 333, 9);
-    struct Case { bool random; int pitch; const char* score; };
+    struct Case {
+        bool random;
+        int pitch;
+        const char* score;
+    };
     const Case table[] = {{false, 4, "111"}, {true, 4, "222"}, {true, 0, "222"}, {false, 0, "333"}};
     for (const Case& c : table) {
         SCOPED_TRACE(testing::Message() << "random " << c.random << ", pitch " << c.pitch);
@@ -48,7 +52,12 @@ TEST_F(StreetScores, RowsInStoredOrderWithTheirTexts) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int t = 3;
     modVars::iSwyCurrentPitch = t;
-    struct Case { double when, score, road; const char* date; const char* skor; const char* roadText; };
+    struct Case {
+        double when, score, road;
+        const char* date;
+        const char* skor;
+        const char* roadText;
+    };
     // clang-format off
     const Case rows[] = {
         {day(2024, 3, 5, 23), 1234567, 1000, "3/5/24", "1,234,567", "1000"},
@@ -96,8 +105,11 @@ TEST_F(StreetScores, EggsOfThePitchOrDrawnOneByOneInRandomMode) {
 
 TEST_F(StreetScores, OKClosesOnlyOnAReleaseStrictlyInside) {
     auto* d = dlgStrollwayScores::instance();
-    struct Case { int x, y; bool closes; };
-    const Case table[] = {{0, 30, false}, {62, 30, false}, {31, 0, false}, {31, 60, false},
+    struct Case {
+        int x, y;
+        bool closes;
+    };
+    const Case table[] = {{0, 30, false},   {62, 30, false},  {31, 0, false}, {31, 60, false},
                           {-10, 30, false}, {31, 200, false}, {1, 1, true}};
     for (const Case& c : table) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

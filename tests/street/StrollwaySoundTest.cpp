@@ -9,8 +9,8 @@
 #include "street/StrollwaySound.h"
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 
 using plat::SoundEvent;
 using namespace strollway;
@@ -18,7 +18,10 @@ using namespace strollway;
 namespace {
 
 struct SoundWindow : plat::Window {};
-struct Mark { size_t index = 0; int64_t time = 0; };
+struct Mark {
+    size_t index = 0;
+    int64_t time = 0;
+};
 
 class StrollwaySoundTest : public testsupport::AppTest {
 protected:
@@ -62,12 +65,10 @@ protected:
         for (size_t i = m.index; i < sound->events.size(); ++i) {
             const auto& e = sound->events[i];
             const std::string at = "@" + std::to_string(e.time - m.time);
-            if (e.type == SoundEvent::NoteOn && e.velocity > 0)
-                out.push_back("+" + std::to_string(e.note) + at);
+            if (e.type == SoundEvent::NoteOn && e.velocity > 0) out.push_back("+" + std::to_string(e.note) + at);
             else if (e.type == SoundEvent::NoteOff || (e.type == SoundEvent::NoteOn && e.velocity == 0))
                 out.push_back("-" + std::to_string(e.note) + at);
-            else if (e.type == SoundEvent::Program && programs)
-                out.push_back("program " + std::to_string(e.program));
+            else if (e.type == SoundEvent::Program && programs) out.push_back("program " + std::to_string(e.program));
         }
         return out;
     }
@@ -121,7 +122,7 @@ TEST_F(StrollwaySoundTest, TheThreeSpeedsAndAChangeHalfWayStretchesWhatIsLeft) {
     timer->Period = 125;
     egg(1, {{60, 0, 4}}, 4);
     snd.Play(1, false);
-    plat::Clock::advance(250);           // two ticks done at normal speed
+    plat::Clock::advance(250); // two ticks done at normal speed
     timer->Period = 200;
     runOut();
     EXPECT_EQ(log(start), (Log{"+60@0", "-60@650"})) << "two ticks of 125 ms, then two of 200";
@@ -152,7 +153,7 @@ TEST_F(StrollwaySoundTest, EveryRowOfTheLongestProgressionSoundsAndTheTimerStops
     snd.BuildChords();
     snd.BuildQryNames();
     snd.BuildQrySounds();
-    modVars::iSwyCurrentLevel = 334;     // own query 333, "intro, harm, rut, progression, 2m-3m-6-4-5"
+    modVars::iSwyCurrentLevel = 334; // own query 333, "intro, harm, rut, progression, 2m-3m-6-4-5"
     modVars::iSwyCurrentPitch = 0;
     testsupport::ScriptedDraws d{1, 0};
     const draw::ScopedDraw scripted(std::ref(d));
@@ -176,10 +177,11 @@ TEST_F(StrollwaySoundTest, ASoundAskedForDuringAnotherStartsFromItsOwnFirstRowAf
     egg(1, {{70, 0, 1}, {72, 1, 1}}, 2);
     snd.Play(0, false);
     plat::Clock::advance(125);
-    snd.Play(1, false);                  // waits: egg 0 is still sounding
+    snd.Play(1, false); // waits: egg 0 is still sounding
     EXPECT_TRUE(snd.waiting());
     runOut();
-    EXPECT_EQ(log({}, true), (Log{"program 41", "+60@0", "-60@250", "program 42", "+70@250", "-70@375", "+72@375", "-72@500"}));
+    EXPECT_EQ(log({}, true),
+              (Log{"program 41", "+60@0", "-60@250", "program 42", "+70@250", "-70@375", "+72@375", "-72@500"}));
     EXPECT_EQ(timer->Mode.get(), 0);
 }
 
@@ -203,17 +205,27 @@ TEST_F(StrollwaySoundTest, AMelodyIsMovedToTheTargetPitchAndTheBufferKeepsItsEmp
 }
 
 TEST_F(StrollwaySoundTest, MelodyFilesPlayOrFallBackWithOneLogLineAndDeadPathsAreDropped) {
-    const char* midi = "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 0D"
-                       "00 90 3C 64 83 60 80 3C 00 00 FF 2F 00";
+    const char* midi =
+        "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 0D"
+        "00 90 3C 64 83 60 80 3C 00 00 FF 2F 00";
     QByteArray mp3("ID3\x04\0\0\0\0\0\0", 10);
     mp3 += QByteArray("\xFF\xFB\x90\x64", 4) + QByteArray(400, '\0');
     const QString dir = QDir(desktop()).filePath("adir");
     QDir().mkpath(dir);
     const QString fifo = QDir(desktop()).filePath("pipe");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const QString paths[12] = {file("tune.mid", testsupport::hex(midi)), file("tune.mp3", mp3), dir, fifo,
-                               file("notes.txt", "not music"), "", QDir(desktop()).filePath("gone.mid"),
-                               "relative/tune.mid", "XXXXX", "", "", ""};
+    const QString paths[12] = {file("tune.mid", testsupport::hex(midi)),
+                               file("tune.mp3", mp3),
+                               dir,
+                               fifo,
+                               file("notes.txt", "not music"),
+                               "",
+                               QDir(desktop()).filePath("gone.mid"),
+                               "relative/tune.mid",
+                               "XXXXX",
+                               "",
+                               "",
+                               ""};
     for (int i = 0; i < 12; ++i) modVars::sSwyTriggers(i) = paths[i];
     snd.BuildMIDIMelodies();
     const QString dropped[] = {"", "", "", "", "", "XXXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"};
@@ -221,7 +233,8 @@ TEST_F(StrollwaySoundTest, MelodyFilesPlayOrFallBackWithOneLogLineAndDeadPathsAr
 
     static QStringList warnings;
     warnings.clear();
-    auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
+    auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
     const bool played[12] = {true, true, false, false, false, false, false, false, false, false, false, false};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(snd.PlayMelodyMIDI(i), played[i]) << i;
     qInstallMessageHandler(previous);

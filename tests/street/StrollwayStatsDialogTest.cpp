@@ -24,7 +24,10 @@ double at(int y, int m, int d, int h = 12, int min = 0, int s = 0) {
 }
 
 // One judged egg: when, pitch class, had target, the player's answer.
-struct Egg { double when; double pitch, had, answer; };
+struct Egg {
+    double when;
+    double pitch, had, answer;
+};
 
 void loadRecords(std::initializer_list<Egg> eggs) {
     modScores::dSwyStats = modVars::DblArray2(int(eggs.size()) - 1, 11);
@@ -64,8 +67,11 @@ protected:
 TEST_F(StreetStats, OpensOnPitchZeroWithItsPlayDaysInDateOrder) {
     modVars::iSwyCurrentPitch = 5;
     modScores::iSwyLevels(5) = 2;
-    loadRecords({{at(2024, 3, 9, 20), 0, 0, 0}, {at(2024, 1, 30, 8), 0, 1, 1}, {at(2024, 3, 9, 7), 0, 1, 0},
-                 {at(2024, 2, 11, 23, 59), 5, 0, 0}, {at(2023, 12, 31, 23, 59, 59), 0, 0, 1}});
+    loadRecords({{at(2024, 3, 9, 20), 0, 0, 0},
+                 {at(2024, 1, 30, 8), 0, 1, 1},
+                 {at(2024, 3, 9, 7), 0, 1, 0},
+                 {at(2024, 2, 11, 23, 59), 5, 0, 0},
+                 {at(2023, 12, 31, 23, 59, 59), 0, 0, 1}});
     openStats();
     EXPECT_EQ(d->pitchShowing(), 0);
     EXPECT_EQ(d->cnvEgg->Backdrop.get(), w->welEggUp(0)->Image.get());
@@ -107,11 +113,19 @@ TEST_F(StreetStats, EveryPlayDayFitsItsPopUpInEveryLocale) {
 }
 
 TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder) {
-    loadRecords({{at(2024, 3, 1, 0), 0, 1, 1}, {at(2024, 3, 2, 23, 59, 59), 0, 0, 0},
-                 {at(2024, 3, 2, 6), 0, 0, 1}, {at(2024, 3, 4, 12), 0, 1, 0}, {at(2024, 3, 4, 13), 0, 1, 1}});
+    loadRecords({{at(2024, 3, 1, 0), 0, 1, 1},
+                 {at(2024, 3, 2, 23, 59, 59), 0, 0, 0},
+                 {at(2024, 3, 2, 6), 0, 0, 1},
+                 {at(2024, 3, 4, 12), 0, 1, 0},
+                 {at(2024, 3, 4, 13), 0, 1, 1}});
     openStats();
     ASSERT_EQ(rows(0).size(), 3);
-    struct Case { const char* what; int menu, row; int from, to; const char* eggs; };
+    struct Case {
+        const char* what;
+        int menu, row;
+        int from, to;
+        const char* eggs;
+    };
     // clang-format off
     const Case table[] = {
         {"one day", 1, 1, 0, 1, "3"},
@@ -133,12 +147,19 @@ TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder)
 TEST_F(StreetStats, SharesDrawBarsOnTheBaseLineWithTheirPercentages) {
     // Without the target 2 of 3 judged right, with it 3 of 3; on the second day only eggs
     // without the target.
-    loadRecords({{at(2024, 5, 1), 0, 0, 0}, {at(2024, 5, 1), 0, 0, 1}, {at(2024, 5, 1), 0, 1, 1},
-                 {at(2024, 5, 1), 0, 1, 1}, {at(2024, 5, 1), 0, 1, 1}, {at(2024, 5, 2), 0, 0, 0}});
+    loadRecords({{at(2024, 5, 1), 0, 0, 0},
+                 {at(2024, 5, 1), 0, 0, 1},
+                 {at(2024, 5, 1), 0, 1, 1},
+                 {at(2024, 5, 1), 0, 1, 1},
+                 {at(2024, 5, 1), 0, 1, 1},
+                 {at(2024, 5, 2), 0, 0, 0}});
     openStats();
     const int base = d->recDiv(0)->Top;
-    struct Bar { int height; const char* label; };
-    auto expectBars = [&](const Bar (&bars)[4]) {
+    struct Bar {
+        int height;
+        const char* label;
+    };
+    auto expectBars = [&](const Bar(&bars)[4]) {
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(d->recStat(i)->Height.get(), bars[i].height);
@@ -162,13 +183,17 @@ TEST_F(StreetStats, SharesDrawBarsOnTheBaseLineWithTheirPercentages) {
 }
 
 TEST_F(StreetStats, ArrowsAndArrowKeysStepOverThePitchesReached) {
-    modScores::iSwyLevels(5) = 1;   // reached, never recorded
+    modScores::iSwyLevels(5) = 1; // reached, never recorded
     modScores::iSwyLevels(9) = 4;
     loadRecords({{at(2024, 6, 1), 0, 0, 0}, {at(2024, 6, 2), 9, 1, 1}, {at(2024, 6, 3), 3, 1, 1}});
     openStats();
     using K = plat::Keyboard::Code;
     const QString left = QString(QChar(28)), right = QString(QChar(29));
-    struct Case { const char* what; std::function<void()> act; int pitch; };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int pitch;
+    };
     // clang-format off
     const Case table[] = {
         {"right arrow", [&] { testsupport::click(d, d->cnvArrow(1), 20, 13); }, 5},
@@ -221,7 +246,10 @@ TEST_F(StreetStats, PressedPicturesAndTheWaysToClose) {
     pressReleaseAt(d, d->cnvCancel, 39, 59);
     EXPECT_TRUE(d->isClosed());
 
-    struct Case { const char* what; std::function<void(dlgStrollwayStats*)> close; };
+    struct Case {
+        const char* what;
+        std::function<void(dlgStrollwayStats*)> close;
+    };
     // clang-format off
     const Case ways[] = {
         {"Escape", [](dlgStrollwayStats* s) { EXPECT_FALSE(s->keyDown(QString(QChar(27)))); }},
@@ -267,8 +295,8 @@ TEST_F(StreetStats, TheGameStatisticsItemOpensNothingWithoutATrackAndSurvivesADa
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QByteArray track = trackRecord(at(2024, 7, 1), 0, 1, 1) + trackRecord(at(2024, 7, 1), 99, 0, 0) +
                        trackRecord(at(2024, 7, 1), -1, 0, 0) + trackRecord(at(2024, 7, 1), 0, 7, 7) +
-                       trackRecord(nan, 0, 0, 0) + trackRecord(1e300, 0, 0, 0) +
-                       trackRecord(at(2024, 7, 2), 0, 0, 1) + trackRecord(at(2024, 7, 3), 0, 0, 0).left(30);
+                       trackRecord(nan, 0, 0, 0) + trackRecord(1e300, 0, 0, 0) + trackRecord(at(2024, 7, 2), 0, 0, 1) +
+                       trackRecord(at(2024, 7, 3), 0, 0, 0).left(30);
     testsupport::writeAll(prefs() + "/QRVStrollwayStatTrack", track);
     QString shown;
     QStringList days;

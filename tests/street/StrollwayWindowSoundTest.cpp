@@ -26,8 +26,9 @@ protected:
     }
 };
 
-const char* kMidi = "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 0D"
-                    "00 90 3C 64 83 60 80 3C 00 00 FF 2F 00";
+const char* kMidi =
+    "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 0D"
+    "00 90 3C 64 83 60 80 3C 00 00 FF 2F 00";
 
 } // namespace
 
@@ -99,7 +100,10 @@ TEST_F(StreetSound, TheMelodyFileStartsOnTheMoviePlayerElseTheBuiltInMelodyPlays
     QByteArray mp3("ID3\x04\0\0\0\0\0\0", 10);
     modVars::sSwyTriggers(7) = file("g.mp3", mp3 + QByteArray(64, '\0'));
     open();
-    struct Case { int pitch; bool file; };
+    struct Case {
+        int pitch;
+        bool file;
+    };
     for (Case c : {Case{0, true}, Case{7, true}, Case{4, false}, Case{2, false}}) {
         SCOPED_TRACE(c.pitch);
         const size_t starts = sound->ofType(SoundEvent::MelodyStart).size();

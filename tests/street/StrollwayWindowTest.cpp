@@ -16,7 +16,11 @@ using testsupport::StreetTest;
 
 namespace {
 
-struct Place { const char* what; plat::Control* c; int left, top; };
+struct Place {
+    const char* what;
+    plat::Control* c;
+    int left, top;
+};
 
 void expectAt(const Place& p) {
     ASSERT_NE(p.c, nullptr) << p.what;
@@ -49,7 +53,10 @@ TEST_F(StreetTest, TheWindowIsAFixedDocumentWindowReachedByItsClass) {
 
 TEST_F(StreetTest, ChildrenMoveWithTheLightAndTheSign) {
     open();
-    struct Case { plat::Control* parent; std::vector<plat::Control*> children; };
+    struct Case {
+        plat::Control* parent;
+        std::vector<plat::Control*> children;
+    };
     // clang-format off
     const Case table[] = {
         {w->cnvLight, {w->cnvGo, w->cnvWalk(0), w->cnvWalk(1)}},
@@ -107,13 +114,16 @@ TEST_F(StreetTest, TheStackingOrderPutsThePiecesOverWhatTheyStandOn) {
         {w->cnvSign, w->cnvNumGn(0)},        {w->cnvPlug, w->recEggBox},
     };
     // clang-format on
-    for (auto [low, high] : below)
-        EXPECT_LT(low->creationOrder(), high->creationOrder()) << high->Name().toStdString();
+    for (auto [low, high] : below) EXPECT_LT(low->creationOrder(), high->creationOrder()) << high->Name().toStdString();
 }
 
 TEST_F(StreetTest, ThePictureStoresFollowTheirIndexRules) {
     open();
-    struct Case { const char* what; plat::ImageWell* well; plat::PicturePtr picture; };
+    struct Case {
+        const char* what;
+        plat::ImageWell* well;
+        plat::PicturePtr picture;
+    };
     // clang-format off
     const Case table[] = {
         {"blank egg", w->welEggUp(12), imgEgg13Up()},      {"pressed blank", w->welEggDn(12), imgEgg13Dn()},
@@ -151,7 +161,11 @@ TEST_F(StreetTest, ThePictureStoresFollowTheirIndexRules) {
 
 TEST_F(StreetTest, TheSignShowsTheLevelWithItsSuffixAndThePitchsPlate) {
     open();
-    struct Case { int level, pitch; std::vector<int> digits, lefts; int suffix, suffixLeft, plateLeft; };
+    struct Case {
+        int level, pitch;
+        std::vector<int> digits, lefts;
+        int suffix, suffixLeft, plateLeft;
+    };
     // clang-format off
     const Case table[] = {
         {1, 0, {1}, {93}, 0, 106, 153},          {2, 3, {2}, {84}, 1, 106, 153},
@@ -186,26 +200,45 @@ TEST_F(StreetTest, TheSignShowsTheLevelWithItsSuffixAndThePitchsPlate) {
 }
 
 TEST_F(StreetTest, TheMenuBarsItemsInOrderWithTheirShortcuts) {
-    struct Item { const char* name; int index; const char* caption; const char* shortcut; };
-    const std::vector<std::vector<Item>> menus = {
-        {{"mnuSwyGame", -1, "&Game", ""},
-         {"mnuSwyStats", -1, "Game S&tatistics...", "Cmd+T"}, {"mnuPitchStatExport", -1, "Export Statistics...", ""},
-         {"mnuDiv", 5, "-", ""}, {"mnuSwyPitchCx", -1, "S&elect Pitch...", "Cmd+E"},
-         {"mnuSwyLvl", -1, "Select Starting &Level...", "Cmd+L"}, {"mnuSwyPitchRand", -1, "Ran&dom Pitches", "Cmd+D"},
-         {"mnuDiv", 3, "-", ""}, {"mnuSwyGameSwitch", 0, "Quit to &Interval Boxlift", ""},
-         {"mnuSwyGameSwitch", 1, "Quit to &Lilyvault", ""}, {"mnuSwyGameSwitch", 2, "Quit to Dirivide Rozuz &Tintsmith", ""},
-         {"mnuDiv", 4, "-", ""}, {"mnuSwyGameEnd", -1, "End &Game", ""}, {"mnuSwyQuit", -1, "&Quit", "Cmd+Q"}},
-        {{"mnuSwyOpts", -1, "&Options", ""},
-         {"mnuSwyAnim", -1, "&Animation Off", "Cmd+A"}, {"mnuDiv", 6, "-", ""},
-         {"mnuSwySpeed", 0, "&Normal Speed", "Cmd+M"}, {"mnuSwySpeed", 1, "&Slower Speed", "Cmd+W"},
-         {"mnuSwySpeed", 2, "&Faster Speed", "Cmd+F"}, {"mnuDiv", 7, "-", ""},
-         {"mnuSwyInst", 0, "Pia&no", "Cmd+N"}, {"mnuSwyInst", 1, "&Guitar", "Cmd+G"},
-         {"mnuSwyInst", 2, "&Other Instrument...", "Cmd+O"}, {"mnuSwyInst", 3, "Randomi&ze", "Cmd+Z"},
-         {"mnuSwyInstRandCx", -1, "Choose &Random...", "Cmd+R"}},
-        {{"mnuSwyHelp", -1, "&Help", ""},
-         {"mnuSwyScores", -1, "High &Scores", "Cmd+S"}, {"mnuDiv", 8, "-", ""},
-         {"mnuSwyInstrux", -1, "&How to Play...", "Cmd+H"}, {"mnuDiv", 2, "-", ""},
-         {"mnuSwyForum", -1, "Community &Forum", ""}, {"mnuSwyAbout", -1, "&About QRV...", ""}}};
+    struct Item {
+        const char* name;
+        int index;
+        const char* caption;
+        const char* shortcut;
+    };
+    const std::vector<std::vector<Item>> menus = {{{"mnuSwyGame", -1, "&Game", ""},
+                                                   {"mnuSwyStats", -1, "Game S&tatistics...", "Cmd+T"},
+                                                   {"mnuPitchStatExport", -1, "Export Statistics...", ""},
+                                                   {"mnuDiv", 5, "-", ""},
+                                                   {"mnuSwyPitchCx", -1, "S&elect Pitch...", "Cmd+E"},
+                                                   {"mnuSwyLvl", -1, "Select Starting &Level...", "Cmd+L"},
+                                                   {"mnuSwyPitchRand", -1, "Ran&dom Pitches", "Cmd+D"},
+                                                   {"mnuDiv", 3, "-", ""},
+                                                   {"mnuSwyGameSwitch", 0, "Quit to &Interval Boxlift", ""},
+                                                   {"mnuSwyGameSwitch", 1, "Quit to &Lilyvault", ""},
+                                                   {"mnuSwyGameSwitch", 2, "Quit to Dirivide Rozuz &Tintsmith", ""},
+                                                   {"mnuDiv", 4, "-", ""},
+                                                   {"mnuSwyGameEnd", -1, "End &Game", ""},
+                                                   {"mnuSwyQuit", -1, "&Quit", "Cmd+Q"}},
+                                                  {{"mnuSwyOpts", -1, "&Options", ""},
+                                                   {"mnuSwyAnim", -1, "&Animation Off", "Cmd+A"},
+                                                   {"mnuDiv", 6, "-", ""},
+                                                   {"mnuSwySpeed", 0, "&Normal Speed", "Cmd+M"},
+                                                   {"mnuSwySpeed", 1, "&Slower Speed", "Cmd+W"},
+                                                   {"mnuSwySpeed", 2, "&Faster Speed", "Cmd+F"},
+                                                   {"mnuDiv", 7, "-", ""},
+                                                   {"mnuSwyInst", 0, "Pia&no", "Cmd+N"},
+                                                   {"mnuSwyInst", 1, "&Guitar", "Cmd+G"},
+                                                   {"mnuSwyInst", 2, "&Other Instrument...", "Cmd+O"},
+                                                   {"mnuSwyInst", 3, "Randomi&ze", "Cmd+Z"},
+                                                   {"mnuSwyInstRandCx", -1, "Choose &Random...", "Cmd+R"}},
+                                                  {{"mnuSwyHelp", -1, "&Help", ""},
+                                                   {"mnuSwyScores", -1, "High &Scores", "Cmd+S"},
+                                                   {"mnuDiv", 8, "-", ""},
+                                                   {"mnuSwyInstrux", -1, "&How to Play...", "Cmd+H"},
+                                                   {"mnuDiv", 2, "-", ""},
+                                                   {"mnuSwyForum", -1, "Community &Forum", ""},
+                                                   {"mnuSwyAbout", -1, "&About QRV...", ""}}};
     plat::MenuBar* bar = mnuStrollway();
     ASSERT_EQ(bar->menus().size(), 3u);
     std::set<QString> shortcuts;
@@ -224,9 +257,7 @@ TEST_F(StreetTest, TheMenuBarsItemsInOrderWithTheirShortcuts) {
             EXPECT_EQ(it->Text(), QString::fromLatin1(want[i].caption));
             EXPECT_EQ(it->KeyboardShortcut(), QString::fromLatin1(want[i].shortcut));
             EXPECT_FALSE(it->Checked());
-            if (!it->KeyboardShortcut().isEmpty()) {
-                EXPECT_TRUE(shortcuts.insert(it->KeyboardShortcut()).second);
-            }
+            if (!it->KeyboardShortcut().isEmpty()) { EXPECT_TRUE(shortcuts.insert(it->KeyboardShortcut()).second); }
             ++items;
         }
     }

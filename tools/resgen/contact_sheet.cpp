@@ -9,7 +9,11 @@
 #include <vector>
 
 bool writeContactSheet(const QString& dir, const QString& outPng, const QString& prefix, int scale) {
-    struct Item { QString name; QImage img; bool transparent; };
+    struct Item {
+        QString name;
+        QImage img;
+        bool transparent;
+    };
     std::vector<Item> items;
     int unreadable = 0;
     const QStringList prefixes = prefix.split(',', Qt::SkipEmptyParts);
@@ -27,12 +31,18 @@ bool writeContactSheet(const QString& dir, const QString& outPng, const QString&
     }
     const int sheetW = scale > 1 ? 640 : 1800, cellPad = 6, labelH = 12;
     // Shelf packing, in catalogue order.
-    struct Place { int x, y; };
+    struct Place {
+        int x, y;
+    };
     std::vector<Place> places;
     int x = cellPad, y = cellPad, rowH = 0;
     for (const Item& it : items) {
         const int w = std::max(it.img.width(), 60), h = it.img.height() + labelH;
-        if (x + w > sheetW - cellPad) { x = cellPad; y += rowH + cellPad; rowH = 0; }
+        if (x + w > sheetW - cellPad) {
+            x = cellPad;
+            y += rowH + cellPad;
+            rowH = 0;
+        }
         places.push_back({x, y});
         x += w + cellPad;
         rowH = std::max(rowH, h);

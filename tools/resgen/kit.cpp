@@ -19,7 +19,10 @@ constexpr CatalogueEntry kCatalogue[] = {
 };
 // clang-format on
 
-struct Entry { QString file; bool transparent; };
+struct Entry {
+    QString file;
+    bool transparent;
+};
 const QHash<QString, Entry>& catalogue() {
     static const QHash<QString, Entry> table = [] {
         QHash<QString, Entry> t;
@@ -45,8 +48,7 @@ std::mutex& storeMutex() {
     return m;
 }
 
-Canvas::Canvas(const QString& name, int w_, int h_)
-    : w(w_), h(h_), name_(name), img_(w_, h_, QImage::Format_ARGB32) {
+Canvas::Canvas(const QString& name, int w_, int h_) : w(w_), h(h_), name_(name), img_(w_, h_, QImage::Format_ARGB32) {
     img_.fill(Qt::transparent);
     p.begin(&img_);
     p.setRenderHint(QPainter::Antialiasing);
@@ -108,22 +110,27 @@ QColor pitchColour(int pc) {
 }
 
 QColor eggColour(int i) {
-    static const QColor table[16] = {
-        QColor(246, 240, 226),                                                  // 0 undyed
-        QColor(226, 62, 58), QColor(58, 110, 222), QColor(246, 206, 40),        // 1..3
-        QColor(200, 30, 40), QColor(240, 96, 36), QColor(250, 150, 30),         // 4..6
-        QColor(246, 214, 40), QColor(170, 210, 40), QColor(60, 176, 70),        // 7..9
-        QColor(30, 170, 160), QColor(40, 170, 230), QColor(40, 90, 210),        // 10..12
-        QColor(110, 60, 200), QColor(176, 60, 190), QColor(236, 90, 170)};      // 13..15
+    static const QColor table[16] = {QColor(246, 240, 226),                                              // 0 undyed
+                                     QColor(226, 62, 58),   QColor(58, 110, 222), QColor(246, 206, 40),  // 1..3
+                                     QColor(200, 30, 40),   QColor(240, 96, 36),  QColor(250, 150, 30),  // 4..6
+                                     QColor(246, 214, 40),  QColor(170, 210, 40), QColor(60, 176, 70),   // 7..9
+                                     QColor(30, 170, 160),  QColor(40, 170, 230), QColor(40, 90, 210),   // 10..12
+                                     QColor(110, 60, 200),  QColor(176, 60, 190), QColor(236, 90, 170)}; // 13..15
     return (i >= 0 && i < 16) ? table[i] : table[0];
 }
 
 int eggOfCategory(int n, int c) {
-    static const int rows[11][12] = {
-        {1, 2}, {1, 10, 3}, {5, 8, 10, 3}, {5, 8, 10, 13, 14}, {4, 6, 8, 10, 13, 14},
-        {4, 6, 8, 9, 11, 13, 14}, {4, 6, 8, 9, 11, 13, 14, 15}, {4, 5, 6, 8, 9, 11, 13, 14, 15},
-        {4, 5, 6, 8, 9, 10, 11, 13, 14, 15}, {4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15},
-        {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
+    static const int rows[11][12] = {{1, 2},
+                                     {1, 10, 3},
+                                     {5, 8, 10, 3},
+                                     {5, 8, 10, 13, 14},
+                                     {4, 6, 8, 10, 13, 14},
+                                     {4, 6, 8, 9, 11, 13, 14},
+                                     {4, 6, 8, 9, 11, 13, 14, 15},
+                                     {4, 5, 6, 8, 9, 11, 13, 14, 15},
+                                     {4, 5, 6, 8, 9, 10, 11, 13, 14, 15},
+                                     {4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15},
+                                     {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
     if (n < 1 || n > 11 || c < 0 || c > n) return -1;
     return rows[n - 1][c];
 }
@@ -170,8 +177,7 @@ void egg(QPainter& p, const QRectF& r, const QColor& fill, double pen) {
     // A highlight on the upper left.
     p.setPen(Qt::NoPen);
     p.setBrush(shade(fill, 1.45));
-    p.drawEllipse(QRectF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.2, r.width() * 0.18,
-                         r.height() * 0.22));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.2, r.width() * 0.18, r.height() * 0.22));
 }
 
 void button(QPainter& p, const QRectF& r, const QColor& base, int state, double radius) {
@@ -211,8 +217,7 @@ void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& 
     p.drawText(r, align, s);
 }
 
-void rimText(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, const QColor& rim,
-             int align) {
+void rimText(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, const QColor& rim, int align) {
     const QFont f = fitted(p, r.adjusted(1, 1, -1, -1), s, px, true, QString());
     QPainterPath path;
     const QFontMetricsF fm(f);

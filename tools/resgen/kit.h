@@ -13,7 +13,7 @@
 
 namespace kit {
 
-extern const QColor kWindowBlue;          // the shared window background every game window uses
+extern const QColor kWindowBlue; // the shared window background every game window uses
 
 // One picture being drawn. Draw with `p` on a transparent canvas; pixels left (mostly)
 // transparent become pure white in the file when the catalogue marks the picture
@@ -21,7 +21,7 @@ extern const QColor kWindowBlue;          // the shared window background every 
 class Canvas {
 public:
     Canvas(const QString& name, int w, int h);
-    ~Canvas();                            // hands the finished picture to the store
+    ~Canvas(); // hands the finished picture to the store
     QPainter p;
     int w, h;
     QRectF rect() const { return QRectF(0, 0, w, h); }
@@ -36,8 +36,8 @@ private:
 // Every finished picture, by name (filled by the families, saved by main).
 std::map<QString, QImage>& store();
 std::mutex& storeMutex();
-bool isTransparentName(const QString& name);   // from the catalogue
-QString fileNameOf(const QString& name);       // "" when not in the catalogue
+bool isTransparentName(const QString& name); // from the catalogue
+QString fileNameOf(const QString& name);     // "" when not in the catalogue
 
 // The catalogue's pictures as plain data, in catalogue order.
 struct CatalogueEntry {
@@ -48,13 +48,13 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> catalogueEntries();
 
 // Colours.
-extern const QColor kInk;                 // outlines
+extern const QColor kInk;                // outlines
 QColor shade(const QColor& c, double f); // f < 1 darker, f > 1 lighter (towards white, never 255)
 QColor mix(const QColor& a, const QColor& b, double t);
-QColor greyed(const QColor& c);           // the "off" look of a colour
+QColor greyed(const QColor& c); // the "off" look of a colour
 
 // Pitch classes 0..11: names and the colour every game paints a pitch with.
-extern const char* const kPitchNames[12];          // C, C#, D, Eb, ...
+extern const char* const kPitchNames[12]; // C, C#, D, Eb, ...
 QColor pitchColour(int pc);
 // Egg-dyeing game: dye colour of egg picture 1..15 (0: the undyed egg), and the egg picture of
 // category c when n category boundaries are in use (n 1..11), -1 outside.
@@ -66,16 +66,16 @@ void outline(QPainter& p, const QPainterPath& path, const QColor& fill, double p
 void ellipse(QPainter& p, const QRectF& r, const QColor& fill, double pen = 1.5);
 // A closed polygon through the points, outlined.
 void polygon(QPainter& p, std::initializer_list<QPointF> points, const QColor& fill, double pen = 1.5);
-QPainterPath eggPath(const QRectF& r);    // an egg standing up, broad end down
+QPainterPath eggPath(const QRectF& r); // an egg standing up, broad end down
 void egg(QPainter& p, const QRectF& r, const QColor& fill, double pen = 1.5);
 // A rounded, bevelled button face. state 0 up, 1 pressed, 2 off.
 void button(QPainter& p, const QRectF& r, const QColor& base, int state, double radius = 6);
 // Text centred in r, shrunk until it fits.
-void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c,
-          bool bold = true, int align = Qt::AlignCenter, const QString& family = QString());
+void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, bool bold = true,
+          int align = Qt::AlignCenter, const QString& family = QString());
 // Text with a dark rim so it reads on any background.
-void rimText(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c,
-             const QColor& rim = kInk, int align = Qt::AlignCenter);
+void rimText(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, const QColor& rim = kInk,
+             int align = Qt::AlignCenter);
 void arrow(QPainter& p, const QRectF& r, bool left, const QColor& fill);
 void check(QPainter& p, const QRectF& r, const QColor& c, double width);
 void star(QPainter& p, const QPointF& c, double r, const QColor& fill);

@@ -51,8 +51,8 @@ bool savePictures(const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() >= 3 && args[0] == "--contact-sheet")
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     const bool saved = savePictures(dir);
     const qint64 pictureMs = clock.elapsed();
     if (tones.joinable()) tones.join();
-    std::printf("resgen: %zu pictures (%d undrawn) in %lld ms; all done in %lld ms\n", kit::store().size(),
-                missing, (long long)pictureMs, (long long)clock.elapsed());
+    std::printf("resgen: %zu pictures (%d undrawn) in %lld ms; all done in %lld ms\n", kit::store().size(), missing,
+                (long long)pictureMs, (long long)clock.elapsed());
     return (saved && tonesOk) ? 0 : 1;
 }

@@ -26,7 +26,7 @@ const char* const kChordNames[75] = {
 };
 // clang-format on
 const int kGroupStart[8] = {0, 9, 13, 25, 45, 57, 69, 75};
-const QColor kGroupColour[7] = {QColor(250, 214, 90), QColor(246, 150, 80), QColor(150, 200, 250),
+const QColor kGroupColour[7] = {QColor(250, 214, 90),  QColor(246, 150, 80),  QColor(150, 200, 250),
                                 QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
                                 QColor(120, 220, 220)};
 const QColor kTileFrame(120, 84, 40);
@@ -200,7 +200,7 @@ void blankTile(const QString& name, const QColor& c, const QString& label) {
 
 QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266D").replace("#", "\u266F"); }
 
-void pitchTile(const QString& name, int pc, int look) {  // look 0 normal, 1 lit, 2 off
+void pitchTile(const QString& name, int pc, int look) { // look 0 normal, 1 lit, 2 off
     Canvas c(name, 38, 38);
     QPainter& p = c.p;
     p.fillRect(c.rect(), kTileFrame);
@@ -357,7 +357,7 @@ void padFrame(int f) {
 
 void bigBug(bool down) {
     Canvas c(down ? "imgBigBugDn" : "imgBigBugUp", 77, 82);
-    QPainter& p = c.p;   // on the window above the pond
+    QPainter& p = c.p; // on the window above the pond
     const double dy = down ? 3 : 0;
     const QColor shell = down ? QColor(170, 40, 40) : QColor(226, 60, 50);
     // Legs, body, head, spots.
@@ -389,8 +389,8 @@ void bigBug(bool down) {
 void frog(bool forward, int f) {
     Canvas c(QString(forward ? "imgFroga%1" : "imgFrog%1").arg(f), 84, 60);
     QPainter& p = c.p;
-    static const double lift[6] = {0, -3, 8, 16, 10, 1};    // body above its sitting place
-    static const double tilt[6] = {0, 6, -22, -8, 14, 4};   // body angle, nose up is negative
+    static const double lift[6] = {0, -3, 8, 16, 10, 1};       // body above its sitting place
+    static const double tilt[6] = {0, 6, -22, -8, 14, 4};      // body angle, nose up is negative
     static const double reach[6] = {0, 0, 0.8, 1.0, 0.5, 0.1}; // hind legs: folded 0 .. stretched 1
     p.save();
     if (!forward) {
@@ -404,7 +404,7 @@ void frog(bool forward, int f) {
     // (r 1). Thigh and shin are thick strokes, the foot a webbed fan.
     auto at = [r](QPointF folded, QPointF stretched) { return folded + (stretched - folded) * r; };
     const QPointF hip(-9, 3), knee = at({-1, 11}, {-20, 11}), ankle = at({-15, 15}, {-30, 14}),
-                  toe = at({-3, 17}, {-37, 15});
+                              toe = at({-3, 17}, {-37, 15});
     auto limb = [&p](QPointF a, QPointF b, double width, const QColor& col) {
         p.setPen(QPen(kInk, width + 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
@@ -425,7 +425,7 @@ void frog(bool forward, int f) {
         p.setBrush(skin);
         p.drawEllipse(hip, 4.2, 4.2);
     };
-    if (r > 0.3) hindLeg();   // in the air the leg trails behind the body
+    if (r > 0.3) hindLeg(); // in the air the leg trails behind the body
     // Body and belly.
     QPainterPath body;
     body.moveTo(-16, 8);
@@ -438,7 +438,7 @@ void frog(bool forward, int f) {
     belly.cubicTo(0, 14, 12, 12, 19, 7);
     belly.cubicTo(10, 6, 0, 6, -10, 9);
     outline(p, belly, kFrogBelly, 1.0);
-    if (r <= 0.3) hindLeg();  // sitting, the folded haunch lies on the flank
+    if (r <= 0.3) hindLeg(); // sitting, the folded haunch lies on the flank
     // Front leg: down to the ground when sitting, forward in the air.
     p.setPen(QPen(kInk, 4.2, Qt::SolidLine, Qt::RoundCap));
     const QPointF hand = f == 3 || f == 2 ? QPointF(26, 8) : f == 4 ? QPointF(24, 14) : QPointF(14, 18);

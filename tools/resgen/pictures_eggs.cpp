@@ -259,7 +259,7 @@ void shelf() {
     }
 }
 
-void twin(int k) {  // 0 both plain, 1 the first sounding, 2 the second sounding
+void twin(int k) { // 0 both plain, 1 the first sounding, 2 the second sounding
     Canvas c(QString("imgPEggTwin%1").arg(k), 42, 29);
     QPainter& p = c.p;
     const QColor lit(250, 210, 60);
@@ -292,12 +292,16 @@ void nest(int k) {
     p.setPen(QPen(light, 2));
     for (int s = 0; s < 36; ++s) {
         const double a = s * M_PI / 18;
-        p.drawLine(QPointF(93 + std::cos(a) * 70, 93 + std::sin(a) * 64), QPointF(93 + std::cos(a + 0.35) * 88, 93 + std::sin(a + 0.35) * 82));
+        p.drawLine(QPointF(93 + std::cos(a) * 70, 93 + std::sin(a) * 64),
+                   QPointF(93 + std::cos(a + 0.35) * 88, 93 + std::sin(a + 0.35) * 82));
     }
     ellipse(p, QRectF(22, 26, 143, 134), dark, 1.5);
     // Loose straws in the hollow, short and every way.
     unsigned seed = 1234u + unsigned(k);
-    const auto next = [&seed] { seed = seed * 1103515245u + 12345u; return double((seed >> 8) % 1000) / 1000.0; };
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 1000) / 1000.0;
+    };
     for (int s = 0; s < 70; ++s) {
         const double a = next() * 2 * M_PI, r = std::sqrt(next());
         const QPointF at(93 + std::cos(a) * r * 62, 93 + std::sin(a) * r * 58);

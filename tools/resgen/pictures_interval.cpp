@@ -78,7 +78,8 @@ void conveyor(int frame, int w) {
         ellipse(p, QRectF(x - 6, 12, 12, 12), kSteel, 1.2);
         const double a = (odd ? 45 : 0) * M_PI / 180;
         p.setPen(QPen(kInk, 1.4));
-        p.drawLine(QPointF(x - 5 * std::cos(a), 18 - 5 * std::sin(a)), QPointF(x + 5 * std::cos(a), 18 + 5 * std::sin(a)));
+        p.drawLine(QPointF(x - 5 * std::cos(a), 18 - 5 * std::sin(a)),
+                   QPointF(x + 5 * std::cos(a), 18 + 5 * std::sin(a)));
     }
     // Legs and the rail underneath.
     p.setPen(Qt::NoPen);
@@ -129,7 +130,7 @@ void sign(int n) {
     text(p, QRectF(5, 24, 46, 13), load ? "LOAD" : "TRASH", 10, QColor(250, 250, 240));
 }
 
-void switchPanel(int state) {  // 0 off, 1 on, 2 auto
+void switchPanel(int state) { // 0 off, 1 on, 2 auto
     static const char* const names[3] = {"imgSwitchOff", "imgSwitchOn", "imgSwitchAuto"};
     Canvas c(names[state], 94, 88);
     QPainter& p = c.p;

@@ -67,7 +67,8 @@ void chordShow(int i) {
     for (int k = 0; k < 4; ++k) p.drawArc(QRectF(4 + k * 11, 8 + (k % 2) * 30, 14, 5), 0, 180 * 16);
     lilyPad(p, QRectF(6, 34, 44, 18), kPad, 60 + i * 40);
     static const char* const names[4] = {"C", "F", "G", "Am"};
-    static const QColor tiles[4] = {QColor(250, 210, 60), QColor(240, 120, 90), QColor(120, 200, 240), QColor(190, 140, 230)};
+    static const QColor tiles[4] = {QColor(250, 210, 60), QColor(240, 120, 90), QColor(120, 200, 240),
+                                    QColor(190, 140, 230)};
     if (i == 1) {
         smallFrog(p, QPointF(28, 40), 9);
         note(p, QPointF(12, 20), 6, kInk);

@@ -7,8 +7,8 @@ using namespace kit;
 
 namespace {
 
-const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 170, 164),
-    kChick(252, 220, 70), kBeak(240, 140, 30);
+const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 170, 164), kChick(252, 220, 70),
+    kBeak(240, 140, 30);
 // The egg box the five eggs stand in (and the target egg's panel on the melody sign).
 const QColor kEggBox(248, 195, 0);
 // The dark windows of the signal housing, which the walk signs fill.
@@ -106,7 +106,7 @@ void chickBody(QPainter& p, const QPointF& at, double s, int pose, bool facingLe
 void chick(int k) {
     Canvas c(QString("imgChik%1").arg(k), 58, 67);
     chickBody(c.p, QPointF(26, 40), 1.05, k, false);
-    if (k == 3) {  // a note for the chirp
+    if (k == 3) { // a note for the chirp
         c.p.setPen(QPen(kInk, 1.6));
         c.p.drawLine(QPointF(53, 6), QPointF(53, 18));
         c.p.setBrush(kInk);
@@ -137,7 +137,9 @@ void chickWalk(int f, bool back) {
     const bool passing = f % 2 == 1;
     const double rise = passing ? -3 : 0, nod = passing ? 0 : 3, lean = passing ? 4 : 8;
     const double hipY = 50 + rise;
-    struct Leg { double footX, footY; };
+    struct Leg {
+        double footX, footY;
+    };
     // Near leg forward in frame 0, far leg forward in frame 2.
     const Leg nearLeg = f == 0 ? Leg{12, 66} : f == 1 ? Leg{6, 58} : f == 2 ? Leg{-10, 66} : Leg{-3, 66};
     const Leg farLeg = f == 0 ? Leg{-10, 66} : f == 1 ? Leg{-3, 66} : f == 2 ? Leg{12, 66} : Leg{6, 58};
@@ -232,7 +234,8 @@ void walkSign(int k) {
         palm.addRoundedRect(QRectF(14, 30, 19, 20), 6, 6);
         outline(p, palm, hand, 0);
         p.setPen(QPen(hand, 4, Qt::SolidLine, Qt::RoundCap));
-        for (int f = 0; f < 4; ++f) p.drawLine(QPointF(16 + f * 5, 32), QPointF(16 + f * 5, 18 + (f == 0 || f == 3 ? 4 : 0)));
+        for (int f = 0; f < 4; ++f)
+            p.drawLine(QPointF(16 + f * 5, 32), QPointF(16 + f * 5, 18 + (f == 0 || f == 3 ? 4 : 0)));
         p.drawLine(QPointF(14, 42), QPointF(9, 35));
     } else {
         // The walker: go.
@@ -311,7 +314,7 @@ void streetlight() {
     QPainterPath base;
     base.addRoundedRect(QRectF(184, 506, 40, 30), 4, 4);
     outline(p, base, shade(pole, 0.8), 2);
-    sidewalk(p, QRectF(0, 522, 256, 14), 516);  // the post stands at the window's right edge
+    sidewalk(p, QRectF(0, 522, 256, 14), 516); // the post stands at the window's right edge
 }
 
 void strip(const QString& name, int h) {
@@ -330,7 +333,7 @@ void standSmall() {
     QPainter& p = c.p;
     p.fillRect(c.rect(), kWindowBlue);
     // Its foot stands on the sidewalk that runs along the bottom of the window.
-    sidewalk(p, QRectF(0, 42, 37, 14), 562);  // under the egg box
+    sidewalk(p, QRectF(0, 42, 37, 14), 562); // under the egg box
     QPainterPath post;
     post.addRect(QRectF(15, 14, 7, 36));
     outline(p, post, QColor(120, 90, 60), 1.5);
@@ -387,7 +390,7 @@ void brush(int state) {
     static const char* const st[3] = {"Up", "Dn", "Off"};
     Canvas c(QString("imgBrush") + st[state], 44, 70);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kEggBox);  // it lies in the egg box
+    p.fillRect(c.rect(), kEggBox); // it lies in the egg box
     button(p, c.rect(), QColor(90, 160, 220), state, 8);
     const double dy = state == 1 ? 2 : 0;
     const bool off = state == 2;
@@ -408,7 +411,7 @@ void brush(int state) {
 void yArrow(bool left, int state) {
     static const char* const st[3] = {"Up", "Dn", "Off"};
     Canvas c(QString("imgArrow%1Y%2").arg(left ? "Left" : "Right", st[state]), 42, 26);
-    c.p.fillRect(c.rect(), kEggBox);  // the street dialogs' golden background
+    c.p.fillRect(c.rect(), kEggBox); // the street dialogs' golden background
     button(c.p, c.rect(), kSignYellow, state, 7);
     const double dy = state == 1 ? 2 : 0;
     arrow(c.p, QRectF(9, 4 + dy, 24, 15), left, state == 2 ? QColor(170, 170, 170) : kSignGreen);

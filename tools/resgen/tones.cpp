@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr double kC4 = 261.6255653005986;   // A4 = 440 Hz, equal temperament
-constexpr double kTargetRms = 0.10;         // -20 dBFS over the first 400 ms, as loud as a synth piano note
-constexpr double kAttack = 0.004;           // s: a hammer's onset, smooth enough not to click
-constexpr double kFadeOut = 0.12;           // s: the damper's fade to exact silence
+constexpr double kC4 = 261.6255653005986; // A4 = 440 Hz, equal temperament
+constexpr double kTargetRms = 0.10;       // -20 dBFS over the first 400 ms, as loud as a synth piano note
+constexpr double kAttack = 0.004;         // s: a hammer's onset, smooth enough not to click
+constexpr double kFadeOut = 0.12;         // s: the damper's fade to exact silence
 
 // A struck string: harmonics whose strength falls with their number and with the place the
 // hammer strikes, each dying away faster the higher it is, with the piano's two-stage decay
@@ -23,7 +23,7 @@ std::vector<float> synthesise(double f) {
     const int frames = int(kToneSeconds * kToneRate);
     std::vector<double> acc(frames, 0.0);
     const double nyquistGuard = 0.45 * kToneRate;
-    const double strike = 1.0 / 7.3;         // hammer position along the string
+    const double strike = 1.0 / 7.3; // hammer position along the string
     for (int h = 1; h <= 40; ++h) {
         double fh = f * h;
         if (fh > std::min(9000.0, nyquistGuard)) break;
@@ -67,7 +67,7 @@ void normalise(std::vector<float>& pcm) {
     double g = kTargetRms / rms;
     float peak = 0;
     for (float v : pcm) peak = std::max(peak, std::fabs(v) * float(g));
-    if (peak > 0.7f) g *= 0.7 / peak;        // headroom for tones that overlap
+    if (peak > 0.7f) g *= 0.7 / peak; // headroom for tones that overlap
     for (float& v : pcm) v = float(v * g);
 }
 
@@ -80,18 +80,26 @@ QByteArray encodeMp3(const std::vector<float>& pcm) {
     lame_set_mode(l, MONO);
     lame_set_brate(l, 128);
     lame_set_quality(l, 2);
-    lame_set_bWriteVbrTag(l, 1);             // the info frame tells decoders the padding to skip
-    if (lame_init_params(l) < 0) { lame_close(l); return {}; }
+    lame_set_bWriteVbrTag(l, 1); // the info frame tells decoders the padding to skip
+    if (lame_init_params(l) < 0) {
+        lame_close(l);
+        return {};
+    }
     std::vector<unsigned char> out(pcm.size() * 5 / 4 + 7200 + 16384);
     int n = lame_encode_buffer_ieee_float(l, pcm.data(), pcm.data(), int(pcm.size()), out.data(), int(out.size()));
-    if (n < 0) { lame_close(l); return {}; }
+    if (n < 0) {
+        lame_close(l);
+        return {};
+    }
     int m = lame_encode_flush(l, out.data() + n, int(out.size()) - n);
-    if (m < 0) { lame_close(l); return {}; }
+    if (m < 0) {
+        lame_close(l);
+        return {};
+    }
     QByteArray bytes(reinterpret_cast<const char*>(out.data()), n + m);
     unsigned char tag[4096];
     size_t tagLen = lame_get_lametag_frame(l, tag, sizeof tag);
-    if (tagLen > 0 && tagLen <= size_t(bytes.size()))
-        std::copy(tag, tag + tagLen, bytes.data());
+    if (tagLen > 0 && tagLen <= size_t(bytes.size())) std::copy(tag, tag + tagLen, bytes.data());
     lame_close(l);
     return bytes;
 }
