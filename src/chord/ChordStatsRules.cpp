@@ -3,6 +3,7 @@
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "shared/modLookupsMusic.h"
+#include "shared/modScores.h"
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +60,7 @@ bool dayOf(double totalSeconds, qint64& day) {
 
 // ---- the records
 
-bool isPlayedGame(double date) { return date != 0; }
+bool isPlayedGame(double date) { return modScores::isPlayedChordDate(date); }
 
 bool holdsNoGames(const modVars::DblArray3& table) {
     return table.UBound(1) < 0 || (table.UBound(1) == 0 && !playedRecord(table, 0));

@@ -147,7 +147,7 @@ void ChordCalcHighs() {
     // A record dated 0 is the statistics file's starting record, not a game: it never ranks.
     std::vector<int> order;
     for (int r = 0; r <= modScores::dChordStats.UBound(1); ++r)
-        if (modScores::dChordStats(r, 0, 0) != 0) order.push_back(r);
+        if (modScores::isPlayedChordDate(modScores::dChordStats(r, 0, 0))) order.push_back(r);
     const int records = int(order.size());
     // A score that is not a number (a damaged file) ranks below every other.
     auto score = [](int r) {

@@ -20,6 +20,8 @@ extern StrArray2 sHarmonicScores; // the players' names of the entries
 // Chord game
 extern DblArray3 dChordStats; // resized; (0..0, 0..3, 0..49) [record, row, slot]
 extern DblArray2 iChordTop;   // (0..9, 0..2) [rank, date/score/distance], Doubles
+// A chord record or rank dated 0 was never played: the starting record of a new statistics file.
+inline bool isPlayedChordDate(double date) { return date != 0; }
 
 // Street game
 extern DblArray3 dSwyTop;    // (0..12, 0..9, 0..2) [table, rank, date/score/level]
