@@ -1,22 +1,65 @@
 #include "interval/dlgCustomCargo.h"
 #include "interval/frmHarmonicGame.h"
+#include "platform/DesignTable.h"
 #include "platform/MsgBox.h"
 #include "shared/modVars.h"
-#include "shell/Design.h"
 #include "shell/Resources.h"
 #include <algorithm>
 
 namespace {
+
+using Win = dlgCustomCargo;
+enum class Events { None, Tick, OK, Cancel };
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
+
+constexpr int kIntervals = 12;
+// Each interval's tile, from the 1-semitone tile to the octave's, lit and off.
+constexpr plat::PictureFn kTiles[kIntervals] = {&imgInt00, &imgInt01, &imgInt02, &imgInt03, &imgInt04, &imgInt05,
+                                                &imgInt06, &imgInt07, &imgInt08, &imgInt09, &imgInt10, &imgInt11};
+constexpr plat::PictureFn kTilesOff[kIntervals] = {&imgInt00off, &imgInt01off, &imgInt02off, &imgInt03off,
+                                                   &imgInt04off, &imgInt05off, &imgInt06off, &imgInt07off,
+                                                   &imgInt08off, &imgInt09off, &imgInt10off, &imgInt11off};
 // The intervals the first levels introduce (1, 2, 4, 6, 9 and 12 semitones as tile indexes),
 // and of them the two ticked at first (6 and 12).
-constexpr bool kDesignedOn[12] = {false, true, false, true, false, true, false, false, true, false, true, true};
-constexpr bool kDesignedTick[12] = {false, false, false, false, false, true, false, false, false, false, false, true};
+constexpr bool kDesignedOn[kIntervals] = {false, true, false, true, false, true, false, false, true, false, true, true};
+constexpr bool kDesignedTick[kIntervals] = {false, false, false, false, false, true,
+                                            false, false, false, false, false, true};
 constexpr int kCheckLefts[2][6] = {{43, 112, 183, 252, 322, 391}, {43, 112, 181, 252, 322, 391}};
 
-// "imgInt00" names the 1-semitone tile, "imgInt11" the octave.
-QString tileName(int i) { return QStringLiteral("imgInt%1").arg(i, 2, 10, QLatin1Char('0')); }
-plat::PicturePtr tilePicture(int i) { return pictureByName(tileName(i)); }
-plat::PicturePtr tileOffPicture(int i) { return pictureByName(tileName(i) + QStringLiteral("off")); }
+// Two rows of six: each box with its cargo, then the boxes' check boxes, then the buttons.
+using Table = plat::DesignRows<Row, 3 * kIntervals + 2>;
+
+Table makeTable() {
+    Table t;
+    for (int i = 0; i < kIntervals; ++i) {
+        const int left = 22 + 70 * (i % 6), top = i < 6 ? 19 : 126;
+        t.add({NAMED(cnvBocchs), .index = i, .geometry = {left, top, 58, 58}, .picture = &imgBox});
+        t.add({NAMED(cnvCargo), .index = i, .geometry = {left + 13, top + 13, 32, 32},
+               .picture = kDesignedOn[i] ? kTiles[i] : kTilesOff[i], .parent = {"cnvBocchs", i}});
+    }
+    for (int i = 0; i < kIntervals; ++i)
+        t.add({NAMED(chkCustomCargo), .index = i, .geometry = {kCheckLefts[i / 6][i % 6], i < 6 ? 89 : 196, 19, 20},
+               .enabled = kDesignedOn[i], .events = Events::Tick, .value = kDesignedTick[i]});
+    t.add({NAMED(cmdOK), .geometry = {245, 243, 69, 20}, .events = Events::OK, .text = "OK", .isDefault = true});
+    t.add({NAMED(cmdCancel), .geometry = {138, 243, 69, 20}, .events = Events::Cancel, .text = "Cancel",
+           .isCancel = true});
+    return t;
+}
+
+#undef NAMED
+
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
+    switch (e) {
+    case Events::None: break;
+    case Events::Tick: b.action(&Win::chkCustomCargo_Action); break;
+    case Events::OK: b.action(&Win::cmdOK_Action); break;
+    case Events::Cancel: b.action(&Win::cmdCancel_Action); break;
+    }
+}
+
+plat::PicturePtr tilePicture(int i) { return kTiles[i](); }
+
 } // namespace
 
 void dlgCustomCargo::Layout() {
@@ -28,30 +71,8 @@ void dlgCustomCargo::Layout() {
 }
 
 void dlgCustomCargo::CreateControls() {
-    for (int i = 0; i < 12; ++i) {
-        const int c = i % 6;
-        const int top = i < 6 ? 19 : 126;
-        plat::Canvas* box = design::canvas(this, QStringLiteral("cnvBocchs"), i, 22 + 70 * c, top, 58, 58, imgBox());
-        cnvBocchs.add(box);
-        plat::Canvas* cargo = design::canvas(this, QStringLiteral("cnvCargo"), i, 35 + 70 * c, top + 13, 32, 32,
-                                             kDesignedOn[i] ? tilePicture(i) : tileOffPicture(i));
-        cargo->setParent(box);
-        cnvCargo.add(cargo);
-    }
-    for (int i = 0; i < 12; ++i) {
-        auto* chk = make<plat::CheckBox>(QStringLiteral("chkCustomCargo"), i);
-        design::place(chk, kCheckLefts[i / 6][i % 6], i < 6 ? 89 : 196, 19, 20);
-        chk->Enabled = kDesignedOn[i];
-        chk->setValue(kDesignedTick[i]);
-        chk->Action = [this, i] { chkCustomCargo_Action(i); };
-        chkCustomCargo.add(chk);
-    }
-    cmdOK = design::button(this, QStringLiteral("cmdOK"), 245, 243, 69, 20, QStringLiteral("OK"));
-    cmdOK->Default = true;
-    cmdOK->Action = [this] { cmdOK_Action(); };
-    cmdCancel = design::button(this, QStringLiteral("cmdCancel"), 138, 243, 69, 20, QStringLiteral("Cancel"));
-    cmdCancel->Cancel = true;
-    cmdCancel->Action = [this] { cmdCancel_Action(); };
+    static const Table kTable = makeTable();
+    plat::buildDesign(*this, kTable, bindEvents);
 }
 
 void dlgCustomCargo::Event_Open() {
@@ -68,12 +89,12 @@ void dlgCustomCargo::Event_Open() {
 
 void dlgCustomCargo::Costume(bool apply) {
     frmHarmonicGame* game = frmHarmonicGame::instance();
-    for (int i = 0; i < 12; ++i) game->bIntervalCustom[i] = apply && chkCustomCargo(i)->Value();
+    for (int i = 0; i < kIntervals; ++i) game->bIntervalCustom[i] = apply && chkCustomCargo(i)->Value();
 }
 
 void dlgCustomCargo::chkCustomCargo_Action(int index) {
     int ticked = 0;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kIntervals; ++i)
         if (chkCustomCargo(i)->Value()) ++ticked;
     if (ticked >= 2) return;
     plat::MsgBox(QStringLiteral("You must choose at least two items."));

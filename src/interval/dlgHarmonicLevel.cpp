@@ -1,13 +1,46 @@
 #include "interval/dlgHarmonicLevel.h"
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
+#include "platform/DesignTable.h"
 #include "platform/Keyboard.h"
 #include "shared/Counters.h"
 #include "shared/modScoring.h"
 #include "shared/modVars.h"
-#include "shell/Design.h"
 #include "shell/Resources.h"
 #include <algorithm>
+
+namespace {
+
+using Win = dlgHarmonicLevel;
+enum class Events { None, Level, Cancel, SetLevel };
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
+
+// clang-format off
+const Row kDesign[] = {
+    {NAMED(Rectangle1), .geometry = {62, 26, 60, 60}},
+    {NAMED(cnvLevelBox), .geometry = {63, 27, 58, 58}, .picture = &imgBox, .parent = {"Rectangle1"}},
+    {NAMED(cnvLevelLabel), .geometry = {77, 40, 32, 32}, .picture = &imgInt05, .parent = {"cnvLevelBox"}},
+    {NAMED(spnChordLevel), .geometry = {27, 40, 13, 23}, .events = Events::Level},
+    {NAMED(txtLevel), .geometry = {133, 40, 55, 31}, .text = "1", .font = "Arial Black", .textSize = 36, .align = plat::Align::Center, .transparent = false},
+    {NAMED(lblLevelType), .geometry = {11, 98, 164, 22}, .text = "Two Notes", .textSize = 12, .align = plat::Align::Center},
+    {NAMED(cmdCancel), .geometry = {11, 132, 69, 20}, .events = Events::Cancel, .text = "Cancel", .isCancel = true},
+    {NAMED(cmdSetLevel), .geometry = {101, 132, 87, 20}, .events = Events::SetLevel, .text = "Set Level", .isDefault = true},
+};
+// clang-format on
+
+#undef NAMED
+
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
+    switch (e) {
+    case Events::None: break;
+    case Events::Level: b.upDown(&Win::spnChordLevel_Up, &Win::spnChordLevel_Down); break;
+    case Events::Cancel: b.action(&Win::cmdCancel_Action); break;
+    case Events::SetLevel: b.action(&Win::cmdSetLevel_Action); break;
+    }
+}
+
+} // namespace
 
 void dlgHarmonicLevel::Layout() {
     setTitle(QStringLiteral("Choose Level"));
@@ -17,34 +50,7 @@ void dlgHarmonicLevel::Layout() {
     designedVisible = false; // shown by ShowModal
 }
 
-void dlgHarmonicLevel::CreateControls() {
-    Rectangle1 = make<plat::Rectangle>(QStringLiteral("Rectangle1"));
-    design::place(Rectangle1, 62, 26, 60, 60);
-    Rectangle1->FillColor = QColor(255, 255, 255);
-    Rectangle1->BorderColor = QColor(0, 0, 0);
-    Rectangle1->BorderWidth = 1;
-    cnvLevelBox = design::canvas(this, QStringLiteral("cnvLevelBox"), -1, 63, 27, 58, 58, imgBox());
-    cnvLevelBox->setParent(Rectangle1);
-    cnvLevelLabel = design::canvas(this, QStringLiteral("cnvLevelLabel"), -1, 77, 40, 32, 32, imgInt05());
-    cnvLevelLabel->setParent(cnvLevelBox);
-
-    spnChordLevel = make<plat::UpDownArrows>(QStringLiteral("spnChordLevel"));
-    design::place(spnChordLevel, 27, 40, 13, 23);
-    spnChordLevel->Up = [this] { spnChordLevel_Up(); };
-    spnChordLevel->Down = [this] { spnChordLevel_Down(); };
-
-    txtLevel = design::label(this, QStringLiteral("txtLevel"), 133, 40, 55, 31, QStringLiteral("1"),
-                             design::LabelStyle{QStringLiteral("Arial Black"), 36, false, 2, false, false});
-    lblLevelType = design::label(this, QStringLiteral("lblLevelType"), 11, 98, 164, 22, QStringLiteral("Two Notes"),
-                                 design::LabelStyle{QStringLiteral("System"), 12, false, 2});
-
-    cmdCancel = design::button(this, QStringLiteral("cmdCancel"), 11, 132, 69, 20, QStringLiteral("Cancel"));
-    cmdCancel->Cancel = true;
-    cmdCancel->Action = [this] { cmdCancel_Action(); };
-    cmdSetLevel = design::button(this, QStringLiteral("cmdSetLevel"), 101, 132, 87, 20, QStringLiteral("Set Level"));
-    cmdSetLevel->Default = true;
-    cmdSetLevel->Action = [this] { cmdSetLevel_Action(); };
-}
+void dlgHarmonicLevel::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgHarmonicLevel::Event_Open() {
     StartingLevel = modVars::HarmonyGameLevel;

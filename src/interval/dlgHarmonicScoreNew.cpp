@@ -2,6 +2,7 @@
 #include "interval/dlgHarmonicScores.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/DateTime.h"
+#include "platform/DesignTable.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
@@ -9,11 +10,34 @@
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shell/Design.h"
 
 namespace {
+
 // The score file keeps each text in at most 255 bytes.
 constexpr int kNameBytes = 255;
+
+using Win = dlgHarmonicScoreNew;
+enum class Events { None, OK };
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
+
+// In tab order: the button, the field, then the labels.
+// clang-format off
+const Row kDesign[] = {
+    {NAMED(cmdOK), .geometry = {116, 190, 69, 20}, .events = Events::OK, .text = "OK", .isDefault = true, .isCancel = true},
+    {NAMED(txtName), .geometry = {149, 129, 127, 22}, .textSize = 12},
+    {NAMED(StaticText1), .geometry = {20, 14, 260, 20}, .text = "You've made a new high score!", .font = "Arial Black", .textSize = 14, .align = plat::Align::Center},
+    {NAMED(txtSkor), .geometry = {20, 54, 260, 48}, .text = "1,000,000", .font = "Arial Black", .textSize = 36, .align = plat::Align::Center},
+    {NAMED(StaticText2), .geometry = {24, 130, 137, 20}, .text = "Enter your name:", .font = "Arial Black", .textSize = 12, .align = plat::Align::Left},
+};
+// clang-format on
+
+#undef NAMED
+
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
+    if (e == Events::OK) b.action(&Win::cmdOK_Action);
+}
+
 } // namespace
 
 void dlgHarmonicScoreNew::Layout() {
@@ -23,27 +47,7 @@ void dlgHarmonicScoreNew::Layout() {
     MinimizeButton = true;
 }
 
-void dlgHarmonicScoreNew::CreateControls() {
-    // Created in tab order: the button, the field, then the labels.
-    cmdOK = design::button(this, QStringLiteral("cmdOK"), 116, 190, 69, 20, QStringLiteral("OK"));
-    cmdOK->Default = true;
-    cmdOK->Cancel = true;
-    cmdOK->Action = [this] { cmdOK_Action(); };
-
-    txtName = make<plat::TextField>(QStringLiteral("txtName"));
-    design::place(txtName, 149, 129, 127, 22);
-    txtName->TextFont = QStringLiteral("System");
-    txtName->TextSize = 12;
-
-    const QString heavy = QStringLiteral("Arial Black");
-    StaticText1 =
-        design::label(this, QStringLiteral("StaticText1"), 20, 14, 260, 20,
-                      QStringLiteral("You've made a new high score!"), design::LabelStyle{heavy, 14, false, 2});
-    txtSkor = design::label(this, QStringLiteral("txtSkor"), 20, 54, 260, 48, QStringLiteral("1,000,000"),
-                            design::LabelStyle{heavy, 36, false, 2});
-    StaticText2 = design::label(this, QStringLiteral("StaticText2"), 24, 130, 137, 20,
-                                QStringLiteral("Enter your name:"), design::LabelStyle{heavy, 12, false, 1});
-}
+void dlgHarmonicScoreNew::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
 
 void dlgHarmonicScoreNew::Event_Open() {
     const frmHarmonicGame* game = frmHarmonicGame::existing();

@@ -1,8 +1,52 @@
 #include "interval/dlgHarmonicScores.h"
+#include "platform/DesignTable.h"
 #include "platform/Format.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shell/Design.h"
+
+namespace {
+
+using Win = dlgHarmonicScores;
+enum class Events { None, OK };
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
+
+constexpr int kRanks = 10;
+
+// The rank's cell of a column: Arial 12 from the left, one row every 25 pixels.
+Row cell(Row r, int rank, int left, int width) {
+    r.index = rank;
+    r.geometry = {left, 94 + 25 * rank, width, 20};
+    r.font = "Arial";
+    r.textSize = 12;
+    r.align = plat::Align::Left;
+    return r;
+}
+
+// The heading and its rule, the columns of dates, levels, names and scores, then OK.
+using Table = plat::DesignRows<Row, 2 + 4 * kRanks + 1>;
+
+Table makeTable() {
+    Table t;
+    t.add({NAMED(txtGame), .index = 0, .geometry = {20, 14, 318, 51}, .font = "Arial Black", .textSize = 36,
+           .align = plat::Align::Center});
+    t.add({NAMED(linLevel), .geometry = {20, 61, 317, 2}});
+    for (int i = 0; i < kRanks; ++i) t.add(cell({NAMED(txtDate)}, i, 20, 80));
+    for (int i = 0; i < kRanks; ++i) t.add(cell({NAMED(txtLevel)}, i, 106, 30));
+    for (int i = 0; i < kRanks; ++i) t.add(cell({NAMED(txtName)}, i, 136, 130));
+    for (int i = 0; i < kRanks; ++i) t.add(cell({NAMED(txtScore)}, i, 275, 62));
+    t.add({NAMED(cmdOK), .geometry = {145, 370, 69, 20}, .events = Events::OK, .text = "OK", .isDefault = true,
+           .isCancel = true});
+    return t;
+}
+
+#undef NAMED
+
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
+    if (e == Events::OK) b.action(&Win::cmdOK_Action);
+}
+
+} // namespace
 
 dlgHarmonicScores* dlgHarmonicScores::OpenAfresh() {
     if (dlgHarmonicScores* old = existing()) old->Close();
@@ -21,35 +65,8 @@ void dlgHarmonicScores::Layout() {
 }
 
 void dlgHarmonicScores::CreateControls() {
-    auto* heading = make<plat::Label>(QStringLiteral("txtGame"), 0);
-    design::place(heading, 20, 14, 318, 51);
-    heading->TextFont = QStringLiteral("Arial Black");
-    heading->TextSize = 36;
-    heading->TextAlign = 2;
-    txtGame.add(heading);
-    linLevel = make<plat::Separator>(QStringLiteral("linLevel"));
-    design::place(linLevel, 20, 61, 317, 2);
-
-    struct Column {
-        plat::ControlArray<plat::Label>* array;
-        int left, width;
-    };
-    const Column columns[] = {{&txtDate, 20, 80}, {&txtLevel, 106, 30}, {&txtName, 136, 130}, {&txtScore, 275, 62}};
-    for (const Column& c : columns) {
-        for (int i = 0; i <= 9; ++i) {
-            auto* l = make<plat::Label>(c.array->name(), i);
-            design::place(l, c.left, 94 + 25 * i, c.width, 20);
-            l->TextFont = QStringLiteral("Arial");
-            l->TextSize = 12;
-            l->TextAlign = 1;
-            c.array->add(l);
-        }
-    }
-
-    cmdOK = design::button(this, QStringLiteral("cmdOK"), 145, 370, 69, 20, QStringLiteral("OK"));
-    cmdOK->Default = true;
-    cmdOK->Cancel = true;
-    cmdOK->Action = [this] { cmdOK_Action(); };
+    static const Table kTable = makeTable();
+    plat::buildDesign(*this, kTable, bindEvents);
 }
 
 void dlgHarmonicScores::Event_Open() {
@@ -57,7 +74,7 @@ void dlgHarmonicScores::Event_Open() {
     // Anything but the listening game reads as the second table, as the score file keeps two.
     const int table = t == 0 ? 0 : 1;
     txtGame(0)->Text = t == 0 ? QStringLiteral("Listening") : QStringLiteral("Singing");
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < kRanks; ++i) {
         const int score = modScores::iHarmonicScores(table, i);
         // The mask leaves 0 empty; a reset row shows its 0.
         txtScore(i)->Text = score == 0 ? QStringLiteral("0") : plat::Format(score, QStringLiteral("#,###,###"));

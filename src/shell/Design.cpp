@@ -29,7 +29,7 @@ plat::Label* label(plat::Window* w, const QString& name, int left, int top, int 
     l->TextFont = style.font;
     l->TextSize = style.size;
     l->Italic = style.italic;
-    l->TextAlign = style.align;
+    l->TextAlign = int(style.align);
     l->Multiline = style.multiline;
     l->Transparent = style.transparent;
     l->TextColor = QColor(0, 0, 0);

@@ -14,11 +14,12 @@ void place(plat::Control* c, int left, int top, int width, int height);
 plat::Line* line(plat::Window* w, const QString& name, int x1, int y1, int x2, int y2,
                  const QColor& colour = QColor(0, 0, 0));
 
+// How a label made by label() draws its text; name the fields that differ from these.
 struct LabelStyle {
     QString font = QStringLiteral("System");
     int size = 12;
     bool italic = false;
-    int align = 1; // 1 left, 2 centre, 3 right
+    plat::Align align = plat::Align::Left;
     bool multiline = false;
     bool transparent = true;
 };
