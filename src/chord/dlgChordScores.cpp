@@ -74,7 +74,7 @@ void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
 void dlgChordScores::Layout() {
     setSize(300, 375);
     frame = plat::Frame::MovableModal;
-    setTitle(QStringLiteral("Lilyvault High Scores"));
+    setTitle(QString::fromLatin1(chord::kGameName) + QStringLiteral(" High Scores"));
     MenuBarVisible = false;
     HasBackColor = false;
     BackColor = QColor(255, 255, 255);

@@ -2,6 +2,7 @@
 // in creation order (a later control lies above an earlier one). The six bar arrays have one
 // designed member each, hidden: the "Total" bar's segments and the design of every bar added
 // at run time. Labels that draw their background take the window's colour when it opens.
+#include "chord/ChordRules.h"
 #include "chord/frmChordStats.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
@@ -155,7 +156,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e) {
 } // namespace
 
 void frmChordStats::Layout() {
-    setTitle(QStringLiteral("Lilyvault Statistics"));
+    setTitle(QString::fromLatin1(chord::kGameName) + QStringLiteral(" Statistics"));
     setSize(775, 484);
     frame = plat::Frame::MovableModal;
     MenuBarVisible = false;

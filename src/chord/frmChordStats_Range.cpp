@@ -97,7 +97,7 @@ void frmChordStats::cnvArrow_MouseUp(int index, int x, int y) {
 // ---------------------------------------------------------------- leaving
 
 void frmChordStats::backToGame() {
-    modActions::GameWindow(chord::kGameNumber)->Show();
+    modActions::ShowGame(chord::kGameNumber);
     Close();
 }
 

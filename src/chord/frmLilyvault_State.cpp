@@ -1,5 +1,6 @@
 // The chord window itself: its attributes, what it does when it opens and closes, and where
 // its keys go.
+#include "chord/ChordRules.h"
 #include "chord/frmLilyvault.h"
 #include "chord/mnuChords.h"
 #include "shared/modInputOutput.h"
@@ -12,7 +13,7 @@ void frmLilyvault::Layout() {
     installMenuBar(mnuChords());
     setSize(775, 595);
     frame = plat::Frame::Document;
-    setTitle(QStringLiteral("Sonovell - Lilyvault"));
+    setTitle(QStringLiteral("Sonovell - ") + QString::fromLatin1(chord::kGameName));
     designedVisible = true;
     MenuBarVisible = true;
     MinimizeButton = false;

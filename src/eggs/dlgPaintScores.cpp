@@ -103,7 +103,7 @@ void markRow(plat::Label* date, plat::Label* score, bool marked) {
 } // namespace
 
 void dlgPaintScores::Layout() {
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith High Scores"));
+    setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" High Scores"));
     setSize(560, 485);
     frame = plat::Frame::MovableModal;
     MenuBarVisible = false;

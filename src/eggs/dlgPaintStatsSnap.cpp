@@ -54,7 +54,7 @@ void dlgPaintStatsSnap::InitPaintDStats() {
 }
 
 void dlgPaintStatsSnap::closeToGame() {
-    modActions::GameWindow(paint::kGameNumber)->Show();
+    modActions::ShowGame(paint::kGameNumber);
     Close();
 }
 

@@ -3,12 +3,13 @@
 // one). The chart's pools (60 dots, 59 segments, the three total dots and their two segments)
 // and the egg row are designed below the window's bottom edge; the chart places them. The
 // pools come in runs, so segments 0..23 lie beneath every dot and 24..58 above them.
+#include "eggs/PaintRules.h"
 #include "eggs/dlgPaintStatsSnap.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
 
 void dlgPaintStatsSnap::Layout() {
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Level-Up Statistics"));
+    setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Level-Up Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
     MenuBarVisible = false;

@@ -2,6 +2,7 @@
 // creation order (a later control lies above an earlier one). The bars, eggs and dividers are
 // designed below the window's bottom edge or hidden, so none shows until the chart is drawn;
 // the radio buttons' Action is bound after the designed selection is applied.
+#include "eggs/PaintRules.h"
 #include "eggs/dlgPaintStats.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
@@ -100,7 +101,7 @@ void bindEvents(plat::DesignBinder<Win>& b, Events e) {
 } // namespace
 
 void dlgPaintStats::Layout() {
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Pitch Statistics"));
+    setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Pitch Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
     MenuBarVisible = false;

@@ -152,7 +152,7 @@ void frmPaintLvlUp::ButStop() {
                      kNote, kTitle);
     }
     // A fresh game window reads both egg files again, which drops an abandoned test's records.
-    modActions::GameWindow(paint::kGameNumber)->Show();
+    modActions::ShowGame(paint::kGameNumber);
     Close();
 }
 

@@ -1,12 +1,13 @@
 // The level-up window's construction: its attributes and its 31 designed controls in creation
 // order, which is also the stacking order (a later control lies above an earlier one; the eggs
 // made at run time lie above all of them).
+#include "eggs/PaintRules.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
 
 void frmPaintLvlUp::Layout() {
-    setTitle(QStringLiteral("Dirivide Rozuz Tintsmith Level Up"));
+    setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Level Up"));
     setSize(659, 425);
     frame = plat::Frame::Document;
     MenuBarVisible = false;

@@ -60,7 +60,9 @@ QString modeName(int mode) {
     return QString::fromLatin1(kModeNames[mode]);
 }
 
-QString captionFor(int level) { return QStringLiteral("Interval Boxlift - ") + modeName(tierIndex(level)); }
+QString captionFor(int level) {
+    return QString::fromLatin1(kGameName) + QStringLiteral(" - ") + modeName(tierIndex(level));
+}
 
 QString levelTypeName(int level) { return QString::fromLatin1(kLevelTypeNames[tierIndex(level)]); }
 

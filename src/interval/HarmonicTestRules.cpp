@@ -119,8 +119,8 @@ QString notSavedMessage() {
 }
 
 QString title(int kind, int stored) {
-    return QStringLiteral("Interval Boxlift Benchmark #") + QString::number(qint64(stored) + 1) +
-           QStringLiteral(" - ") + kindName(kind);
+    return QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Benchmark #") +
+           QString::number(qint64(stored) + 1) + QStringLiteral(" - ") + kindName(kind);
 }
 
 Charts chartsFor(int view, bool cumulative, int chosenEntry, const RecordsByKind& records) {

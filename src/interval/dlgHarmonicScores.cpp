@@ -1,4 +1,5 @@
 #include "interval/dlgHarmonicScores.h"
+#include "interval/HarmonicRules.h"
 #include "platform/DesignTable.h"
 #include "platform/Format.h"
 #include "shared/modScores.h"
@@ -56,7 +57,7 @@ dlgHarmonicScores* dlgHarmonicScores::OpenAfresh() {
 }
 
 void dlgHarmonicScores::Layout() {
-    setTitle(QStringLiteral("Interval Boxlift High Scores"));
+    setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" High Scores"));
     setSize(359, 411);
     frame = plat::Frame::MovableModal;
     MinimizeButton = true;

@@ -1,12 +1,13 @@
 // The results window's opening, the choice of kind and view, its title and column captions,
 // and its two ways out. Nothing here writes a file.
+#include "interval/HarmonicRules.h"
 #include "interval/frmHTestScores.h"
-#include "interval/frmHarmonicGame.h"
 #include "interval/frmHarmonicTest.h"
 #include "platform/MsgBox.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
+#include "shell/modActions.h"
 
 void frmHTestScores::Event_Open() {
     setBackColor(modVars::BC);
@@ -37,7 +38,7 @@ void frmHTestScores::ChangeReportType(int view) {
 }
 
 void frmHTestScores::ChangeFormTitle() {
-    setTitle(QStringLiteral("Interval Boxlift Results - ") + htest::kindName(iReportType));
+    setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Results - ") + htest::kindName(iReportType));
     const bool solfege = htest::showsSolfege(iReportType);
     for (int i = 0; i < 12; ++i) txtNoteName(i)->Text = modLookups::DegreeLabel(i, solfege, true);
 }
@@ -80,7 +81,7 @@ bool frmHTestScores::_mnuQuit_Action() {
 }
 
 bool frmHTestScores::_mnuQuitGame_Action() {
-    frmHarmonicGame::instance()->Show();
+    modActions::ShowGame(harmonic::kGameNumber);
     Close();
     return true;
 }

@@ -3,6 +3,7 @@
 // lines and the scale labels on the grid lines' left ends. Bar, tile and caption of interval
 // class i stand in column (i + 1) mod 12, so the octave is at the left; the bars are black for
 // the black keys of a keyboard from C sharp up to C.
+#include "interval/HarmonicRules.h"
 #include "interval/frmHTestScores.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
@@ -108,7 +109,7 @@ void frmHTestScores::Layout() {
     installMenuBar(mnuHTestScores());
     setSize(750, 520);
     frame = plat::Frame::Document;
-    setTitle(QStringLiteral("Interval Boxlift Results"));
+    setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Results"));
     MinimizeButton = true;
     HasBackColor = true;
     BackColor = QColor(58, 160, 238);

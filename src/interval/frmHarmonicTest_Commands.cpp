@@ -2,8 +2,8 @@
 // the placed labels and Play Next, the kind commands and the ways out (See Results, Quit
 // Benchmarks, a close request). The handlers hold little logic: they pass on to the run
 // (frmHarmonicTest_Run.cpp) and the labels (frmHarmonicTest_Labels.cpp).
+#include "interval/HarmonicRules.h"
 #include "interval/frmHTestScores.h"
-#include "interval/frmHarmonicGame.h"
 #include "interval/frmHarmonicTest.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -11,6 +11,7 @@
 #include "shared/modHTestVars.h"
 #include "shared/modVars.h"
 #include "shell/dlgAbout.h"
+#include "shell/modActions.h"
 
 void frmHarmonicTest::Event_Open() {
     modHTestVars::iWhichTest = htest::kTwoNotes;
@@ -93,7 +94,7 @@ bool frmHarmonicTest::_mnuScores_Action() {
 }
 
 bool frmHarmonicTest::_mnuQuit_Action() {
-    frmHarmonicGame::instance()->Show();
+    modActions::ShowGame(harmonic::kGameNumber);
     Close();
     return true;
 }

@@ -2,6 +2,7 @@
 // creation order, which is also their stacking order: the tiles lie above their key letters and
 // names, the flying labels above the column and the boxes, the Play Next caption on its face
 // and the face on its picture.
+#include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicTest.h"
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
@@ -119,7 +120,7 @@ void frmHarmonicTest::Layout() {
     installMenuBar(mnuHarmonicTest());
     setSize(472, 550);
     frame = plat::Frame::Document;
-    setTitle(QStringLiteral("Interval Boxlift Benchmark #2 - Double Notes Advanced"));
+    setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Benchmark #2 - Double Notes Advanced"));
     MinimizeButton = true;
     HasBackColor = true;
     BackColor = QColor(87, 151, 184);

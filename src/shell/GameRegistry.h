@@ -1,9 +1,10 @@
 #pragma once
 // The games the shell can open, by game number (0 street, 1 interval, 2 chord, 3 egg dyeing).
 // The shell knows no game's window class: each game registers itself from its own folder with
-// one line in one of its source files,
+// one line in one of its source files, with the number and the name that stand beside its
+// rules,
 //
-//     const bool registered = shell::registerGame<frmLilyvault>(2, "Lilyvault");
+//     const bool registered = shell::registerGame<frmLilyvault>(chord::kGameNumber, chord::kGameName);
 //
 // and the launcher, the game switch and Quit reach it through this table. A game number
 // registered twice stops the program at start-up with a message naming it.

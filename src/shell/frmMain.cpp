@@ -152,7 +152,7 @@ void frmMain::StopMainNotes() {
 
 void frmMain::LaunchGame(int n) {
     // The game's own opening hides the launcher.
-    if (plat::Window* w = modActions::GameWindow(n)) w->Show();
+    modActions::ShowGame(n);
 }
 
 void frmMain::PlayerChange() { dlgSelectPlayer::instance()->Show(); }

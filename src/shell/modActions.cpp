@@ -22,6 +22,10 @@ plat::Window* GameWindow(int game) {
     return g ? g->instance() : nullptr;
 }
 
+void ShowGame(int game) {
+    if (plat::Window* w = GameWindow(game)) w->Show();
+}
+
 plat::Window* ExistingGameWindow(int game) {
     const shell::GameEntry* g = shell::findGame(game);
     return g ? g->existing() : nullptr;
@@ -32,7 +36,7 @@ void SwitchToGame(int iFrom, int iTo) {
     const int answer = plat::MsgBox(QStringLiteral("Quit to ") + GameName(iTo) + QStringLiteral("?"), 33,
                                     QStringLiteral("Switch Game"));
     if (answer != 1) return;
-    if (plat::Window* to = GameWindow(iTo)) to->Show();
+    ShowGame(iTo);
     // The target is on screen before the source goes, so a game window is open throughout.
     if (iFrom != iTo)
         if (plat::Window* from = ExistingGameWindow(iFrom)) from->Close();

@@ -14,6 +14,10 @@ namespace modActions {
 QString GameName(int game);
 // The window of game n, created (and opened) when none exists; nullptr for a number no game has.
 plat::Window* GameWindow(int game);
+// Shows game n's window, built when none is open: the launcher, the switch and every window a
+// game opens (statistics, benchmarks, level-up) go back to a game this way. Nothing for a
+// number no game has.
+void ShowGame(int game);
 // The window of game n when it exists, never creating one.
 plat::Window* ExistingGameWindow(int game);
 

@@ -5,6 +5,7 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
+#include "street/StrollwayRules.h"
 #include "street/StrollwayScoreDialogs.h"
 #include "street/StrollwayStats.h"
 
@@ -69,7 +70,8 @@ void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
 } // namespace
 
 void dlgStrollwayScores::Layout() {
-    strollway::layoutStreetDialog(*this, QStringLiteral("Dirivide Rozuz Strollway High Scores"), 300, 375);
+    strollway::layoutStreetDialog(*this, QString::fromLatin1(strollway::kGameName) + QStringLiteral(" High Scores"),
+                                  300, 375);
 }
 
 void dlgStrollwayScores::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }

@@ -4,6 +4,7 @@
 // and fourth columns, under the captions "All errors" and "Correct".
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
+#include "street/StrollwayRules.h"
 #include "street/StrollwayScoreDialogs.h"
 #include "street/dlgStrollwayStats.h"
 
@@ -115,7 +116,8 @@ void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
 } // namespace
 
 void dlgStrollwayStats::Layout() {
-    strollway::layoutStreetDialog(*this, QStringLiteral("Dirivide Rozuz Strollway Statistics"), 503, 401);
+    strollway::layoutStreetDialog(*this, QString::fromLatin1(strollway::kGameName) + QStringLiteral(" Statistics"), 503,
+                                  401);
 }
 
 void dlgStrollwayStats::CreateControls() { plat::buildDesign(*this, kDesign, bindEvents); }
