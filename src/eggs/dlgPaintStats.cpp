@@ -59,7 +59,7 @@ void dlgPaintStats::InitPaintStats() {
 }
 
 void dlgPaintStats::CloseToGame() {
-    if (auto* game = modActions::ExistingGameWindow(paint::kGameNumber)) game->Show();
+    modActions::ShowGame(paint::kGameNumber);
     Close();
 }
 
