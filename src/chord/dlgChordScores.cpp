@@ -15,9 +15,9 @@
 
 namespace {
 
-using Dlg = dlgChordScores;
+using Win = dlgChordScores;
 enum class Events { None, OK };
-using Row = plat::DesignRow<Dlg, Events>;
+using Row = plat::DesignRow<Win, Events>;
 #define NAMED(member) PLAT_MEMBER(Row, member)
 
 // clang-format off
@@ -65,8 +65,8 @@ const Row kDesign[] = {
 
 #undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
-    if (e == Events::OK) b.mouse(&Dlg::cnvOK_MouseDown, &Dlg::cnvOK_MouseUp);
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
+    if (e == Events::OK) b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp);
 }
 
 } // namespace

@@ -15,41 +15,41 @@
 
 namespace {
 
-using Dlg = dlgPaintLvlChg;
+using Win = dlgPaintLvlChg;
 enum class Events { None, Arrow, OK };
-using Row = plat::DesignRow<Dlg, Events>;
-#define M(member) PLAT_MEMBER(Row, member)
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 #define EGG(i, l, t) \
-    { M(cnvEgLvl), .index = i, .geometry = {l, t, 22, 29}, .picture = &imgPEgg00, .visible = false }
+    { NAMED(cnvEgLvl), .index = i, .geometry = {l, t, 22, 29}, .picture = &imgPEgg00, .visible = false }
 
 // clang-format off
 const Row kDesign[] = {
-    {M(lblLevel), .geometry = {156, 14, 146, 35}, .text = "Level 11", .font = "Arial Black", .textSize = 24,
+    {NAMED(lblLevel), .geometry = {156, 14, 146, 35}, .text = "Level 11", .font = "Arial Black", .textSize = 24,
      .align = plat::Align::Center},
-    {M(cnvArroh), .index = 0, .geometry = {117, 22, 41, 25}, .picture = &imgCArrowLtUp, .events = Events::Arrow},
-    {M(cnvArroh), .index = 1, .geometry = {301, 22, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Arrow},
+    {NAMED(cnvArroh), .index = 0, .geometry = {117, 22, 41, 25}, .picture = &imgCArrowLtUp, .events = Events::Arrow},
+    {NAMED(cnvArroh), .index = 1, .geometry = {301, 22, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Arrow},
     EGG(0, 27, 84), EGG(1, 67, 84), EGG(2, 108, 84), EGG(3, 151, 84), EGG(4, 185, 84), EGG(5, 224, 84),
     EGG(6, 258, 84), EGG(7, 294, 84), EGG(8, 334, 84), EGG(9, 374, 84), EGG(10, 416, 84),
-    {M(cnvOK), .geometry = {204, 135, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
-    {M(sepLvl), .geometry = {20, 68, 418, 4}},
-    {M(Separator2), .geometry = {20, 121, 418, 4}},
+    {NAMED(cnvOK), .geometry = {204, 135, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
+    {NAMED(sepLvl), .geometry = {20, 68, 418, 4}},
+    {NAMED(Separator2), .geometry = {20, 121, 418, 4}},
     EGG(11, 436, 104),
 };
 // clang-format on
 
 #undef EGG
-#undef M
+#undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
     case Events::Arrow:
-        b.mouse(&Dlg::cnvArroh_MouseDown, &Dlg::cnvArroh_MouseUp);
-        b.mouseExit(&Dlg::cnvArroh_MouseExit);
+        b.mouse(&Win::cnvArroh_MouseDown, &Win::cnvArroh_MouseUp);
+        b.mouseExit(&Win::cnvArroh_MouseExit);
         break;
     case Events::OK:
-        b.mouse(&Dlg::cnvOK_MouseDown, &Dlg::cnvOK_MouseUp);
-        b.mouseExit(&Dlg::cnvOK_MouseExit);
+        b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp);
+        b.mouseExit(&Win::cnvOK_MouseExit);
         break;
     }
 }

@@ -18,74 +18,74 @@
 
 namespace {
 
-using Dlg = dlgPaintScores;
+using Win = dlgPaintScores;
 enum class Events { None, OK, Level };
-using Row = plat::DesignRow<Dlg, Events>;
-#define M(member) PLAT_MEMBER(Row, member)
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
 constexpr const char* kAB = "Arial Black";
 constexpr QRgb kBlue = qRgb(87, 151, 184);
 
 // One table entry: its date and score labels, block by size, entry 4 at the top.
-#define SKOR(i)                                                                                                \
-    {                                                                                                          \
-        M(lblSkor), .index = i,                                                                                \
-                    .geometry = {(i) / 5 < 2 ? 183 : 468, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 62, 25}, \
-                    .text = "86,000", .align = plat::Align::Right                                              \
+#define SKOR(i)                                                                                                    \
+    {                                                                                                              \
+        NAMED(lblSkor), .index = i,                                                                                \
+                        .geometry = {(i) / 5 < 2 ? 183 : 468, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 62, 25}, \
+                        .text = "86,000", .align = plat::Align::Right                                              \
     }
-#define DAIT(i)                                                                                               \
-    {                                                                                                         \
-        M(lblDait), .index = i,                                                                               \
-                    .geometry = {(i) / 5 < 2 ? 86 : 371, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 87, 25}, \
-                    .text = "12/12/2012", .align = plat::Align::Left                                          \
+#define DAIT(i)                                                                                                   \
+    {                                                                                                             \
+        NAMED(lblDait), .index = i,                                                                               \
+                        .geometry = {(i) / 5 < 2 ? 86 : 371, ((i) / 5 % 2 ? 401 : 241) - 26 * ((i) % 5), 87, 25}, \
+                        .text = "12/12/2012", .align = plat::Align::Left                                          \
     }
 #define PAIR(i) SKOR(i), DAIT(i)
 #define EGGY(i) \
-    { M(cnvEggy), .index = i, .geometry = {20 + 24 * (i), 500, 22, 29}, .picture = &imgPEgg00, .visible = false }
-#define GAMES(i, l, t)                                                                     \
-    {                                                                                      \
-        M(lblGames), .index = i, .geometry = {l, t, 56, 20}, .text = "10000", .font = kAB, \
-                     .align = plat::Align::Center, .transparent = false, .fill = kBlue     \
+    { NAMED(cnvEggy), .index = i, .geometry = {20 + 24 * (i), 500, 22, 29}, .picture = &imgPEgg00, .visible = false }
+#define GAMES(i, l, t)                                                                         \
+    {                                                                                          \
+        NAMED(lblGames), .index = i, .geometry = {l, t, 56, 20}, .text = "10000", .font = kAB, \
+                         .align = plat::Align::Center, .transparent = false, .fill = kBlue     \
     }
 
 // clang-format off
 const Row kDesign[] = {
     // _CreateControls0
-    {M(lblLevel), .geometry = {216, 12, 146, 43}, .text = "Level 11", .font = kAB, .textSize = 24,
+    {NAMED(lblLevel), .geometry = {216, 12, 146, 43}, .text = "Level 11", .font = kAB, .textSize = 24,
      .align = plat::Align::Center, .transparent = false, .fill = kBlue},
-    {M(sepEgg), .geometry = {20, 69, 520, 4}},
-    {M(cnvCup), .index = 0, .geometry = {36, 187, 14, 29}, .picture = &imgPntScr0},
+    {NAMED(sepEgg), .geometry = {20, 69, 520, 4}},
+    {NAMED(cnvCup), .index = 0, .geometry = {36, 187, 14, 29}, .picture = &imgPntScr0},
     SKOR(0), DAIT(0),
-    {M(cnvCup), .index = 1, .geometry = {33, 335, 20, 42}, .picture = &imgPntScr1},
-    {M(cnvCup), .index = 2, .geometry = {304, 158, 33, 73}, .picture = &imgPntScr2},
-    {M(cnvCup), .index = 3, .geometry = {298, 304, 44, 97}, .picture = &imgPntScr3},
+    {NAMED(cnvCup), .index = 1, .geometry = {33, 335, 20, 42}, .picture = &imgPntScr1},
+    {NAMED(cnvCup), .index = 2, .geometry = {304, 158, 33, 73}, .picture = &imgPntScr2},
+    {NAMED(cnvCup), .index = 3, .geometry = {298, 304, 44, 97}, .picture = &imgPntScr3},
     PAIR(1), PAIR(2), PAIR(3), PAIR(4), PAIR(5), PAIR(6), PAIR(7), PAIR(8), PAIR(9),
-    {M(Line1), .line = {274, 129, 274, 436, 1}},
+    {NAMED(Line1), .line = {274, 129, 274, 436, 1}},
     SKOR(10), DAIT(10), SKOR(11),
     // _CreateControls1
     DAIT(11), PAIR(12), PAIR(13), PAIR(14), PAIR(15), PAIR(16), PAIR(17), PAIR(18), PAIR(19),
-    {M(cnvOK), .geometry = {484, 10, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
-    {M(cnvLevel), .index = 0, .geometry = {180, 25, 41, 25}, .picture = &imgCArrowLtUp, .events = Events::Level},
-    {M(cnvLevel), .index = 1, .geometry = {355, 25, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Level},
+    {NAMED(cnvOK), .geometry = {484, 10, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
+    {NAMED(cnvLevel), .index = 0, .geometry = {180, 25, 41, 25}, .picture = &imgCArrowLtUp, .events = Events::Level},
+    {NAMED(cnvLevel), .index = 1, .geometry = {355, 25, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Level},
     GAMES(3, 292, 405), GAMES(2, 292, 235), GAMES(0, 15, 212), GAMES(1, 15, 381),
-    {M(Separator2), .geometry = {20, 107, 520, 4}},
+    {NAMED(Separator2), .geometry = {20, 107, 520, 4}},
     EGGY(0), EGGY(1), EGGY(2), EGGY(3), EGGY(4),
     // _CreateControls2
     EGGY(5), EGGY(6), EGGY(7), EGGY(8), EGGY(9), EGGY(10), EGGY(11),
-    {M(lblLevelUp), .geometry = {20, 451, 520, 20}, .text = "Get X more high scores above 450 to level up!",
+    {NAMED(lblLevelUp), .geometry = {20, 451, 520, 20}, .text = "Get X more high scores above 450 to level up!",
      .font = kAB, .textSize = 12, .align = plat::Align::Center},
 };
 // clang-format on
 
-#undef M
+#undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
-    case Events::OK: b.mouse(&Dlg::cnvOK_MouseDown, &Dlg::cnvOK_MouseUp); break;
+    case Events::OK: b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp); break;
     case Events::Level:
-        b.mouse(&Dlg::cnvLevel_MouseDown, &Dlg::cnvLevel_MouseUp);
-        b.mouseExit(&Dlg::cnvLevel_MouseExit);
+        b.mouse(&Win::cnvLevel_MouseDown, &Win::cnvLevel_MouseUp);
+        b.mouseExit(&Win::cnvLevel_MouseExit);
         break;
     }
 }

@@ -16,43 +16,46 @@
 
 namespace {
 
-using Dlg = dlgPaintShorties;
+using Win = dlgPaintShorties;
 enum class Events { None, OK, Arrow, Egg, RandomKey, DyeKey };
-using Row = plat::DesignRow<Dlg, Events>;
-#define M(member) PLAT_MEMBER(Row, member)
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 #define EGG(n, l, t, pic) \
-    { M(cnvEgg), .index = n, .geometry = {l, t, 22, 29}, .picture = &pic, .events = Events::Egg }
-#define FIELD(n, l, t)                                                                                \
-    {                                                                                                 \
-        M(txtEg), .index = n, .geometry = {l, t, 22, 22}, .enabled = false, .events = Events::DyeKey, \
-                  .align = plat::Align::Center, .limitText = 1                                        \
+    { NAMED(cnvEgg), .index = n, .geometry = {l, t, 22, 29}, .picture = &pic, .events = Events::Egg }
+#define FIELD(n, l, t)                                                                                    \
+    {                                                                                                     \
+        NAMED(txtEg), .index = n, .geometry = {l, t, 22, 22}, .enabled = false, .events = Events::DyeKey, \
+                      .align = plat::Align::Center, .limitText = 1                                        \
     }
 #define FIELDN(n) FIELD(n, 74 + 20 * (n), 282 + 20 * (n))
-#define WELL(n, pic) \
-    { M(welEgs), .index = n, .geometry = {18 + 20 * (n), 552 + 20 * (n), 32, 32}, .picture = &pic, .enabled = false }
+#define WELL(n, pic)                                                                                     \
+    {                                                                                                    \
+        NAMED(welEgs), .index = n, .geometry = {18 + 20 * (n), 552 + 20 * (n), 32, 32}, .picture = &pic, \
+                       .enabled = false                                                                  \
+    }
 
 // clang-format off
 const Row kDesign[] = {
-    {M(cnvOK), .geometry = {504, 15, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
-    {M(cnvArrow), .index = 0, .geometry = {259, 56, 41, 25}, .picture = &imgCArrowLtOff, .events = Events::Arrow},
-    {M(cnvArrow), .index = 1, .geometry = {312, 56, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Arrow},
+    {NAMED(cnvOK), .geometry = {504, 15, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
+    {NAMED(cnvArrow), .index = 0, .geometry = {259, 56, 41, 25}, .picture = &imgCArrowLtOff, .events = Events::Arrow},
+    {NAMED(cnvArrow), .index = 1, .geometry = {312, 56, 41, 25}, .picture = &imgCArrowRtUp, .events = Events::Arrow},
     EGG(0, 30, 20, imgPEgg00), EGG(1, 30, 135, imgPEgg01),
     EGG(2, 38, 261, imgPEgg02), EGG(3, 79, 261, imgPEgg03), EGG(4, 109, 261, imgPEgg04), EGG(5, 141, 261, imgPEgg05),
     EGG(6, 181, 261, imgPEgg06), EGG(7, 221, 261, imgPEgg07), EGG(8, 261, 261, imgPEgg08), EGG(9, 301, 261, imgPEgg09),
     EGG(10, 335, 261, imgPEgg10), EGG(11, 369, 261, imgPEgg11), EGG(12, 403, 261, imgPEgg12),
     EGG(13, 437, 261, imgPEgg13), EGG(14, 471, 261, imgPEgg14), EGG(15, 511, 261, imgPEgg15),
-    {M(lblLevel), .geometry = {231, 19, 149, 34}, .text = "Level 1", .font = "Arial Black", .textSize = 24,
+    {NAMED(lblLevel), .geometry = {231, 19, 149, 34}, .text = "Level 1", .font = "Arial Black", .textSize = 24,
      .align = plat::Align::Center},
-    {M(Label2), .geometry = {60, 20, 100, 42}, .text = "Choose random egg", .font = "Arial Black", .textSize = 12,
+    {NAMED(Label2), .geometry = {60, 20, 100, 42}, .text = "Choose random egg", .font = "Arial Black", .textSize = 12,
      .align = plat::Align::Left, .multiline = true},
-    {M(txtEgRnd), .geometry = {30, 59, 104, 22}, .enabled = false, .events = Events::RandomKey, .text = "(spacebar)",
+    {NAMED(txtEgRnd), .geometry = {30, 59, 104, 22}, .enabled = false, .events = Events::RandomKey, .text = "(spacebar)",
      .font = "Arial Black", .textSize = 12, .align = plat::Align::Center, .limitText = 1},
     FIELD(0, 30, 175), FIELDN(1), FIELDN(2), FIELDN(3), FIELDN(4), FIELDN(5), FIELDN(6), FIELDN(7), FIELDN(8),
     FIELDN(9), FIELDN(10), FIELDN(11), FIELDN(12), FIELDN(13), FIELDN(14), FIELDN(15),
     WELL(1, imgPEgg01), WELL(2, imgPEgg02), WELL(3, imgPEgg03), WELL(4, imgPEgg04), WELL(5, imgPEgg05),
     WELL(6, imgPEgg06), WELL(7, imgPEgg07), WELL(8, imgPEgg08), WELL(9, imgPEgg09), WELL(10, imgPEgg10),
     WELL(11, imgPEgg11), WELL(12, imgPEgg12), WELL(13, imgPEgg13), WELL(14, imgPEgg14), WELL(15, imgPEgg15),
-    {M(Label1), .geometry = {38, 101, 534, 25}, .text = "Click the egg whose shortcut you want to change.",
+    {NAMED(Label1), .geometry = {38, 101, 534, 25}, .text = "Click the egg whose shortcut you want to change.",
      .font = "Arial Black", .textSize = 13, .align = plat::Align::Center},
 };
 // clang-format on
@@ -61,19 +64,19 @@ const Row kDesign[] = {
 #undef FIELDN
 #undef FIELD
 #undef EGG
-#undef M
+#undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
-    case Events::OK: b.mouse(&Dlg::cnvOK_MouseDown, &Dlg::cnvOK_MouseUp); break;
+    case Events::OK: b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp); break;
     case Events::Arrow:
-        b.mouse(&Dlg::cnvArrow_MouseDown, &Dlg::cnvArrow_MouseUp);
-        b.mouseExit(&Dlg::cnvArrow_MouseExit);
+        b.mouse(&Win::cnvArrow_MouseDown, &Win::cnvArrow_MouseUp);
+        b.mouseExit(&Win::cnvArrow_MouseExit);
         break;
-    case Events::Egg: b.mouse(&Dlg::cnvEgg_MouseDown, &Dlg::cnvEgg_MouseUp); break;
-    case Events::RandomKey: b.textChange(&Dlg::txtEgRnd_TextChange); break;
-    case Events::DyeKey: b.textChange(&Dlg::txtEg_TextChange); break;
+    case Events::Egg: b.mouse(&Win::cnvEgg_MouseDown, &Win::cnvEgg_MouseUp); break;
+    case Events::RandomKey: b.textChange(&Win::txtEgRnd_TextChange); break;
+    case Events::DyeKey: b.textChange(&Win::txtEg_TextChange); break;
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 using Win = dlgPaintStats;
 enum class Events { None, Size, OK, Arrow, Display };
 using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
 constexpr int kControls = 218;
 constexpr int kBars = pstats::kPitches;
@@ -26,7 +27,7 @@ plat::Geometry barPlace(int i) {
 }
 
 Row bar(int i) {
-    return {PLAT_MEMBER(Row, recPitch),
+    return {NAMED(recPitch),
             .index = i,
             .geometry = barPlace(i),
             .fill = qRgb(255, 255, 0),
@@ -36,12 +37,11 @@ Row bar(int i) {
 }
 
 Row egg(int n, int left, int top) {
-    return {PLAT_MEMBER(Row, cnvEggz), .index = n, .geometry = {left, top, 22, 29}, .picture = &imgPEgg00,
-            .visible = false};
+    return {NAMED(cnvEggz), .index = n, .geometry = {left, top, 22, 29}, .picture = &imgPEgg00, .visible = false};
 }
 
 Row sizeButton(int i, plat::Geometry g, plat::PictureFn picture) {
-    return {PLAT_MEMBER(Row, cnvSnap), .index = i, .geometry = g, .picture = picture, .events = Events::Size};
+    return {NAMED(cnvSnap), .index = i, .geometry = g, .picture = picture, .events = Events::Size};
 }
 
 using Table = plat::DesignRows<Row, kControls>;
@@ -50,35 +50,37 @@ Table makeTable() {
     Table t;
     t.add(sizeButton(0, {395, 95, 14, 29}, &imgPntScr0));
     for (int i = 0; i < kBars; ++i) t.add(bar(i));
-    t.add({PLAT_MEMBER(Row, sepAxis), .index = 0, .geometry = {27, 446, 720, 4}});
-    t.add({PLAT_MEMBER(Row, sepAxis), .index = 1, .geometry = {27, 122, 720, 4}});
-    t.add({PLAT_MEMBER(Row, cnvOK), .geometry = {676, 26, 58, 58}, .picture = &imgCheckUp, .events = Events::OK});
+    t.add({NAMED(sepAxis), .index = 0, .geometry = {27, 446, 720, 4}});
+    t.add({NAMED(sepAxis), .index = 1, .geometry = {27, 122, 720, 4}});
+    t.add({NAMED(cnvOK), .geometry = {676, 26, 58, 58}, .picture = &imgCheckUp, .events = Events::OK});
     for (int n = 1; n < kEggs; ++n) t.add(egg(n, 287 + 20 * n, 662 + 20 * n));
     t.add(egg(0, 280, 661));
     for (int n = 0; n < kDividers; ++n)
-        t.add({PLAT_MEMBER(Row, recDiv), .index = n, .geometry = {487 + 20 * n, 625 + 20 * n, 4, 100},
-               .fill = qRgb(192, 192, 192), .borderWidth = 0});
-    t.add({PLAT_MEMBER(Row, lblAxis), .index = 1, .geometry = {19, 102, 130, 24}, .text = "100%", .font = kFont,
-           .textSize = 14, .align = plat::Align::Left});
-    t.add({PLAT_MEMBER(Row, lblAxis), .index = 0, .geometry = {19, 451, 130, 24}, .text = "0%", .font = kFont,
-           .textSize = 14, .align = plat::Align::Left});
+        t.add({NAMED(recDiv), .index = n, .geometry = {487 + 20 * n, 625 + 20 * n, 4, 100}, .fill = qRgb(192, 192, 192),
+               .borderWidth = 0});
+    t.add({NAMED(lblAxis), .index = 1, .geometry = {19, 102, 130, 24}, .text = "100%", .font = kFont, .textSize = 14,
+           .align = plat::Align::Left});
+    t.add({NAMED(lblAxis), .index = 0, .geometry = {19, 451, 130, 24}, .text = "0%", .font = kFont, .textSize = 14,
+           .align = plat::Align::Left});
     t.add(sizeButton(3, {586, 27, 44, 97}, &imgPntScrBk3));
     t.add(sizeButton(2, {511, 51, 33, 73}, &imgPntScrBk2));
     t.add(sizeButton(1, {450, 82, 20, 42}, &imgPntScrBk1));
-    t.add({PLAT_MEMBER(Row, recLvlBox), .geometry = {27, 15, 170, 75}, .fill = qRgb(87, 151, 184),
-           .topLeft = qRgb(25, 81, 127), .bottomRight = qRgb(204, 232, 255), .borderWidth = 4});
-    t.add({PLAT_MEMBER(Row, lblLevel), .geometry = {39, 19, 146, 35}, .parent = {"recLvlBox"}, .text = "Level 11",
-           .font = kFont, .textSize = 24, .align = plat::Align::Center});
-    t.add({PLAT_MEMBER(Row, cnvArr), .index = 1, .geometry = {118, 55, 41, 25}, .picture = &imgCArrowRtUp,
-           .parent = {"recLvlBox"}, .events = Events::Arrow});
-    t.add({PLAT_MEMBER(Row, cnvArr), .index = 0, .geometry = {62, 55, 41, 25}, .picture = &imgCArrowLtUp,
-           .parent = {"recLvlBox"}, .events = Events::Arrow});
-    t.add({PLAT_MEMBER(Row, optDisplay), .index = 1, .geometry = {233, 30, 168, 20}, .events = Events::Display,
+    t.add({NAMED(recLvlBox), .geometry = {27, 15, 170, 75}, .fill = qRgb(87, 151, 184), .topLeft = qRgb(25, 81, 127),
+           .bottomRight = qRgb(204, 232, 255), .borderWidth = 4});
+    t.add({NAMED(lblLevel), .geometry = {39, 19, 146, 35}, .parent = {"recLvlBox"}, .text = "Level 11", .font = kFont,
+           .textSize = 24, .align = plat::Align::Center});
+    t.add({NAMED(cnvArr), .index = 1, .geometry = {118, 55, 41, 25}, .picture = &imgCArrowRtUp, .parent = {"recLvlBox"},
+           .events = Events::Arrow});
+    t.add({NAMED(cnvArr), .index = 0, .geometry = {62, 55, 41, 25}, .picture = &imgCArrowLtUp, .parent = {"recLvlBox"},
+           .events = Events::Arrow});
+    t.add({NAMED(optDisplay), .index = 1, .geometry = {233, 30, 168, 20}, .events = Events::Display,
            .text = "Percent Correct", .font = kFont, .textSize = 14, .value = true});
-    t.add({PLAT_MEMBER(Row, optDisplay), .index = 0, .geometry = {233, 55, 168, 20}, .events = Events::Display,
+    t.add({NAMED(optDisplay), .index = 0, .geometry = {233, 55, 168, 20}, .events = Events::Display,
            .text = "Pitches Played", .font = kFont, .textSize = 14});
     return t;
 }
+
+#undef NAMED
 
 void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {

@@ -18,6 +18,7 @@ namespace {
 using Win = dlgKeyboardShorties;
 enum class Events { None, ChordTile, PitchTile, OK, Field, Glow };
 using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
 constexpr int kControls = 302;
 constexpr int kTileSize = 46, kPitchSize = 58, kPitchWellSize = 62, kGlowWellSize = 32;
@@ -50,13 +51,17 @@ constexpr auto kGlowPictures = pictures<glowPictureName>(std::make_index_sequenc
 
 Row chordTile(int i) {
     const ChordPlace& p = chordPlace(i);
-    return {PLAT_MEMBER(Row, cnvKord), .index = i,       .geometry = {p.tileLeft, p.tileTop, kTileSize, kTileSize},
-            .picture = &imgTileBlank0, .visible = false, .events = Events::ChordTile};
+    return {NAMED(cnvKord),
+            .index = i,
+            .geometry = {p.tileLeft, p.tileTop, kTileSize, kTileSize},
+            .picture = &imgTileBlank0,
+            .visible = false,
+            .events = Events::ChordTile};
 }
 
 Row chordLabel(int i) {
     const ChordPlace& p = chordPlace(i);
-    return {PLAT_MEMBER(Row, lblChord),
+    return {NAMED(lblChord),
             .index = i,
             .geometry = {p.labelLeft, p.labelTop, p.labelWidth, kChordLabelHeight},
             .visible = false,
@@ -83,24 +88,23 @@ Table makeTable() {
         t.add(chordTile(i));
         if (chordPlace(i).labelOnTile) t.add(chordLabel(i));
     }
-    t.add({PLAT_MEMBER(Row, cnvOK), .geometry = {581, 249, 58, 58}, .picture = &imgCheckUp, .events = Events::OK});
-    t.add({PLAT_MEMBER(Row, cnvPitchFrame1), .geometry = {20, 14, 727, 76}, .picture = &imgChordPitchFrame});
+    t.add({NAMED(cnvOK), .geometry = {581, 249, 58, 58}, .picture = &imgCheckUp, .events = Events::OK});
+    t.add({NAMED(cnvPitchFrame1), .geometry = {20, 14, 727, 76}, .picture = &imgChordPitchFrame});
     for (int i = 0; i < kPitchTiles; ++i)
-        t.add({PLAT_MEMBER(Row, cnvPitch), .index = i, .geometry = {pitchLeft(i), kPitchTop, kPitchSize, kPitchSize},
+        t.add({NAMED(cnvPitch), .index = i, .geometry = {pitchLeft(i), kPitchTop, kPitchSize, kPitchSize},
                .picture = kOff[i], .parent = {"cnvPitchFrame1"}, .events = Events::PitchTile});
     static const char* const kPitchTexts[kPitchTiles] = {"SPACE", "u", "j", "i", "k", "l",
                                                          "o",     ";", "e", "d", "r", "f"};
     for (int i = 0; i < kPitchTiles; ++i)
-        t.add({PLAT_MEMBER(Row, lblPitch), .index = i,
-               .geometry = {pitchLeft(i), kPitchLabelTop, kPitchSize, kPitchLabelHeight}, .text = kPitchTexts[i],
-               .font = kFont, .textSize = 14, .align = plat::Align::Center});
+        t.add({NAMED(lblPitch), .index = i, .geometry = {pitchLeft(i), kPitchLabelTop, kPitchSize, kPitchLabelHeight},
+               .text = kPitchTexts[i], .font = kFont, .textSize = 14, .align = plat::Align::Center});
     for (int i : kHeldBackLabels) t.add(chordLabel(i));
-    t.add({PLAT_MEMBER(Row, StaticText1), .geometry = {185, 239, 93, 87},
-           .text = "Keyboard shortcuts are case sensitive.", .font = kFont, .textSize = 14,
-           .align = plat::Align::Center, .multiline = true, .transparent = false, .fill = modVars::BC.rgb()});
-    t.add({PLAT_MEMBER(Row, txtShortcut), .geometry = {527, 443, 55, 34}, .visible = false, .events = Events::Field,
-           .text = "X", .font = kFont, .textSize = 16, .align = plat::Align::Center, .limitText = 1});
-    t.add({PLAT_MEMBER(Row, lblNewCut), .geometry = {177, 448, 344, 22}, .visible = false,
+    t.add({NAMED(StaticText1), .geometry = {185, 239, 93, 87}, .text = "Keyboard shortcuts are case sensitive.",
+           .font = kFont, .textSize = 14, .align = plat::Align::Center, .multiline = true, .transparent = false,
+           .fill = modVars::BC.rgb()});
+    t.add({NAMED(txtShortcut), .geometry = {527, 443, 55, 34}, .visible = false, .events = Events::Field, .text = "X",
+           .font = kFont, .textSize = 16, .align = plat::Align::Center, .limitText = 1});
+    t.add({NAMED(lblNewCut), .geometry = {177, 448, 344, 22}, .visible = false,
            .text = "Enter the new keyboard shortcut:", .font = kFont, .textSize = 18, .align = plat::Align::Left});
     for (int i : {0, 1, 2}) {
         t.add(chordTile(i));
@@ -108,21 +112,23 @@ Table makeTable() {
     }
     // The picture stores, below the window where nobody sees them.
     for (int i = 0; i < kPitchTiles; ++i) {
-        t.add(well({PLAT_MEMBER(Row, welPitchLit)}, i, 20 + 62 * i, 597, kPitchWellSize, kLit[i]));
-        t.add(well({PLAT_MEMBER(Row, welPitchUnlit)}, i, 20 + 62 * i, 671, kPitchWellSize, kUnlit[i]));
-        t.add(well({PLAT_MEMBER(Row, welPitchOff)}, i, 20 + 62 * i, 764, kPitchWellSize, kOff[i]));
+        t.add(well({NAMED(welPitchLit)}, i, 20 + 62 * i, 597, kPitchWellSize, kLit[i]));
+        t.add(well({NAMED(welPitchUnlit)}, i, 20 + 62 * i, 671, kPitchWellSize, kUnlit[i]));
+        t.add(well({NAMED(welPitchOff)}, i, 20 + 62 * i, 764, kPitchWellSize, kOff[i]));
     }
     for (int k = 0; k < kChordTiles; ++k) {
         const PicturePlace at = chordPicturePlace(k);
-        t.add(well({PLAT_MEMBER(Row, welKord)}, k, at.group == 1 ? -25 : 50 * (at.group - 1), 838 + 26 * (at.place - 1),
-                   kTileSize, kChordPictures[k]));
+        t.add(well({NAMED(welKord)}, k, at.group == 1 ? -25 : 50 * (at.group - 1), 838 + 26 * (at.place - 1), kTileSize,
+                   kChordPictures[k]));
     }
     for (int c = 0; c < kPositionCodes; ++c)
-        t.add(well({PLAT_MEMBER(Row, welKordGlow)}, c, 20 + 40 * c, 538, kGlowWellSize, kGlowPictures[c]));
-    t.add({PLAT_MEMBER(Row, cnvKordGlow), .geometry = {kGlowRestLeft, kGlowRestTop, kTileSize, kTileSize},
-           .visible = false, .events = Events::Glow});
+        t.add(well({NAMED(welKordGlow)}, c, 20 + 40 * c, 538, kGlowWellSize, kGlowPictures[c]));
+    t.add({NAMED(cnvKordGlow), .geometry = {kGlowRestLeft, kGlowRestTop, kTileSize, kTileSize}, .visible = false,
+           .events = Events::Glow});
     return t;
 }
+
+#undef NAMED
 
 void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {

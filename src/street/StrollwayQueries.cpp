@@ -369,7 +369,7 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
 
     const int k = isInterval(name);
     if (k >= 0) {
-        // 6. The single tone and the intervals, note by note.
+        // 5. The single tone and the intervals, note by note.
         std::array<int, 4> egg0{pitchNote, 0, 2 * kBeat, 100};
         if (k == 0) {
             egg.rows = {egg0, {kEndMark, 2 * kBeat, 0, 0}};
@@ -395,7 +395,7 @@ EggSound eggSdChoose(bool isTarget, int level, int targetPitch, const Catalogue&
         return egg;
     }
 
-    // 7. Every other query: keep the target out of a distractor, then copy the rows.
+    // 6. Every other query: keep the target out of a distractor, then copy the rows.
     if (!isTarget && admitted[q]) {
         const unsigned classes = offsetClasses(rows, q);
         auto holdsTarget = [&](int pc) { return (classes >> (((targetPitch - pc) % 12 + 12) % 12)) & 1u; };

@@ -5,8 +5,8 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
+#include "street/StrollwayDialogs.h"
 #include "street/StrollwayRules.h"
-#include "street/StrollwayScoreDialogs.h"
 #include "street/frmStrollway.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
+#include "street/StrollwayDialogs.h"
 #include "street/StrollwayRules.h"
-#include "street/StrollwayScoreDialogs.h"
 #include "street/StrollwayStats.h"
 
 namespace {
 
-using Dlg = dlgStrollwayScores;
+using Win = dlgStrollwayScores;
 enum class Events { None, OK };
-using Row = plat::DesignRow<Dlg, Events>;
-#define M(member) PLAT_MEMBER(Row, member)
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
 constexpr int kRows = 10;
 constexpr int kRowTop = 54, kRowStep = 24;
@@ -29,23 +29,23 @@ Row cell(Row r, int i, int left, int width, const char* placeholder, plat::Align
     r.align = align;
     return r;
 }
-Row date(int i) { return cell({M(lblDates)}, i, 20, 74, "12/12/2006", plat::Align::Left); }
-Row skor(int i) { return cell({M(lblSkor)}, i, 119, 81, "536", plat::Align::Right); }
+Row date(int i) { return cell({NAMED(lblDates)}, i, 20, 74, "12/12/2006", plat::Align::Left); }
+Row skor(int i) { return cell({NAMED(lblSkor)}, i, 119, 81, "536", plat::Align::Right); }
 Row road(int i, const char* placeholder = "536") {
-    return cell({M(lblDistance)}, i, 214, 66, placeholder, plat::Align::Right);
+    return cell({NAMED(lblDistance)}, i, 214, 66, placeholder, plat::Align::Right);
 }
 Row heading(int i, int left, int width, const char* caption) {
-    Row r = cell({M(lblHeading)}, i, left, width, caption, plat::Align::Center);
+    Row r = cell({NAMED(lblHeading)}, i, left, width, caption, plat::Align::Center);
     r.geometry.top = 14;
     return r;
 }
-Row egg(int i, int left) { return {M(cnvShowy), .index = i, .geometry = {left, 311, 40, 60}}; }
+Row egg(int i, int left) { return {NAMED(cnvShowy), .index = i, .geometry = {left, 311, 40, 60}}; }
 
 // clang-format off
 const Row kDesign[] = {
-    {M(cnvOK), .geometry = {119, 311, 62, 60}, .picture = &imgButGoUp, .events = Events::OK},
+    {NAMED(cnvOK), .geometry = {119, 311, 62, 60}, .picture = &imgButGoUp, .events = Events::OK},
     heading(0, 20, 74, "Date"),
-    {M(Separator1), .geometry = {12, 38, 276, 4}},
+    {NAMED(Separator1), .geometry = {12, 38, 276, 4}},
     date(0), date(1), date(2), date(3), date(4), date(5), date(6), date(7), date(8), date(9),
     heading(1, 106, 96, "Score"),
     heading(2, 214, 74, "Road"),
@@ -53,17 +53,17 @@ const Row kDesign[] = {
     skor(1), skor(2), skor(3), skor(4), skor(5), skor(6), skor(7), skor(8), skor(9),
     road(1), road(2), road(3), road(4), road(5), road(6),
     road(7), road(8), road(9),
-    {M(Separator2), .geometry = {12, 302, 276, 4}},
+    {NAMED(Separator2), .geometry = {12, 302, 276, 4}},
     egg(0, 42), egg(1, 220),
 };
 // clang-format on
 
-#undef M
+#undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
-    case Events::OK: b.mouse(&Dlg::cnvOK_MouseDown, &Dlg::cnvOK_MouseUp); break;
+    case Events::OK: b.mouse(&Win::cnvOK_MouseDown, &Win::cnvOK_MouseUp); break;
     }
 }
 

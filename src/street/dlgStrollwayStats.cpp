@@ -8,7 +8,7 @@
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shell/Resources.h"
-#include "street/StrollwayScoreDialogs.h"
+#include "street/StrollwayDialogs.h"
 #include <QStringList>
 #include <algorithm>
 

@@ -4,16 +4,16 @@
 // and fourth columns, under the captions "All errors" and "Correct".
 #include "platform/DesignTable.h"
 #include "shell/Resources.h"
+#include "street/StrollwayDialogs.h"
 #include "street/StrollwayRules.h"
-#include "street/StrollwayScoreDialogs.h"
 #include "street/dlgStrollwayStats.h"
 
 namespace {
 
-using Dlg = dlgStrollwayStats;
+using Win = dlgStrollwayStats;
 enum class Events { None, Day, Arrow, Cancel };
-using Row = plat::DesignRow<Dlg, Events>;
-#define M(member) PLAT_MEMBER(Row, member)
+using Row = plat::DesignRow<Win, Events>;
+#define NAMED(member) PLAT_MEMBER(Row, member)
 
 constexpr const char* kAB = "Arial Black";
 constexpr int kBarTop = 147, kBarHeight = 200, kBarWidth = 71;
@@ -33,7 +33,7 @@ constexpr BarColours kBarColours[] = {
 // clang-format on
 
 Row bar(int i) {
-    return {M(recStat),
+    return {NAMED(recStat),
             .index = i,
             .geometry = {kColumn[kBarColumn[i]], kBarTop, kBarWidth, kBarHeight},
             .fill = kBarColours[i].fill,
@@ -42,7 +42,7 @@ Row bar(int i) {
             .borderWidth = 4};
 }
 Row value(int i) {
-    return {M(lblStat),
+    return {NAMED(lblStat),
             .index = i,
             .geometry = {kColumn[kBarColumn[i]], 123, kBarWidth, 20},
             .text = "100%",
@@ -51,7 +51,7 @@ Row value(int i) {
             .align = plat::Align::Center};
 }
 Row caption(int i, const char* text) {
-    return {M(lblStatTag),
+    return {NAMED(lblStatTag),
             .index = i,
             .geometry = {kColumn[i], 351, kBarWidth, 20},
             .text = text,
@@ -60,7 +60,7 @@ Row caption(int i, const char* text) {
             .align = plat::Align::Center};
 }
 Row arrowStore(int i, int left, int top, plat::PictureFn picture) {
-    return {M(welArrow), .index = i, .geometry = {left, top, 32, 32}, .picture = picture, .visible = false};
+    return {NAMED(welArrow), .index = i, .geometry = {left, top, 32, 32}, .picture = picture, .visible = false};
 }
 Row bigLabel(Row r) {
     r.font = kAB;
@@ -71,20 +71,20 @@ Row bigLabel(Row r) {
 
 // clang-format off
 const Row kDesign[] = {
-    {M(recDiv), .index = 1, .geometry = {20, 145, 463, 2}, .fill = qRgb(255, 255, 255), .borderWidth = 0},
-    {M(lstDait), .index = 0, .geometry = {20, 24, 98, 20}, .events = Events::Day},
-    {M(lstDait), .index = 1, .geometry = {20, 69, 98, 20}, .events = Events::Day},
-    {M(cnvEgg), .geometry = {185, 19, 40, 60}, .picture = &imgEgg00Up},
+    {NAMED(recDiv), .index = 1, .geometry = {20, 145, 463, 2}, .fill = qRgb(255, 255, 255), .borderWidth = 0},
+    {NAMED(lstDait), .index = 0, .geometry = {20, 24, 98, 20}, .events = Events::Day},
+    {NAMED(lstDait), .index = 1, .geometry = {20, 69, 98, 20}, .events = Events::Day},
+    {NAMED(cnvEgg), .geometry = {185, 19, 40, 60}, .picture = &imgEgg00Up},
     arrowStore(0, 604, 203, &imgArrowLeftYUp),
     arrowStore(1, 603, 170, &imgArrowLeftYDn),
     arrowStore(2, 661, 203, &imgArrowRightYUp),
     arrowStore(3, 661, 170, &imgArrowRightYDn),
-    {M(cnvArrow), .index = 0, .geometry = {155, 78, 42, 26}, .picture = &imgArrowLeftYUp, .events = Events::Arrow},
-    {M(cnvArrow), .index = 1, .geometry = {208, 78, 42, 26}, .picture = &imgArrowRightYUp, .events = Events::Arrow},
-    {M(cnvCancel), .geometry = {438, 24, 40, 60}, .picture = &imgEggOff, .events = Events::Cancel},
+    {NAMED(cnvArrow), .index = 0, .geometry = {155, 78, 42, 26}, .picture = &imgArrowLeftYUp, .events = Events::Arrow},
+    {NAMED(cnvArrow), .index = 1, .geometry = {208, 78, 42, 26}, .picture = &imgArrowRightYUp, .events = Events::Arrow},
+    {NAMED(cnvCancel), .geometry = {438, 24, 40, 60}, .picture = &imgEggOff, .events = Events::Cancel},
     bar(3),
     value(0),
-    {M(recDiv), .index = 0, .geometry = {20, 347, 463, 2}, .fill = qRgb(0, 0, 0), .borderWidth = 0},
+    {NAMED(recDiv), .index = 0, .geometry = {20, 347, 463, 2}, .fill = qRgb(0, 0, 0), .borderWidth = 0},
     caption(0, "No target"),
     bar(1),
     value(1),
@@ -95,21 +95,21 @@ const Row kDesign[] = {
     bar(2),
     value(2),
     caption(3, "Correct"),
-    bigLabel({M(lblGameQtyTag), .geometry = {261, 29, 152, 26}, .text = "Eggs colored"}),
-    bigLabel({M(lblGameQty), .geometry = {261, 58, 152, 26}, .text = "9999"}),
-    {M(lblStatTag), .index = 4, .geometry = {64, 370, 161, 20}, .text = "Percent correct", .font = kAB,
+    bigLabel({NAMED(lblGameQtyTag), .geometry = {261, 29, 152, 26}, .text = "Eggs colored"}),
+    bigLabel({NAMED(lblGameQty), .geometry = {261, 58, 152, 26}, .text = "9999"}),
+    {NAMED(lblStatTag), .index = 4, .geometry = {64, 370, 161, 20}, .text = "Percent correct", .font = kAB,
      .textSize = 12, .align = plat::Align::Center},
 };
 // clang-format on
 
-#undef M
+#undef NAMED
 
-void bindEvents(plat::DesignBinder<Dlg>& b, Events e) {
+void bindEvents(plat::DesignBinder<Win>& b, Events e) {
     switch (e) {
     case Events::None: break;
-    case Events::Day: b.change(&Dlg::lstDait_Change); break;
-    case Events::Arrow: b.mouse(&Dlg::cnvArrow_MouseDown, &Dlg::cnvArrow_MouseUp); break;
-    case Events::Cancel: b.mouse(&Dlg::cnvCancel_MouseDown, &Dlg::cnvCancel_MouseUp); break;
+    case Events::Day: b.change(&Win::lstDait_Change); break;
+    case Events::Arrow: b.mouse(&Win::cnvArrow_MouseDown, &Win::cnvArrow_MouseUp); break;
+    case Events::Cancel: b.mouse(&Win::cnvCancel_MouseDown, &Win::cnvCancel_MouseUp); break;
     }
 }
 

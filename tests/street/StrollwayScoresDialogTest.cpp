@@ -5,7 +5,7 @@
 #include "platform/Format.h"
 #include "platform/Random.h"
 #include "shell/Resources.h"
-#include "street/StrollwayScoreDialogs.h"
+#include "street/StrollwayDialogs.h"
 #include "street/StrollwayStats.h"
 #include "street/dlgStrollwayScores.h"
 #include <cmath>

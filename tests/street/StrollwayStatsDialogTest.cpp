@@ -5,7 +5,7 @@
 #include "platform/DateTime.h"
 #include "platform/Keyboard.h"
 #include "shell/Resources.h"
-#include "street/StrollwayScoreDialogs.h"
+#include "street/StrollwayDialogs.h"
 #include "street/dlgStrollwayStats.h"
 #include <QComboBox>
 #include <QStyle>

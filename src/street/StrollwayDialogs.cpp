@@ -1,4 +1,4 @@
-#include "street/StrollwayScoreDialogs.h"
+#include "street/StrollwayDialogs.h"
 #include "platform/Control.h"
 #include "platform/Window.h"
 #include "shared/modLookups.h"
