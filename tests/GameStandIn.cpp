@@ -36,8 +36,7 @@ void GameStandIn::CreateControls() {
     lblStandIn = design::label(
         this, QStringLiteral("lblStandIn"), 40, 40, design_.width - 80, 60,
         QString::fromLatin1(design_.title) + QStringLiteral("\nThis game is on its way."),
-        design::LabelStyle{
-            .font = QStringLiteral("Arial Black"), .size = 20, .align = plat::Align::Center, .multiline = true});
+        design::LabelStyle{.font = "Arial Black", .size = 20, .align = plat::Align::Center, .multiline = true});
 }
 
 void GameStandIn::AddMenuHandlers() {

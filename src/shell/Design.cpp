@@ -26,7 +26,7 @@ plat::Label* label(plat::Window* w, const QString& name, int left, int top, int 
     auto* l = w->make<plat::Label>(name);
     place(l, left, top, width, height);
     l->Text = text;
-    l->TextFont = style.font;
+    l->TextFont = QString::fromLatin1(style.font);
     l->TextSize = style.size;
     l->Italic = style.italic;
     l->TextAlign = int(style.align);

@@ -16,7 +16,7 @@ plat::Line* line(plat::Window* w, const QString& name, int x1, int y1, int x2, i
 
 // How a label made by label() draws its text; name the fields that differ from these.
 struct LabelStyle {
-    QString font = QStringLiteral("System");
+    const char* font = "System"; // "Arial", "Arial Black" or "System"
     int size = 12;
     bool italic = false;
     plat::Align align = plat::Align::Left;

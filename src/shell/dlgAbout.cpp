@@ -28,7 +28,7 @@ void dlgAbout::CreateControls() {
     };
 
     cnvPad = design::canvas(this, QStringLiteral("cnvPad"), -1, 370, 138, 55, 27, imgChordPad());
-    const LabelStyle title{.font = QStringLiteral("Arial Black"), .size = 20, .italic = true, .multiline = true};
+    const LabelStyle title{.font = "Arial Black", .size = 20, .italic = true, .multiline = true};
     StaticText1 =
         design::label(this, QStringLiteral("StaticText1"), 106, 27, 299, 38, QStringLiteral("Sonovell\u2122"), title);
     show(0, 18, 158, 56, imgChordShow2());
@@ -36,10 +36,9 @@ void dlgAbout::CreateControls() {
     show(2, 18, 14, 56, imgChordShow4());
     Line1 = design::line(this, QStringLiteral("Line1"), 90, 224, 90, 10);
     lblVersion = design::label(this, QStringLiteral("lblVersion"), 391, 37, 41, 40, QStringLiteral("v7.0"),
-                               LabelStyle{.font = QStringLiteral("Arial Black"), .size = 12});
-    StaticText4 =
-        design::label(this, QStringLiteral("StaticText4"), 112, 91, 264, 23, QStringLiteral("by the Sonovell team"),
-                      LabelStyle{.font = QStringLiteral("Arial Black"), .size = 14});
+                               LabelStyle{.font = "Arial Black", .size = 12});
+    StaticText4 = design::label(this, QStringLiteral("StaticText4"), 112, 91, 264, 23,
+                                QStringLiteral("by the Sonovell team"), LabelStyle{.font = "Arial Black", .size = 14});
     Line2 = design::line(this, QStringLiteral("Line2"), 445, 224, 445, 10);
     show(3, 458, 14, 58, imgBox());
     show(4, 458, 86, 58, imgBox());
@@ -55,11 +54,11 @@ void dlgAbout::CreateControls() {
     Line6 = design::line(this, QStringLiteral("Line6"), 0, 0, 0, 238, light);
     StaticText5 = design::label(this, QStringLiteral("StaticText5"), 117, 126, 252, 43,
                                 QStringLiteral("Ear training for every day\nBrindlewave"),
-                                LabelStyle{.font = QStringLiteral("Arial"), .size = 14, .multiline = true});
-    StaticText3 = design::label(
-        this, QStringLiteral("StaticText3"), 107, 199, 319, 28,
-        QStringLiteral("Pictures and sounds made for this program.\nAll rights reserved."),
-        LabelStyle{.font = QStringLiteral("Arial"), .size = 10, .align = plat::Align::Center, .multiline = true});
+                                LabelStyle{.font = "Arial", .size = 14, .multiline = true});
+    StaticText3 =
+        design::label(this, QStringLiteral("StaticText3"), 107, 199, 319, 28,
+                      QStringLiteral("Pictures and sounds made for this program.\nAll rights reserved."),
+                      LabelStyle{.font = "Arial", .size = 10, .align = plat::Align::Center, .multiline = true});
     cnvForg = design::canvas(this, QStringLiteral("cnvForg"), -1, 331, 102, 84, 60, imgFrog0());
     tile(1, 501, 99, imgInt11());
     tile(2, 502, 171, imgInt00());

@@ -12,7 +12,7 @@ void dlgGenericOK::Layout() {
 void dlgGenericOK::CreateControls() {
     cnvBug = design::canvas(this, QStringLiteral("cnvBug"), -1, 15, 14, 58, 58, imgChordPitchBig00());
     txtWarning = design::label(this, QStringLiteral("txtWarning"), 85, 14, 201, 73, QStringLiteral("Label:"),
-                               design::LabelStyle{.font = QStringLiteral("Arial"), .size = 12, .multiline = true});
+                               design::LabelStyle{.font = "Arial", .size = 12, .multiline = true});
     cmdCancel = design::button(this, QStringLiteral("cmdCancel"), 53, 99, 69, 20, QStringLiteral("Cancel"));
     cmdCancel->Cancel = true;
     cmdCancel->Action = [this] { cmdCancel_Action(); };

@@ -16,14 +16,13 @@ namespace {
 
 // The four game titles: right-aligned italic 18 px, each ending in one space.
 plat::Label* gameTitle(frmMain* w, const char* name, int left, int top, int width, const char* text) {
-    return design::label(
-        w, QString::fromLatin1(name), left, top, width, 24, QString::fromLatin1(text),
-        LabelStyle{.font = QStringLiteral("Arial Black"), .size = 18, .italic = true, .align = plat::Align::Right});
+    return design::label(w, QString::fromLatin1(name), left, top, width, 24, QString::fromLatin1(text),
+                         LabelStyle{.font = "Arial Black", .size = 18, .italic = true, .align = plat::Align::Right});
 }
 
 plat::Label* clickToPlay(frmMain* w, const char* name, int left, int top, int width) {
     return design::label(w, QString::fromLatin1(name), left, top, width, 20, QStringLiteral("click to play!"),
-                         LabelStyle{.font = QStringLiteral("Arial Black"), .size = 12});
+                         LabelStyle{.font = "Arial Black", .size = 12});
 }
 
 plat::Line* bandLine(frmMain* w, const char* name, int y) {
@@ -74,7 +73,7 @@ void frmMain::CreateControls() {
     cnvPlayerSelect->MouseUp = [this](int x, int y) { cnvPlayerSelect_MouseUp(x, y); };
     cnvPlayerSelect->MouseExit = [this] { cnvPlayerSelect_MouseExit(); };
     lblPlayerName = design::label(this, QStringLiteral("lblPlayerName"), 39, 35, 238, 34, QStringLiteral("Player 1"),
-                                  LabelStyle{.font = QStringLiteral("Arial Black"), .size = 24, .transparent = false});
+                                  LabelStyle{.font = "Arial Black", .size = 24, .transparent = false});
     Separator1 = make<plat::Separator>(QStringLiteral("Separator1"));
     design::place(Separator1, 24, 81, 317, 4);
     launch(3, 26, 384, 54, 52, imgPaintMain());
