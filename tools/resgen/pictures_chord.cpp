@@ -1,8 +1,11 @@
 // The chord game's pond: chord and pitch tiles, glows, buttons, flies, lily pads and the frog.
 #include "families.h"
 #include "kit.h"
-#include <QFontMetricsF>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
 
 using namespace kit;
 
@@ -30,50 +33,87 @@ const QColor kGroupColour[7] = {QColor(250, 214, 90),  QColor(246, 150, 80),  QC
                                 QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
                                 QColor(120, 220, 220)};
 const QColor kTileFrame(120, 84, 40);
+// Where a chord tile's name stands, along the top of its face inside the rounded corners.
+const QRect kNameBand(4, 2, 38, 10);
 
 void tileFace(QPainter& p, const QRectF& r, const QColor& c, int state = 0) {
     p.fillRect(r, kTileFrame);
     button(p, r, c, state, 6);
 }
 
-// A chord symbol as a lead sheet writes it, its baseline at y = 0 and its capitals `cap` pixels
-// high: the root and a minor "m" on the line, the rest of the quality smaller and raised to
-// the top of the capitals, then for an inversion a slash and the bass. "b" and "#" after a
-// letter are written as flat and sharp signs.
-QPainterPath chordSymbol(const QString& symbol, double cap) {
-    // Small enough that the tail of the "j" in "maj7" ends above the capitals' line, where the
-    // tallest key letters (brackets) begin.
-    constexpr double kRaised = 0.75;
-    auto accidentals = [](QString s) { return s.replace("b", "\u266D").replace("#", "\u266F"); };
+// A chord symbol as a lead sheet writes it: the root and a minor "m" on the line, the rest of
+// the quality smaller and raised to the top of the capitals, then for an inversion a slash and
+// the bass; "b" and "#" after a letter are the flat and sharp signs.
+//
+// The names are small (capitals 8 pixels high) and the longest must fit the face's width,
+// where outlines, scaled and narrowed to that size, blur into grey. So they are written in a pixel
+// font of their own, every stroke on whole pixels: capitals with stems two pixels wide, the
+// raised part in single strokes, 6 pixels high with a 4-pixel x-height and the "j" reaching
+// two rows below. Rows list the glyph from the capitals' top; '#' is ink.
+struct Glyph {
+    std::vector<const char*> rows;
+    int top = 0; // rows left clear above the glyph
+};
+const Glyph* glyphOf(QChar ch, bool raised) {
+    // clang-format off
+    static const std::map<QChar, Glyph> line = {
+        {'A', {{".###.", "##.##", "##.##", "##.##", "#####", "##.##", "##.##", "##.##"}}},
+        {'B', {{"####.", "##.##", "##.##", "####.", "##.##", "##.##", "##.##", "####."}}},
+        {'C', {{".###.", "##.##", "##...", "##...", "##...", "##...", "##.##", ".###."}}},
+        {'D', {{"####.", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##", "####."}}},
+        {'E', {{"#####", "##...", "##...", "####.", "##...", "##...", "##...", "#####"}}},
+        {'F', {{"#####", "##...", "##...", "####.", "##...", "##...", "##...", "##..."}}},
+        {'G', {{".####.", "##..##", "##....", "##.###", "##..##", "##..##", "##..##", ".####."}}},
+        {'m', {{"######.", "##.#.##", "##.#.##", "##.#.##", "##.#.##", "##.#.##"}, 2}},
+        {'/', {{"...#", "...#", "..#.", "..#.", ".#..", ".#..", "#...", "#..."}}},
+        {'b', {{"##...", "##...", "##...", "####.", "##.##", "##.##", "##.#.", "###.."}}}, // flat
+        {'#', {{".#.#.", ".#.#.", "#####", ".#.#.", ".#.#.", "#####", ".#.#.", ".#.#."}}}, // sharp
+    };
+    static const std::map<QChar, Glyph> small = {
+        {'7', {{"###", "..#", "..#", ".#.", ".#.", ".#."}}},
+        {'5', {{"###", "#..", "##.", "..#", "..#", "##."}}},
+        {'b', {{"#..", "#..", "##.", "#.#", "#.#", "##."}}}, // flat
+        {'m', {{"####.", "#.#.#", "#.#.#", "#.#.#"}, 2}},
+        {'a', {{"###", "..#", "#.#", "###"}, 2}},
+        {'j', {{".#", "..", ".#", ".#", ".#", ".#", ".#", "#."}}},
+        {'d', {{"...#", "...#", ".###", "#..#", "#..#", ".###"}}},
+        {'i', {{"#", ".", "#", "#", "#", "#"}}},
+    };
+    // clang-format on
+    const auto& table = raised ? small : line;
+    const auto it = table.find(ch);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+// Writes the symbol with the capitals' top at `top`, centred on x = 23 (`p` null: only
+// measures); returns its width. One pixel stands between neighbouring glyphs.
+int writeChordSymbol(QPainter* p, const QString& symbol, int top) {
     const int slash = symbol.indexOf('/');
     const int rootLength = symbol.size() > 1 && (symbol[1] == 'b' || symbol[1] == '#') ? 2 : 1;
     const QString quality = symbol.mid(rootLength, slash < 0 ? -1 : slash - rootLength);
     const int minor = quality.startsWith('m') && !quality.startsWith(QLatin1String("maj")) ? 1 : 0;
-    // Laid out at 100 pixels and scaled, so the height is exact whatever the size.
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(100);
-    const QFontMetricsF fm(f);
-    QPainterPath path;
-    double x = 0;
-    // The font's flat and sharp are drawn finer than its letters: they are thickened to match.
-    QPainterPathStroker thicken;
-    thicken.setWidth(9);
-    auto add = [&](const QString& s, bool raised) {
-        const double scale = raised ? kRaised : 1, rise = raised ? (1 - kRaised) * fm.capHeight() : 0;
-        for (const QChar ch : accidentals(s)) {
-            QPainterPath glyph;
-            glyph.addText(0, 0, f, QString(ch));
-            if (ch == QChar(0x266D) || ch == QChar(0x266F)) glyph = glyph.united(thicken.createStroke(glyph));
-            path.addPath(QTransform(scale, 0, 0, scale, x, -rise).map(glyph));
-            x += fm.horizontalAdvance(ch) * scale;
+    const std::pair<QString, bool> runs[] = {{symbol.left(rootLength) + quality.left(minor), false},
+                                             {quality.mid(minor), true},
+                                             {slash < 0 ? QString() : symbol.mid(slash), false}};
+    const int left = p ? 23 - writeChordSymbol(nullptr, symbol, top) / 2 : 0;
+    int x = left;
+    for (const auto& [text, raised] : runs)
+        for (const QChar ch : text) {
+            const Glyph* g = glyphOf(ch, raised);
+            if (!g) {
+                std::fprintf(stderr, "resgen: no glyph for '%c' in %s\n", ch.toLatin1(), qPrintable(symbol));
+                continue;
+            }
+            if (x > left) ++x;
+            int y = top + g->top;
+            for (const char* row : g->rows) {
+                for (int col = 0; p && row[col]; ++col)
+                    if (row[col] == '#') p->fillRect(x + col, y, 1, 1, kInk);
+                ++y;
+            }
+            x += int(std::strlen(g->rows.front()));
         }
-    };
-    add(symbol.left(rootLength) + quality.left(minor), false);
-    add(quality.mid(minor), true);
-    if (slash >= 0) add(symbol.mid(slash), false);
-    const double k = cap / fm.capHeight();
-    return QTransform::fromScale(k, k).map(path);
+    return x - left;
 }
 
 // The tile of a chord: its symbol along the top, the rest of the face left plain, because the
@@ -84,19 +124,10 @@ void chordTile(int id) {
     const QString name = QString("imgChord%1%2").arg(g + 1).arg(id - kGroupStart[g] + 1, 2, 10, QChar('0'));
     Canvas c(name, 46, 46);
     tileFace(c.p, c.rect(), kGroupColour[g]);
-    // One height for every symbol, on the line of pixel 10 with its capitals from pixel 2 (the
-    // keys' brackets and braces reach up to pixel 10); a long one is narrowed to the face's
-    // width inside its rounded corners.
-    constexpr double kBaseline = 10, kCap = 8, kWidth = 37;
-    const QPainterPath symbol = chordSymbol(kChordNames[id], kCap);
-    const QRectF ink = symbol.boundingRect();
-    const double squeeze = std::min(1.0, kWidth / ink.width());
-    QTransform t;
-    t.translate(23 - (ink.left() + ink.width() / 2) * squeeze, kBaseline);
-    t.scale(squeeze, 1);
-    c.p.setPen(Qt::NoPen);
-    c.p.setBrush(kInk);
-    c.p.drawPath(t.map(symbol));
+    // The capitals stand on pixels 2 to 9, on the line of pixel 10 (the keys' brackets and
+    // braces reach up to pixel 10).
+    const int width = writeChordSymbol(&c.p, QString::fromLatin1(kChordNames[id]), kNameBand.top());
+    if (width > kNameBand.width() - 2) std::fprintf(stderr, "resgen: %s is too long for its tile\n", kChordNames[id]);
 }
 
 // Position codes: 0..2 the triads, 3..6 the chords with a minor seventh, 7..10 the major
