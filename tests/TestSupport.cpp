@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <map>
 
 namespace testsupport {
 
@@ -87,6 +88,23 @@ void typeKey(plat::Window* w, int qtKey, int qtModifiers) {
 }
 
 bool grabPng(plat::Window* w, const QString& path) { return w->grab().save(path, "PNG"); }
+
+std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles) {
+    // Within a group of one face colour a pixel varies exactly when some tile differs there
+    // from the group's first.
+    std::map<QRgb, const QImage*> first;
+    std::vector<bool> varies(46 * 46, false);
+    for (const QImage& tile : tiles) {
+        const QImage& base = *first.try_emplace(tile.pixel(23, 25), &tile).first->second;
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 46; ++x)
+                if (tile.pixel(x, y) != base.pixel(x, y)) varies[size_t(y * 46 + x)] = true;
+    }
+    std::vector<QPoint> area;
+    for (int i = 0; i < 46 * 46; ++i)
+        if (varies[size_t(i)]) area.push_back({i % 46, i / 46});
+    return area;
+}
 
 bool runUntil(const std::function<bool()>& done, int limitMs, int stepMs) {
     for (int t = 0; t <= limitMs; t += stepMs) {

@@ -5,6 +5,8 @@
 #include "platform/Prop.h"
 #include "platform/Sound.h"
 #include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -65,6 +67,9 @@ void key(plat::Window* w, const QString& keyText);
 // the window's focused widget after making the window active.
 void typeKey(plat::Window* w, int qtKey, int qtModifiers = 0);
 bool grabPng(plat::Window* w, const QString& path);
+// Where the chord tiles (46 x 46 pictures) write their names: every pixel at which two tiles
+// of the same face colour differ, since face, frame and corners are the same on all of them.
+std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles);
 // Advances the manual clock in small steps until `done` holds; a failure after `limitMs`.
 bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5);
 

@@ -411,6 +411,28 @@ TEST_F(LilyvaultPlay, TheGlowShowsTheChordsPositionCode) {
     EXPECT_EQ(w->cnvChord(36)->Left.get(), 607);
 }
 
+TEST_F(LilyvaultPlay, AHoveredTileShowsItsNameWhole) {
+    start(74, 0);
+    awaitChord();
+    std::vector<QImage> tiles;
+    for (int i = 0; i <= 74; ++i) tiles.push_back(w->welChord(i)->Image.get()->image());
+    const std::vector<QPoint> names = testsupport::chordNameArea(tiles);
+    ASSERT_FALSE(names.empty());
+    w->mouseMove(5, 590);
+    const QImage plain = w->grab();
+    for (int i = 0; i <= 74; ++i) {
+        SCOPED_TRACE(i);
+        plat::Canvas* tile = w->cnvChord(i);
+        w->mouseMove(tile->Left + 23, tile->Top + 30);
+        ASSERT_TRUE(w->cnvTileGlow->Visible.get());
+        const QImage lit = w->grab();
+        const QRect place(tile->Left, tile->Top, 46, 46);
+        EXPECT_NE(lit.copy(place), plain.copy(place)) << "the glow shows";
+        for (QPoint at : names)
+            ASSERT_EQ(lit.pixel(place.topLeft() + at), plain.pixel(place.topLeft() + at)) << at.x() << ", " << at.y();
+    }
+}
+
 TEST_F(LilyvaultPlay, TheGlowBlinksOverTheOnlyTileUntilThePointerComes) {
     start(0, 0);
     awaitChord();

@@ -329,6 +329,24 @@ TEST_F(ResourcesTest, ChordTilesLeavePlainFaceWhereTheShortcutEditorWritesTheKey
     }
 }
 
+TEST_F(ResourcesTest, NoGlowCoversAnyChordsName) {
+    // The glow lies over the tile under the pointer, the one the player is reading: wherever a
+    // name stands, on any tile, every glow picture is see-through.
+    const std::vector<QPoint> names = testsupport::chordNameArea(chordTiles());
+    ASSERT_GT(names.size(), 100u);
+    for (int k = -1; k <= 10; ++k) {
+        const QString glow = k < 0 ? QString("imgTileGlow") : QString("imgTileGlow%1").arg(k);
+        const QImage img = pictureByName(glow)->image();
+        ASSERT_EQ(img.size(), QSize(46, 46)) << glow.toStdString();
+        int drawn = 0;
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 46; ++x) drawn += qAlpha(img.pixel(x, y)) > 0;
+        EXPECT_GT(drawn, 200) << glow.toStdString() << " still shows a rim";
+        for (QPoint at : names)
+            ASSERT_EQ(qAlpha(img.pixel(at)), 0) << glow.toStdString() << " at " << at.x() << ", " << at.y();
+    }
+}
+
 TEST_F(ResourcesTest, NamesOutsideTheCatalogueGiveNothing) {
     EXPECT_EQ(pictureByName("imgEgg12Up"), nullptr);
     EXPECT_EQ(pictureByName("imgSwy12"), nullptr);

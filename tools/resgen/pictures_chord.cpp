@@ -1,6 +1,7 @@
 // The chord game's pond: chord and pitch tiles, glows, buttons, flies, lily pads and the frog.
 #include "families.h"
 #include "kit.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,8 @@ const QColor kGroupColour[7] = {QColor(250, 214, 90),  QColor(246, 150, 80),  QC
                                 QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
                                 QColor(120, 220, 220)};
 const QColor kTileFrame(120, 84, 40);
-// Where a chord tile's name stands, along the top of its face inside the rounded corners.
+// Where a chord tile's name stands, along the top of its face inside the rounded corners; the
+// glow leaves it clear.
 const QRect kNameBand(4, 2, 38, 10);
 
 void tileFace(QPainter& p, const QRectF& r, const QColor& c, int state = 0) {
@@ -158,28 +160,36 @@ void pips(QPainter& p, int code, const QColor& fill, double y) {
 
 // A lit rim laid over a tile: a hot edge that fades inwards. The picture keeps only a hard
 // edge when flattened, so the fade is an ordered dither that lets the tile show between dots.
+// The player looks at a tile while pointing at it, so the rim leaves the chord's name whole:
+// across the top only the outermost two pixels are lit, and beside the name the rim is narrow,
+// widening below it.
 void glow(const QString& name, int code) {
     Canvas cv(name, 46, 46);
     QPainter& p = cv.p;
     const QColor c = codeColour(code), hot = mix(c, QColor(255, 252, 230), 0.65);
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const QRectF band(kNameBand);
     p.setPen(Qt::NoPen);
     for (int y = 0; y < 46; ++y)
         for (int x = 0; x < 46; ++x) {
-            const double d = insideDepth(x + 0.5, y + 0.5, 8);
+            const double px = x + 0.5, py = y + 0.5, d = insideDepth(px, py, 8);
+            if (d < 0 || band.contains(px, py)) continue;
+            // How far the rim still reaches inwards: to its inner edge, or to the name band.
+            const double toBand = std::hypot(std::max({band.left() - px, 0.0, px - band.right()}),
+                                             std::max({band.top() - py, 0.0, py - band.bottom()}));
+            const double reach = std::min(6.5 - d, toBand);
             QColor col;
-            if (d < 0) continue;
             if (d < 1.2) col = shade(c, 0.72);
-            else if (d < 4) col = mix(c, hot, (d - 1.2) / 2.8);
-            else if (d < 6.5) {
-                const double density = 0.7 * (6.5 - d) / 2.5;
+            else if (d < 2 || reach >= 2.5) col = mix(c, hot, std::min(1.0, (d - 1.2) / 2.8));
+            else if (reach > 0) {
+                const double density = 0.7 * reach / 2.5;
                 if ((bayer[y % 4][x % 4] + 0.5) / 16 >= density) continue;
                 col = hot;
             } else continue;
             p.fillRect(QRectF(x, y, 1, 1), col);
         }
-    // Sparkles at two corners.
-    for (const QPointF& at : {QPointF(39, 6), QPointF(7, 40)}) {
+    // Sparkles on the rim, one low on the left, one on the right below the name.
+    for (const QPointF& at : {QPointF(40, 18), QPointF(7, 40)}) {
         QPainterPath s;
         const double r = 4.5, w = 1.1;
         s.moveTo(at.x(), at.y() - r);
