@@ -1,5 +1,4 @@
 #include "eggs/PaintRules.h"
-#include "platform/Random.h"
 #include <algorithm>
 #include <map>
 
@@ -77,17 +76,17 @@ const std::vector<int>& gaussWeights(int width) {
     return it == tables.end() ? none : it->second;
 }
 
-std::vector<int> giveGauss(int count, int lo, int hi, plat::Random& shuffle) {
+std::vector<int> giveGauss(int count, int lo, int hi, const Draw& shuffle) {
     const int n = hi - lo + 1;
     const std::vector<int>& w = gaussWeights(n);
     std::vector<int> pool;
     for (int i = 0; i < n; ++i) pool.insert(pool.end(), w.empty() ? 1 : w[i] + 1, lo + i);
-    for (int i = int(pool.size()) - 1; i > 0; --i) std::swap(pool[i], pool[shuffle.InRange(0, i)]);
+    for (int i = int(pool.size()) - 1; i > 0; --i) std::swap(pool[i], pool[shuffle(0, i)]);
     pool.resize(std::clamp(count, 0, int(pool.size())));
     return pool;
 }
 
-std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, plat::Random& shuffle) {
+std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, const Draw& shuffle) {
     std::vector<int> pitches;
     pitches.reserve(eggCount(size));
     for (const CategoryDraw& c : categoriesInPlay(level, size, table)) {

@@ -4,17 +4,16 @@
 // are drawn, the egg's flight step, scoring with the multiplier and its streak boxes, the
 // high-score and level-up tests, the one form of the dye keys, and which level and size the
 // stored files leave playable. The window's methods call these; tests and benchmarks drive
-// them directly. Randomness is passed in.
+// them directly. Randomness is passed in as a Draw.
+#include "shared/Draw.h"
 #include "shared/modVars.h"
 #include <QString>
 #include <array>
 #include <vector>
 
-namespace plat {
-class Random;
-}
-
 namespace paint {
+
+using draw::Draw;
 
 // The game's name, as its windows and message boxes give it, and its number among the games.
 inline constexpr auto kGameName = "Dirivide Rozuz Tintsmith";
@@ -63,9 +62,9 @@ const std::vector<int>& gaussWeights(int width);
 // `count` pitches from lo..hi without replacement from a pool holding pitch lo + i w(i) + 1
 // times, shuffled by `shuffle`. A width without weights gives each pitch once; a count above
 // the pool is cut to the pool.
-std::vector<int> giveGauss(int count, int lo, int hi, plat::Random& shuffle);
+std::vector<int> giveGauss(int count, int lo, int hi, const Draw& shuffle);
 // Every egg's pitch, lowest category first, for a game of this level and size.
-std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, plat::Random& shuffle);
+std::vector<int> assignPitches(int level, int size, const BoundaryTable& table, const Draw& shuffle);
 
 // ---- an egg's flight: one step from `at` toward `target` with divisor d; the laying flight
 // puts the egg on its target once it is level with it or straight above or below it. Unlike

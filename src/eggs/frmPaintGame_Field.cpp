@@ -3,6 +3,7 @@
 // field spots, their hidden pitches, and the dyed-egg picture of each category. Field spots
 // are drawn from the shared generator, x before y; the pitches' shuffle has its own.
 #include "eggs/frmPaintGame.h"
+#include "shared/Draw.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -62,8 +63,8 @@ void frmPaintGame::EggMake() {
         }
         egg->Visible = false;
         egg->Backdrop = blank;
-        const int x = modVars::XX.InRange(10, iEgBoxRight);
-        const int y = modVars::XX.InRange(iEgBoxTop, iEgBoxBot);
+        const int x = draw::drawInt(10, iEgBoxRight);
+        const int y = draw::drawInt(iEgBoxTop, iEgBoxBot);
         if (modVars::bPntAnimOff) {
             egg->Left = x;
             egg->Top = y;
@@ -78,7 +79,7 @@ void frmPaintGame::EggMake() {
 
 void frmPaintGame::EggAssign() {
     const std::vector<int> pitches =
-        paint::assignPitches(iVatQty - 1, modVars::iPaintCurSize, modVars::iPaintCatBown, shuffle);
+        paint::assignPitches(iVatQty - 1, modVars::iPaintCurSize, modVars::iPaintCatBown, draw::drawFrom(shuffle));
     for (size_t i = 0; i < pitches.size() && i < iEggs.size(); ++i) iEggs[i] = pitches[i];
     iRgns = paint::activeBounds(iVatQty - 1, modVars::iPaintCatBown);
 }

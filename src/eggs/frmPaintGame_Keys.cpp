@@ -5,6 +5,7 @@
 // the space bar answers whether it is stored as " " or "(spacebar)".
 #include "eggs/frmPaintGame.h"
 #include "platform/Keyboard.h"
+#include "shared/Draw.h"
 #include "shared/modVars.h"
 
 bool frmPaintGame::Event_KeyDown(const QString& key) {
@@ -21,7 +22,7 @@ void frmPaintGame::KeePress(const QString& key) {
     if (paint::sameKey(key, modVars::sPaintKeys(0, 0))) {
         // From a random start, the first egg still on the field, wrapping round.
         const int n = int(iEggs.size()) - 1;
-        const int start = modVars::XX.InRange(0, n);
+        const int start = draw::drawInt(0, n);
         int i = start;
         while (!cnvEgg(i)->Visible) {
             i = i == n ? 0 : i + 1;

@@ -5,6 +5,7 @@
 // on a vat, or a dye key, judges the selected egg the same way. Every drop on a vat is scored;
 // only an egg's first drop is tallied.
 #include "eggs/frmPaintGame.h"
+#include "shared/Draw.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 #include "shell/modActionsMicro.h"
@@ -154,8 +155,8 @@ void frmPaintGame::EggDrop() {
     if (!right) {
         if (egg->Backdrop != imgPEgg00()) setInstruction(QStringLiteral("That egg needs to be a different color."));
         egg->Backdrop = imgPEgg00();
-        x = modVars::XX.InRange(kFieldLeft, iEgBoxRight);
-        y = modVars::XX.InRange(iEgBoxTop, iEgBoxBot);
+        x = draw::drawInt(kFieldLeft, iEgBoxRight);
+        y = draw::drawInt(iEgBoxTop, iEgBoxBot);
     } else {
         const plat::Canvas* place = nextCartonPlace();
         x = place->Left;

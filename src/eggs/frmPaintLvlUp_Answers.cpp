@@ -7,6 +7,7 @@
 #include "eggs/PaintRules.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "platform/MsgBox.h"
+#include "shared/Draw.h"
 #include "shared/FlightStep.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
@@ -49,8 +50,8 @@ void frmPaintLvlUp::DropTwin(int, int, int nest) {
         if (right && !outside) {
             iNest = {egg->Left, egg->Top};
         } else if (right) {
-            const int left = modVars::XX.InRange(n->Left, n->Left + n->Width - egg->Width);
-            const int top = modVars::XX.InRange(n->Top, n->Top + n->Height - egg->Height);
+            const int left = draw::drawInt(n->Left, n->Left + n->Width - egg->Width);
+            const int top = draw::drawInt(n->Top, n->Top + n->Height - egg->Height);
             iNest = {left, top};
         }
         bEggUp = right;

@@ -5,6 +5,7 @@
 #include "eggs/PaintLvlUpHooks.h"
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/frmPaintLvlUp.h"
+#include "shared/Draw.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 
@@ -13,8 +14,6 @@ namespace {
 using lvlup::boundariesNow;
 using lvlup::progressNow;
 using lvlup::recordsOf;
-
-int xxDraw(int lo, int hi) { return modVars::XX.InRange(lo, hi); }
 
 } // namespace
 
@@ -45,7 +44,7 @@ void frmPaintLvlUp::CheqSensitive() {
 }
 
 void frmPaintLvlUp::MakeTwins() {
-    iTestTwins = lvlup::buildPlan(iTestLvl, modVars::bPaintSensitive, boundariesNow(), xxDraw);
-    lvlup::shuffle(iTestTwins, [this](int lo, int hi) { return shuffle_.InRange(lo, hi); });
+    iTestTwins = lvlup::buildPlan(iTestLvl, modVars::bPaintSensitive, boundariesNow(), draw::drawInt);
+    lvlup::shuffle(iTestTwins, draw::drawFrom(shuffle_));
     prgEgg->Maximum = int(iTestTwins.size());
 }

@@ -1,4 +1,5 @@
 #include "shared/Draw.h"
+#include "platform/Random.h"
 #include "shared/modVars.h"
 
 namespace draw {
@@ -16,6 +17,10 @@ int drawInt(int lo, int hi) {
 }
 
 void setDrawSource(Draw source) { drawSource() = std::move(source); }
+
+Draw drawFrom(plat::Random& generator) {
+    return [&generator](int lo, int hi) { return generator.InRange(lo, hi); };
+}
 
 ScopedDraw::ScopedDraw(Draw source) : previous_(std::move(drawSource())) { drawSource() = std::move(source); }
 ScopedDraw::~ScopedDraw() { drawSource() = std::move(previous_); }

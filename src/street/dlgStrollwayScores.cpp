@@ -2,6 +2,7 @@
 // overlap), the filling at opening and the OK picture button.
 #include "street/dlgStrollwayScores.h"
 #include "platform/DesignTable.h"
+#include "shared/Draw.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -87,7 +88,7 @@ void dlgStrollwayScores::Event_Open() {
     }
     // In random-pitch mode each egg takes a colour of its own; the blank egg is never drawn.
     for (int j = 0; j < 2; ++j) {
-        const int p = t == strollway::kRandomPitchTable ? modVars::XX.InRange(0, 11) : t;
+        const int p = t == strollway::kRandomPitchTable ? draw::drawInt(0, 11) : t;
         cnvShowy(j)->Backdrop = strollway::gameEggPicture(p);
     }
 }

@@ -2,6 +2,7 @@
 // speeds, the random instrument of a sound and the target melody (the player's melody file,
 // else the built-in one). The work itself is the sound part's (StrollwaySound); sounds asked
 // for while another plays wait for it, so a sound is never joined half-way.
+#include "shared/Draw.h"
 #include "shared/modVars.h"
 #include "street/StrollwayQueries.h"
 #include "street/frmStrollway.h"
@@ -21,7 +22,7 @@ void frmStrollway::PlaySpeedChg(int speed) {
 }
 
 void frmStrollway::InstrumentPickRandom() {
-    const int k = modVars::XX.InRange(0, modVars::iRandomInstruments.UBound());
+    const int k = draw::drawInt(0, modVars::iRandomInstruments.UBound());
     modVars::iSwyInstrument = modVars::iRandomInstruments(k);
     notStrollway->setInstrument(modVars::iSwyInstrument);
 }

@@ -2,11 +2,11 @@
 // A fresh shared state as start-up leaves it, scripted draws, the recording note player and
 // the manual clock, with the game's other windows replaced by a hook that counts them, and
 // helpers to open the chord window, press its controls and watch what it sounds.
+#include "ScriptedDraws.h"
 #include "TestSupport.h"
 #include "chord/ChordHooks.h"
 #include "chord/ChordRules.h"
 #include "chord/frmLilyvault.h"
-#include "interval/ScriptedDraws.h"
 #include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "platform/Timer.h"

@@ -1,7 +1,7 @@
 // The chord game's rules on their own: chords in play, the draw from scripted numbers, answer
 // keys, the gates, the frog's leap, points, flies, the challenge, the top ten and the pitch stage.
+#include "ScriptedDraws.h"
 #include "chord/ChordRules.h"
-#include "interval/ScriptedDraws.h"
 #include <gtest/gtest.h>
 
 using namespace chord;

@@ -1,8 +1,8 @@
 // The level-up statistics on their own: sessions that can be shown, the opening session, d'
 // from hand-built sessions, and the chart's points, segments, scale and egg row per view.
 #include "LvlUpFixture.h"
+#include "ScriptedDraws.h"
 #include "eggs/PaintDStatsRules.h"
-#include "interval/ScriptedDraws.h"
 #include <gtest/gtest.h>
 
 using namespace dstats;

@@ -2,8 +2,8 @@
 // previous test's records, the plan's blocks and sweeps, the record of an answer, the drop
 // area, what a completed test opens and the demonstration pairs.
 #include "LvlUpFixture.h"
+#include "ScriptedDraws.h"
 #include "eggs/PaintLvlUpRules.h"
-#include "interval/ScriptedDraws.h"
 #include "platform/Random.h"
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,9 +16,6 @@ using testsupport::progress;
 using testsupport::ScriptedDraws;
 
 namespace {
-Draw seeded(plat::Random& r) {
-    return [&r](int lo, int hi) { return r.InRange(lo, hi); };
-}
 std::string pairs(const std::vector<Twin>& rows) {
     std::string s;
     for (const Twin& t : rows) s += "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")";
@@ -174,7 +171,7 @@ TEST(LvlUpRules, TrialsAndSweepsPerCategory) {
     };
     plat::Random rng(7);
     for (const auto& c : cases) {
-        const Plan plan = buildPlan(c.level, false, all, seeded(rng));
+        const Plan plan = buildPlan(c.level, false, all, draw::drawFrom(rng));
         EXPECT_EQ(int(plan.size()), c.trials) << "level " << c.level;
         EXPECT_EQ(int(plan.size()), trialCount(c.level));
         std::vector<int> perCat(c.level + 2);
@@ -190,7 +187,7 @@ TEST(LvlUpRules, EveryPlannedPitchLiesInsideTheRecordedRange) {
     for (int level = 0; level < kLevels; ++level)
         for (bool sensitive : {false, true})
             for (int round = 0; round < 3; ++round)
-                for (const Twin& t : buildPlan(level, sensitive, all, seeded(rng))) {
+                for (const Twin& t : buildPlan(level, sensitive, all, draw::drawFrom(rng))) {
                     ASSERT_GE(std::min(t.first, t.second), 1) << "level " << level;
                     ASSERT_LE(std::max(t.first, t.second), 178) << "level " << level;
                     ASSERT_EQ(isSameType(t.type), t.first == t.second) << "level " << level;
@@ -204,9 +201,9 @@ TEST(LvlUpRules, ShuffleIsAPermutationReproducibleFromItsSeed) {
     const Plan built = buildPlan(0, false, all, std::ref(zeros));
     Plan a = built, b = built, c = built;
     plat::Random r1(99), r2(99), r3(100);
-    shuffle(a, seeded(r1));
-    shuffle(b, seeded(r2));
-    shuffle(c, seeded(r3));
+    shuffle(a, draw::drawFrom(r1));
+    shuffle(b, draw::drawFrom(r2));
+    shuffle(c, draw::drawFrom(r3));
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_NE(a, built);
@@ -306,8 +303,8 @@ TEST(LvlUpRules, DemonstrationPairsFromAShuffledPlan) {
     plat::Random rng(5);
     for (int level : {0, 3, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        Plan plan = buildPlan(level, false, all, seeded(rng));
-        shuffle(plan, seeded(rng));
+        Plan plan = buildPlan(level, false, all, draw::drawFrom(rng));
+        shuffle(plan, draw::drawFrom(rng));
         expectDemosFromPlan(plan);
         // The picks are the last rows of their kind.
         std::array<int, kDemoPairs> src{};

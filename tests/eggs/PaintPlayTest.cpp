@@ -2,6 +2,7 @@
 // the four outcomes of a release, vat clicks, the random-egg and dye keys, scoring on the
 // window, the tallies of a game, the restart, and a whole game played by keys alone.
 #include "PaintFixture.h"
+#include "ScriptedDraws.h"
 #include "platform/Files.h"
 #include "shared/modInputOutput.h"
 #include <set>
@@ -224,6 +225,18 @@ TEST_F(PaintPlay, RandomEggKeyFindsAnEggStillOnTheField) {
     EXPECT_EQ(w->iEggDrag, 40);
     testsupport::key(w, QStringLiteral("("));
     EXPECT_EQ(tones().size(), 7u) << "the word's letters do nothing";
+    // The search starts at a drawn egg and goes up, wrapping round past the last.
+    for (int i = 0; i < 72; ++i) w->cnvEgg(i)->Visible = i == 20 || i == 40;
+    testsupport::ScriptedDraws starts{30, 41, 20};
+    {
+        const draw::ScopedDraw scripted(std::ref(starts));
+        for (int egg : {40, 20, 20}) {
+            testsupport::key(w, QStringLiteral(" "));
+            EXPECT_EQ(w->iEggDrag, egg);
+        }
+    }
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(starts.asked(), (std::vector<std::pair<int, int>>(3, {0, 71})));
 }
 
 TEST_F(PaintPlay, DyeKeys) {

@@ -24,7 +24,7 @@ std::vector<CategoryDraw> categoriesInPlay(int level, int size) {
     return paint::categoriesInPlay(level, size, table());
 }
 std::vector<int> assignPitches(int level, int size, plat::Random& r) {
-    return paint::assignPitches(level, size, table(), r);
+    return paint::assignPitches(level, size, table(), draw::drawFrom(r));
 }
 } // namespace
 
@@ -143,7 +143,7 @@ TEST(PaintRules, DrawsWithoutReplacementFromTheWeightedPool) {
     const auto& w = gaussWeights(15);
     for (uint64_t seed : {1u, 2u, 3u, 99u}) {
         plat::Random shuffle(seed);
-        const auto drawn = giveGauss(96, 0, 14, shuffle);
+        const auto drawn = giveGauss(96, 0, 14, draw::drawFrom(shuffle));
         ASSERT_EQ(drawn.size(), 96u);
         std::map<int, int> n;
         for (int p : drawn) ++n[p];
@@ -154,15 +154,15 @@ TEST(PaintRules, DrawsWithoutReplacementFromTheWeightedPool) {
     }
     // The whole pool comes back with each pitch weight + 1 times; the same seed the same order.
     plat::Random a(5), b(5);
-    const auto all = giveGauss(120, 0, 14, a);
+    const auto all = giveGauss(120, 0, 14, draw::drawFrom(a));
     std::map<int, int> n;
     for (int p : all) ++n[p];
     for (int p = 0; p < 15; ++p) EXPECT_EQ(n[p], w[p] + 1);
-    EXPECT_EQ(giveGauss(120, 0, 14, b), all);
-    EXPECT_NE(all, giveGauss(120, 0, 14, a)) << "the pool is shuffled";
+    EXPECT_EQ(giveGauss(120, 0, 14, draw::drawFrom(b)), all);
+    EXPECT_NE(all, giveGauss(120, 0, 14, draw::drawFrom(a))) << "the pool is shuffled";
     // Outside the tables: a count above the pool is cut to it.
     plat::Random c(1);
-    EXPECT_EQ(giveGauss(200, 0, 14, c).size(), 120u);
+    EXPECT_EQ(giveGauss(200, 0, 14, draw::drawFrom(c)).size(), 120u);
 }
 
 TEST(PaintRules, DropFlightPassesThroughTheWorkedPoints) {

@@ -2,8 +2,8 @@
 // A fresh shared state as start-up leaves it, the manual clock, the recording sound backend and
 // the message-box responder, with the game's other windows replaced by a hook that counts them,
 // and helpers to open the street window and press its controls.
+#include "ScriptedDraws.h"
 #include "TestSupport.h"
-#include "interval/ScriptedDraws.h"
 #include "platform/Timer.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"

@@ -1,5 +1,5 @@
 // The query catalogue, the readings of a name, the note rows and the choice of an egg's sound.
-#include "interval/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "street/StrollwayQueries.h"
 #include <gtest/gtest.h>
 #include <random>

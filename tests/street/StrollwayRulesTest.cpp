@@ -1,6 +1,6 @@
 // The street game's rules without a window: dealing, points, chick places, level rules, high
 // scores, start-up values, pitches in play and opened, the sign and the level dialog's entry.
-#include "interval/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "street/StrollwayRules.h"
 #include "street/StrollwayStats.h"
 #include <cmath>

@@ -1,5 +1,6 @@
 // The street high-score dialog: the table it shows, its rows' texts, its eggs, the OK button
 // and the ways it does and does not close, and the High Scores command's road to it.
+#include "ScriptedDraws.h"
 #include "StrollwayDialogsFixture.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
@@ -101,6 +102,16 @@ TEST_F(StreetScores, EggsOfThePitchOrDrawnOneByOneInRandomMode) {
         d->Close();
         plat::Clock::runUntilIdle(0);
     }
+    // The colours are the game's draws: a script decides them, one draw of 0..11 per egg.
+    testsupport::ScriptedDraws colours{4, 11};
+    {
+        const draw::ScopedDraw scripted(std::ref(colours));
+        d = dlgStrollwayScores::instance();
+    }
+    EXPECT_EQ(d->cnvShowy(0)->Backdrop.get(), w->welEggUp(4)->Image.get());
+    EXPECT_EQ(d->cnvShowy(1)->Backdrop.get(), w->welEggUp(11)->Image.get());
+    EXPECT_TRUE(colours.empty());
+    EXPECT_EQ(colours.asked(), (std::vector<std::pair<int, int>>(2, {0, 11})));
 }
 
 TEST_F(StreetScores, OKClosesOnlyOnAReleaseStrictlyInside) {

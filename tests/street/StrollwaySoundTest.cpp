@@ -1,7 +1,7 @@
 // The street window's sound part on a bare window: the tick sequencer on the manual clock with
 // the recording backend, the egg store, and the player's melody files.
+#include "ScriptedDraws.h"
 #include "TestSupport.h"
-#include "interval/ScriptedDraws.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
