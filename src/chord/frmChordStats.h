@@ -101,12 +101,10 @@ public:
     void StatCalc(bool bFirst);
     void ShowPercents(int bar);
     void ShowChordID(int bar);
-    bool AccidentalCheck(int chord) const;
     void SizeTangles();
     void ShowConfusions();
     void StatPeriodChange(int direction);
     void EggsPort();
-    int GiveErrorType(int played, int answered) const;
 
 private:
     bool NoCalq = false; // a pop-up change sets the arrows but does not recalculate

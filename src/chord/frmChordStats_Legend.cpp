@@ -47,10 +47,6 @@ plat::PicturePtr frmChordStats::ChordTile(int chord) {
     return well && well->Image.get() ? well->Image.get() : imgTileBlank();
 }
 
-bool frmChordStats::AccidentalCheck(int chord) const { return chordstats::sharpNames(chord); }
-
-int frmChordStats::GiveErrorType(int played, int answered) const { return chordstats::giveErrorType(played, answered); }
-
 void frmChordStats::ShowConfusions() {
     const bool hasRow = CurrentChord >= 0 && CurrentChord < int(ChordConfusions.size());
     const auto& row = hasRow ? ChordConfusions[size_t(CurrentChord)] : std::array<int, chordstats::kChords>{};

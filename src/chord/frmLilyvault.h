@@ -167,7 +167,6 @@ public:
     void ChordPlay(bool stop);
     void RepeatChord();
     void StopAllNotes();
-    QString GiveChordID(int id, bool) const; // "C E G"; the flag changes nothing
     void PressKey(const QString& key);
     void CheckAnswer();
     void FrogJump();

@@ -123,12 +123,6 @@ void frmLilyvault::StopAllNotes() {
     for (int note = 36; note <= 84; ++note) notChords->PlayNote(note, 0);
 }
 
-QString frmLilyvault::GiveChordID(int id, bool) const {
-    if (id < 0 || id > chord::kLastChord) return {};
-    return chord::chordNames(
-        {modVars::KordTones(id, 0), modVars::KordTones(id, 1), modVars::KordTones(id, 2), modVars::KordTones(id, 3)});
-}
-
 bool frmLilyvault::cnvNext_MouseDown(int, int) {
     if (!VerifyNextButton()) return false;
     cnvNext->Backdrop = imgNoteButDn();

@@ -55,7 +55,6 @@ public:
     // ---- methods
     void FillDropDown();
     void ResizeBars();
-    static int GuessQuantity(int kind) { return htest::maxPerClass(kind); }
     void VizStuff(bool show);
     void ChangeReportType(int view);
     void ChangeFormTitle();

@@ -20,15 +20,12 @@ void frmStrollway::InitPitchSwy() {
     setBackColor(modVars::BC);
     modInputOutput::IOPitchScores(false);
     mnuSwyAnim()->setChecked(modVars::bSwyAnimOff);
-    int level = modVars::iSwyCurrentLevel;
-    const int pitch = modVars::iSwyCurrentPitch;
     PlaySpeedChg(modVars::iSwySpeed);
-    if (modScores::iSwyLevels(pitch) < level) modVars::iSwyCurrentLevel = level = modScores::iSwyLevels(pitch);
+    modVars::iSwyCurrentLevel = startLevel(modVars::iSwyCurrentLevel, modScores::iSwyLevels(modVars::iSwyCurrentPitch));
     InstrumentPick(instrumentItem(modVars::iSwyInstrument, modVars::bSwyInstRand));
     SwyImgReset();
     Refresh();
     if (modScores::iSwyLevels(0) < 1) modScores::iSwyLevels(0) = 1;
-    if (level < 1) modVars::iSwyCurrentLevel = 1;
     MakeStreetNum(modVars::iSwyCurrentLevel);
     EggReset();
     ScoreShow();

@@ -208,6 +208,10 @@ TEST_F(ChordStatsRules, LegendAndNames) {
     };
     for (auto& n : names) EXPECT_EQ(displayName(n.chord), n.name) << n.chord;
     EXPECT_EQ(centredLeft(86, 52, 60), 82);
+    // Sharp names for chords up to 53 and 66 to 71, flat ones for 54 to 65 and 72 to 74.
+    const std::pair<int, bool> sharps[] = {{0, true},  {53, true}, {54, false}, {65, false},
+                                           {66, true}, {71, true}, {72, false}, {74, false}};
+    for (const auto& [chord, sharp] : sharps) EXPECT_EQ(sharpNames(chord), sharp) << chord;
 }
 
 TEST_F(ChordStatsRules, Confusions) {
@@ -268,6 +272,24 @@ TEST_F(ChordStatsRules, ProgressAndExport) {
     EXPECT_EQ(lines[51], plat::Date(44001 * kDay + 8 * 3600).ShortDate() + " 08:00,0,2,200,-1,1,5");
     EXPECT_EQ(lines.size(), 100 + 74 + 10);
     EXPECT_TRUE(lines.last().startsWith("74,"));
+}
+
+// The export's table of chord codes names a chord by its tones in the chord table, one space
+// between the names and none around them, and has no line past the last chord.
+TEST_F(ChordStatsRules, ChordCodesNameTheChordsTones) {
+    const auto t = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 12, 10, 5, 0, 0, 200}});
+    QStringList lines;
+    exportLines(t, [&](const QString& l) { lines << l; });
+    ASSERT_TRUE(lines.last().startsWith("74,"));
+    for (int chord : {0, 30, 74}) {
+        SCOPED_TRACE(chord);
+        QStringList expected;
+        for (int slot = 0; slot < 4; ++slot)
+            if (modVars::KordTones(chord, slot) > 0)
+                expected << modLookups::NoteNameFromNumber(modVars::KordTones(chord, slot));
+        EXPECT_GE(expected.size(), 3);
+        EXPECT_EQ(lines[lines.size() - 75 + chord], QString::number(chord) + "," + expected.join(QLatin1Char(' ')));
+    }
 }
 
 TEST_F(ChordStatsRules, ATableWithNoGamesHoldsNoRecord) {

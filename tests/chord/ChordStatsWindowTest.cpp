@@ -439,15 +439,4 @@ TEST_F(ChordStatsWindow, TypedKeysReachTheWindowBeforeTheFocusedControl) {
     EXPECT_EQ(saveDialogs, 0) << "Return left the export button alone";
 }
 
-// The window's named helpers answer as the statistics rules do: sharp names for chords up to 53
-// and 66 to 71, flat ones for 54 to 65 and 72 to 74; a chord answered as itself is exact.
-TEST_F(ChordStatsWindow, SharpOrFlatNamesAndResponseCodesThroughTheWindow) {
-    open();
-    const std::pair<int, bool> sharps[] = {{0, true},  {53, true}, {54, false}, {65, false},
-                                           {66, true}, {71, true}, {72, false}, {74, false}};
-    for (const auto& [chord, sharp] : sharps) EXPECT_EQ(w->AccidentalCheck(chord), sharp) << chord;
-    EXPECT_EQ(w->GiveErrorType(4, 4), chordstats::Exact);
-    EXPECT_EQ(w->GiveErrorType(4, 5), chordstats::giveErrorType(4, 5));
-}
-
 } // namespace

@@ -421,19 +421,3 @@ TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard) {
         EXPECT_TRUE(testsupport::grabPng(w, dir + "/chord-full-board.png"));
     }
 }
-
-// A chord's note names, one space between them and none around them; the flag changes nothing.
-TEST_F(LilyvaultWindow, GiveChordIdNamesTheChordsTones) {
-    for (int chord : {0, 30, 74}) {
-        SCOPED_TRACE(chord);
-        const QString names = w->GiveChordID(chord, false);
-        EXPECT_EQ(names, w->GiveChordID(chord, true));
-        QStringList expected;
-        for (int slot = 0; slot < 4; ++slot)
-            if (modVars::KordTones(chord, slot) > 0)
-                expected << modLookups::NoteNameFromNumber(modVars::KordTones(chord, slot));
-        EXPECT_GE(expected.size(), 3);
-        EXPECT_EQ(names, expected.join(QLatin1Char(' ')));
-    }
-    EXPECT_EQ(w->GiveChordID(75, false), QString());
-}

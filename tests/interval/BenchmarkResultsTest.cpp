@@ -353,9 +353,9 @@ TEST_F(BenchmarkResults, EveryOpeningStartsAgainWithTheSameMenuBar) {
 
 // The largest count one benchmark of a kind gives an interval class: ten for the two kinds of
 // double notes, five for the others.
-TEST(BenchmarkResultsRules, GuessQuantityIsTheLargestCountPerClass) {
+TEST(BenchmarkResultsRules, TheLargestCountPerClass) {
     const int expected[] = {5, 5, 5, 5, 10, 10};
-    for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(frmHTestScores::GuessQuantity(kind), expected[kind]) << kind;
+    for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(htest::maxPerClass(kind), expected[kind]) << kind;
 }
 
 } // namespace
