@@ -128,7 +128,7 @@ static void BM_StreetTrackAndExport(benchmark::State& state) {
             return QStringLiteral("QRVStrollwayStatTrack");
         },
         [] {
-            modInputOutput::LoadPitchStats(true);
+            modInputOutput::IOPitchStats(true);
             QFile::remove(modInputOutput::LastPitchExportPath());
             return qint64(modScores::dSwyStats.UBound(1)) + 1;
         });

@@ -62,10 +62,8 @@ enum class PitchStatsResult {
     ExportFailed, // loaded, but the export file could not be created or written
     Stopped,      // a request to quit came during the read: nothing loaded or exported
 };
-PitchStatsResult LoadPitchStats(bool exportToo);
-// True when the records were loaded (and, with exportToo, the export file was written).
-bool IOPitchStats(bool exportToo);
-// The name of the last export written by LoadPitchStats, for messages and tests.
+PitchStatsResult IOPitchStats(bool exportToo);
+// The name of the last export written by IOPitchStats, for messages and tests.
 QString LastPitchExportPath();
 constexpr int kPitchRecordBytes = 52;
 

@@ -77,7 +77,7 @@ void IOPitchScores(bool write) {
     if (auto s = plat::BinaryStream::openRead(path, kPitchScoresBytes)) readPitchScores(*s);
 }
 
-PitchStatsResult LoadPitchStats(bool exportToo) {
+PitchStatsResult IOPitchStats(bool exportToo) {
     // Whole records only; a torn last record is left out. Every egg judged is stamped with its
     // time, so a record of zeros (read, or lying in a hole) holds none and is not kept.
     QByteArray kept;
@@ -118,11 +118,6 @@ PitchStatsResult LoadPitchStats(bool exportToo) {
     if (!out->Close()) return PitchStatsResult::ExportFailed;
     g_lastExport = path;
     return PitchStatsResult::Exported;
-}
-
-bool IOPitchStats(bool exportToo) {
-    const PitchStatsResult r = LoadPitchStats(exportToo);
-    return r == PitchStatsResult::Loaded || r == PitchStatsResult::Exported;
 }
 
 QString LastPitchExportPath() { return g_lastExport; }

@@ -58,7 +58,7 @@ bool frmStrollway::_mnuSwyScores_Action() {
 
 // Game Statistics loads the player's statistics track; without one it says so and opens nothing.
 bool frmStrollway::_mnuSwyStats_Action() {
-    const modInputOutput::PitchStatsResult read = modInputOutput::LoadPitchStats(false);
+    const modInputOutput::PitchStatsResult read = modInputOutput::IOPitchStats(false);
     if (read == modInputOutput::PitchStatsResult::Stopped) return true; // the program is quitting
     if (read != modInputOutput::PitchStatsResult::Loaded) {
         plat::MsgBox(QStringLiteral("There are no statistics to show."), 64, QStringLiteral("Pitch Statistics"));

@@ -83,7 +83,7 @@ void frmStrollway::StatSaveSubmit() {
 
 void frmStrollway::ExportSwyStats() {
     const QString title = QStringLiteral("Pitch stats export");
-    switch (modInputOutput::LoadPitchStats(true)) {
+    switch (modInputOutput::IOPitchStats(true)) {
     case modInputOutput::PitchStatsResult::Exported:
         plat::MsgBox(QStringLiteral("The statistics have been exported."), 64, title);
         break;

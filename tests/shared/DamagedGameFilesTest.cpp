@@ -242,7 +242,8 @@ DAMAGED_SUITE(DamagedStreetTrack, streetTrack(),
 TEST_P(DamagedStreetTrack, WholeRecordsLoadAndExport) {
     plant("QRVStrollwayStatTrack");
     const int whole = GetParam().bytes.size() / 52;
-    EXPECT_EQ(modInputOutput::IOPitchStats(true), whole > 0);
+    EXPECT_EQ(modInputOutput::IOPitchStats(true),
+              whole > 0 ? modInputOutput::PitchStatsResult::Exported : modInputOutput::PitchStatsResult::NoStatistics);
     EXPECT_EQ(modScores::dSwyStats.UBound(1), whole - 1);
     const QStringList exported = QDir(desktop()).entryList(QDir::Files);
     EXPECT_EQ(exported.size(), whole > 0 ? 1 : 0);

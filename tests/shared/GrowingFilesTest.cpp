@@ -106,7 +106,7 @@ TEST_F(GrowingFiles, ARewriteOfTheWholeChordTableKeepsTheZeroRecords) {
 TEST_F(GrowingFiles, StreetRecordsAroundAHoleAllReadAndExport) {
     const QByteArray front = streetRecord(3817000000.5, 3) + streetRecord(3817000001, 4);
     putWithHole("QRVStrollwayStatTrack", front + QByteArray(52, '\0'), kStreetHole, streetRecord(3817000002, 5));
-    EXPECT_EQ(modInputOutput::LoadPitchStats(true), modInputOutput::PitchStatsResult::Exported);
+    EXPECT_EQ(modInputOutput::IOPitchStats(true), modInputOutput::PitchStatsResult::Exported);
     ASSERT_EQ(modScores::dSwyStats.UBound(1), 2) << "the three records, no record of zeros";
     EXPECT_EQ(modScores::dSwyStats(0, 0), 3817000000.5);
     EXPECT_EQ(modScores::dSwyStats(2, 0), 3817000002);
@@ -151,7 +151,7 @@ TEST_F(GrowingFiles, AQuitRequestStopsAReadAndItsWrites) {
     ASSERT_EQ(::raise(SIGTERM), 0);
     ASSERT_TRUE(plat::Signals::quitRequested());
 
-    EXPECT_EQ(modInputOutput::LoadPitchStats(true), modInputOutput::PitchStatsResult::Stopped);
+    EXPECT_EQ(modInputOutput::IOPitchStats(true), modInputOutput::PitchStatsResult::Stopped);
     EXPECT_EQ(QDir(desktop()).entryList(QDir::Files), QStringList()) << "no export of part of the records";
     EXPECT_FALSE(IOChordScores(false, false)) << "a lost levels file is not rebuilt from part of the records";
     EXPECT_FALSE(exists("QRVVaulterLevs"));

@@ -55,7 +55,7 @@ TEST_F(StreetFiles, StatisticsAndExport) {
     put("QRVStrollwayStatTrack", track);
     modScores::dSwyStats.resize(40, 11);
 
-    ASSERT_TRUE(IOPitchStats(false));
+    ASSERT_EQ(IOPitchStats(false), PitchStatsResult::Loaded);
     ASSERT_EQ(modScores::dSwyStats.UBound(1), 14);
     ASSERT_EQ(modScores::dSwyStats.UBound(2), 11);
     EXPECT_EQ(modScores::dSwyStats(14, 0), 3817000000.125 + 120);
@@ -63,7 +63,7 @@ TEST_F(StreetFiles, StatisticsAndExport) {
     EXPECT_EQ(modScores::dSwyStats(0, 6), 6);
     EXPECT_TRUE(QDir(desktop()).isEmpty()) << "loading exports nothing";
 
-    ASSERT_EQ(modInputOutput::LoadPitchStats(true), PitchStatsResult::Exported);
+    ASSERT_EQ(IOPitchStats(true), PitchStatsResult::Exported);
     const QString path = desktop() + "/QRVStrollwayEggsPort0.csv";
     EXPECT_EQ(modInputOutput::LastPitchExportPath(), path);
     const QStringList lines = exportLines(path);
@@ -77,16 +77,16 @@ TEST_F(StreetFiles, StatisticsAndExport) {
 
     // Whole-second stamps are written as integers, never with an exponent.
     put("QRVStrollwayStatTrack", statRecord(3817000000, 0));
-    EXPECT_TRUE(IOPitchStats(true));
+    EXPECT_EQ(IOPitchStats(true), PitchStatsResult::Exported);
     EXPECT_EQ(exportLines(desktop() + "/QRVStrollwayEggsPort1.csv").value(1), "3817000000,1,2,3,4,5,6,7,8,9,10,11");
 }
 
 TEST_F(StreetFiles, ExportTakesTheFirstFreeNumber) {
     put("QRVStrollwayStatTrack", statRecord(1, 0));
     testsupport::writeAll(desktop() + "/QRVStrollwayEggsPort1.csv", "keep");
-    EXPECT_TRUE(IOPitchStats(true));
+    EXPECT_EQ(IOPitchStats(true), PitchStatsResult::Exported);
     EXPECT_TRUE(plat::fileExists(desktop() + "/QRVStrollwayEggsPort0.csv"));
-    EXPECT_TRUE(IOPitchStats(true));
+    EXPECT_EQ(IOPitchStats(true), PitchStatsResult::Exported);
     EXPECT_EQ(testsupport::readAll(desktop() + "/QRVStrollwayEggsPort1.csv"), "keep");
     EXPECT_TRUE(plat::fileExists(desktop() + "/QRVStrollwayEggsPort2.csv"));
 }
@@ -94,30 +94,29 @@ TEST_F(StreetFiles, ExportTakesTheFirstFreeNumber) {
 TEST_F(StreetFiles, NoStatistics) {
     modScores::dSwyStats.resize(2, 11);
     modScores::dSwyStats(2, 3) = 42;
-    EXPECT_FALSE(IOPitchStats(false));
-    EXPECT_FALSE(IOPitchStats(true));
+    EXPECT_EQ(IOPitchStats(false), PitchStatsResult::NoStatistics);
+    EXPECT_EQ(IOPitchStats(true), PitchStatsResult::NoStatistics);
     EXPECT_FALSE(exists("QRVStrollwayStatTrack")) << "the track is not created";
     EXPECT_EQ(modScores::dSwyStats(2, 3), 42) << "the table keeps its rows";
 
     // A file without a whole record shows and exports nothing.
     for (const QByteArray& b : {QByteArray(), statRecord(5, 0).left(51)}) {
         put("QRVStrollwayStatTrack", b);
-        EXPECT_EQ(modInputOutput::LoadPitchStats(true), PitchStatsResult::NoStatistics);
+        EXPECT_EQ(IOPitchStats(true), PitchStatsResult::NoStatistics);
         EXPECT_EQ(modScores::dSwyStats.UBound(1), -1);
     }
     EXPECT_TRUE(QDir(desktop()).isEmpty());
 
     // A torn last record is ignored.
     put("QRVStrollwayStatTrack", statRecord(5, 0) + statRecord(6, 0).left(30));
-    EXPECT_TRUE(IOPitchStats(false));
+    EXPECT_EQ(IOPitchStats(false), PitchStatsResult::Loaded);
     EXPECT_EQ(modScores::dSwyStats.UBound(1), 0);
 }
 
 TEST_F(StreetFiles, ExportFailureIsReported) {
     put("QRVStrollwayStatTrack", statRecord(5, 0));
     plat::Folders::setDesktop(desktop() + "/no/such/folder");
-    EXPECT_EQ(modInputOutput::LoadPitchStats(true), PitchStatsResult::ExportFailed);
-    EXPECT_FALSE(IOPitchStats(true));
+    EXPECT_EQ(IOPitchStats(true), PitchStatsResult::ExportFailed);
     EXPECT_EQ(modScores::dSwyStats.UBound(1), 0) << "the records are still loaded";
 }
 
@@ -136,7 +135,7 @@ TEST_F(StreetFiles, AppendedSetsStayOnRecordBoundaries) {
     put("QRVStrollwayStatTrack", QByteArray(expected) + QByteArray(20, '\x7F'));
     ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
     EXPECT_EQ(bytes("QRVStrollwayStatTrack"), QByteArray(expected) + QByteArray(expected));
-    ASSERT_TRUE(IOPitchStats(false));
+    ASSERT_EQ(IOPitchStats(false), PitchStatsResult::Loaded);
     EXPECT_EQ(modScores::dSwyStats.UBound(1), 9);
     EXPECT_EQ(modScores::dSwyStats(9, 11), 410);
 
