@@ -1,4 +1,5 @@
 #include "shared/modLookupsMusic.h"
+#include "shared/EggCategories.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
 #include <algorithm>
@@ -172,23 +173,9 @@ void FillPaintCatBown() {
 }
 
 std::vector<int> EggArray(int n) {
-    // clang-format off
-    static const std::vector<int> rows[11] = {
-        {1, 2},
-        {1, 10, 3},
-        {5, 8, 10, 3},
-        {5, 8, 10, 13, 14},
-        {4, 6, 8, 10, 13, 14},
-        {4, 6, 8, 9, 11, 13, 14},
-        {4, 6, 8, 9, 11, 13, 14, 15},
-        {4, 5, 6, 8, 9, 11, 13, 14, 15},
-        {4, 5, 6, 8, 9, 10, 11, 13, 14, 15},
-        {4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15},
-        {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-    };
-    // clang-format on
-    if (n < 1 || n > 11) return {};
-    return rows[n - 1];
+    if (n < 1 || n > kMaxCategoryBounds) return {};
+    const int* row = kCategoryEggs[n - 1];
+    return std::vector<int>(row, row + n + 1);
 }
 
 std::vector<int> EggArrayStats(int n) {

@@ -31,7 +31,8 @@ void ChordCalcHighs();
 // Fills modVars::iPaintCatBown with the egg-dyeing game's eleven pitch-category boundaries in
 // the order in which the levels add them (level index k uses the first k + 1).
 void FillPaintCatBown();
-// Egg picture numbers (1..15) of the n + 1 categories cut by n boundaries; empty outside 1..11.
+// Egg picture numbers (1..15) of the n + 1 categories cut by n boundaries, from the one table in
+// shared/EggCategories.h; empty outside 1..11.
 std::vector<int> EggArray(int n);
 // Widths of those categories in steps of 15 pitches (each row adds up to 12); empty outside 1..11.
 std::vector<int> EggArrayStats(int n);

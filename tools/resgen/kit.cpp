@@ -119,22 +119,6 @@ QColor eggColour(int i) {
     return (i >= 0 && i < 16) ? table[i] : table[0];
 }
 
-int eggOfCategory(int n, int c) {
-    static const int rows[11][12] = {{1, 2},
-                                     {1, 10, 3},
-                                     {5, 8, 10, 3},
-                                     {5, 8, 10, 13, 14},
-                                     {4, 6, 8, 10, 13, 14},
-                                     {4, 6, 8, 9, 11, 13, 14},
-                                     {4, 6, 8, 9, 11, 13, 14, 15},
-                                     {4, 5, 6, 8, 9, 11, 13, 14, 15},
-                                     {4, 5, 6, 8, 9, 10, 11, 13, 14, 15},
-                                     {4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15},
-                                     {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
-    if (n < 1 || n > 11 || c < 0 || c > n) return -1;
-    return rows[n - 1][c];
-}
-
 void outline(QPainter& p, const QPainterPath& path, const QColor& fill, double pen) {
     p.setBrush(fill);
     p.setPen(pen > 0 ? QPen(kInk, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));

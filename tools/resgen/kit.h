@@ -56,10 +56,9 @@ QColor greyed(const QColor& c); // the "off" look of a colour
 // Pitch classes 0..11: names and the colour every game paints a pitch with.
 extern const char* const kPitchNames[12]; // C, C#, D, Eb, ...
 QColor pitchColour(int pc);
-// Egg-dyeing game: dye colour of egg picture 1..15 (0: the undyed egg), and the egg picture of
-// category c when n category boundaries are in use (n 1..11), -1 outside.
+// Egg-dyeing game: dye colour of egg picture 1..15 (0: the undyed egg). The egg picture of each
+// category is the game's own table, modLookups::categoryEgg (shared/EggCategories.h).
 QColor eggColour(int i);
-int eggOfCategory(int n, int c);
 
 // Shapes.
 void outline(QPainter& p, const QPainterPath& path, const QColor& fill, double pen = 1.5);

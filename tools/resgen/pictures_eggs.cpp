@@ -2,6 +2,7 @@
 // the level-up test's hens, nests and buttons, the game-size cups.
 #include "families.h"
 #include "kit.h"
+#include "shared/EggCategories.h"
 #include <cmath>
 
 using namespace kit;
@@ -27,7 +28,7 @@ void vat(int level, int k) {
     const int w = vatWidth(level);
     Canvas c(name, w, 99);
     QPainter& p = c.p;
-    const QColor dye = eggColour(eggOfCategory(level + 1, k));
+    const QColor dye = eggColour(modLookups::categoryEgg(level + 1, k));
     // A tub: metal body, the dye's surface at the rim, a band of the dye round the body and
     // the egg it dyes on the front.
     QPainterPath body;
