@@ -2,6 +2,7 @@
 // A fresh shared state as start-up leaves it, scripted draws, the recording note player and
 // the manual clock, with the game's other windows replaced by a hook that counts them, and
 // helpers to open the chord window, press its controls and watch what it sounds.
+#include "PlayFixture.h"
 #include "ScriptedDraws.h"
 #include "TestSupport.h"
 #include "chord/ChordHooks.h"
@@ -12,7 +13,6 @@
 #include "platform/Timer.h"
 #include "shared/GameFileIO.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include <QtEndian>
 #include <functional>
@@ -30,12 +30,8 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open(); // the shared state as start-up fills it
-        modVars::XX.setSeed(4242);
+        startPlay(4242, handovers);
         draw::setDrawSource(std::ref(draws));
-        chord::setHandoverHook([this](chord::Handover h) { ++handovers[h]; });
-        plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();

@@ -2,6 +2,7 @@
 // The chord statistics window on small hand-built record sets: a fresh shared state as start-up
 // leaves it, the chord table built, and the chord game window open and hidden behind the
 // statistics as its statistics command leaves it.
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "chord/ChordStatsRules.h"
 #include "chord/dlgChordConfusions.h"
@@ -12,7 +13,6 @@
 #include "shared/modLookupsMusic.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include "shell/modActions.h"
 #include <vector>
@@ -47,8 +47,7 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open();
+        testsupport::startUp();
         // The game window reads its files as it opens: the table is set after it.
         game = modActions::GameWindow(2);
         modLookups::MakeChords();

@@ -3,6 +3,7 @@
 // generator and plan shuffle, the recording sound backend and the manual clock, with helpers
 // to open the level-up window at a given progress and to watch its tones.
 #include "LvlUpFixture.h"
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "eggs/PaintLvlUpHooks.h"
 #include "eggs/frmPaintLvlUp.h"
@@ -10,7 +11,6 @@
 #include "platform/Timer.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,12 +23,9 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open();
+        startPlay(4242);
         modLookups::FillPaintCatBown(); // as the egg game's opening does
-        modVars::XX.setSeed(4242);
         lvlup::setShuffleSeed(77);
-        plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();

@@ -2,6 +2,7 @@
 // A fresh shared state as start-up leaves it, a seeded shared generator and pitch shuffle, the
 // recording sound backend and the manual clock, with the egg window's other windows replaced
 // by a hook that counts them, and helpers to open the window and lay out or play a game.
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "eggs/PaintHooks.h"
 #include "eggs/frmPaintGame.h"
@@ -10,7 +11,6 @@
 #include "shared/modInputOutputGames.h"
 #include "shared/modLists.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
 #include <functional>
@@ -25,11 +25,7 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open(); // the shared state as start-up fills it
-        modVars::XX.setSeed(4242);
-        paint::setHandoverHook([this](paint::Handover h) { ++handovers[h]; });
-        plat::Keyboard::setModifiers(false, false, false);
+        startPlay(4242, handovers);
     }
     void TearDown() override {
         AppTest::TearDown();

@@ -1,6 +1,7 @@
 // The pitch statistics window with small hand-built tallies: what it opens on, the size
 // buttons, level arrows and keys with their two refusals, the bars and eggs as drawn on the
 // window, closing back to the game, and damaged score and statistics files.
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "eggs/dlgPaintStats.h"
 #include "eggs/frmPaintGame.h"
@@ -10,7 +11,6 @@
 #include "shared/DamagedFiles.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include <functional>
 
@@ -25,9 +25,7 @@ public: // the case tables' set-ups reach the helpers
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open();
-        plat::Keyboard::setModifiers(false, false, false);
+        testsupport::startUp();
         // The game window reads its files as it opens: the tables are set after it.
         game = frmPaintGame::instance();
         for (int l = 0; l <= 10; ++l) level(l, -1, "0000");

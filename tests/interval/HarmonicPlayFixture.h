@@ -2,6 +2,7 @@
 // A fresh shared state as start-up leaves it, scripted draws, the recording note players and
 // the manual clock, with the game's other windows replaced by a hook that counts them, and
 // helpers to open the interval window and to watch what it sounds.
+#include "PlayFixture.h"
 #include "ScriptedDraws.h"
 #include "TestSupport.h"
 #include "interval/HarmonicHooks.h"
@@ -14,7 +15,6 @@
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shell/Resources.h"
 #include "shell/frmMain.h"
 #include <functional>
@@ -32,13 +32,9 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open(); // the shared state as start-up fills it
+        startPlay(12345, handovers);
         modVars::HarmonyPretestShown = true;
-        modVars::XX.setSeed(12345);
         draw::setDrawSource(std::ref(draws));
-        harmonic::setHandoverHook([this](harmonic::Handover h) { ++handovers[h]; });
-        plat::Keyboard::setModifiers(false, false, false);
     }
     void TearDown() override {
         AppTest::TearDown();

@@ -2,13 +2,13 @@
 // The shortcut editor on a fresh shared state as start-up leaves it (default keys, the chord
 // table's position codes filled as the chord game fills them), with helpers that press,
 // release, point and type as a player does, through the window's mouse router and the field.
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "shared/modLists.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "shortcuts/dlgKeyboardShorties.h"
 #include <QLineEdit>
 #include <QTest>
@@ -21,10 +21,8 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open();
+        startUp();
         modLookups::MakeChordProps();
-        plat::Keyboard::setModifiers(false, false, false);
     }
 
     // Opens the editor as a game's menu does: 1 the interval game, 2 the chord game.

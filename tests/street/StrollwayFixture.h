@@ -2,12 +2,12 @@
 // A fresh shared state as start-up leaves it, the manual clock, the recording sound backend and
 // the message-box responder, with the game's other windows replaced by a hook that counts them,
 // and helpers to open the street window and press its controls.
+#include "PlayFixture.h"
 #include "ScriptedDraws.h"
 #include "TestSupport.h"
 #include "platform/Timer.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
-#include "shell/QRV.h"
 #include "street/StrollwayHooks.h"
 #include "street/StrollwayQueries.h"
 #include "street/frmStrollway.h"
@@ -23,14 +23,10 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        modVars::ResetAll();
-        QRV().Event_Open(); // the shared state as start-up fills it
-        modVars::XX.setSeed(4711);
-        strollway::setHandoverHook([this](strollway::Handover h) { ++handovers[h]; });
+        startPlay(4711, handovers);
     }
     void TearDown() override {
         AppTest::TearDown();
-        draw::setDrawSource({});
         strollway::setHandoverHook({});
     }
     frmStrollway* open() {

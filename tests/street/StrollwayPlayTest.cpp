@@ -57,8 +57,7 @@ TEST_F(StreetPlay, StartUpLevelPitchAndInstrumentFromTheStoredValues) {
     // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
-        modVars::ResetAll();
-        QRV().Event_Open();
+        testsupport::startUp();
         modVars::iSwyCurrentLevel = c.storedLevel;
         modVars::iSwyCurrentPitch = c.pitch;
         modVars::iSwyInstrument = c.program;
@@ -267,8 +266,7 @@ TEST_F(StreetPlay, WithAnimationOffTheWholeWalkHappensWithinTheGo) {
 TEST_F(StreetPlay, APerfectGameScores360TimesTheLevelAndRaisesIt) {
     for (int level : {1, 6}) {
         SCOPED_TRACE(level);
-        modVars::ResetAll();
-        QRV().Event_Open();
+        testsupport::startUp();
         levels({{0, level}});
         modVars::iSwyCurrentLevel = level;
         plat::deleteFile(track());
