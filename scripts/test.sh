@@ -9,12 +9,19 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR="$(mktemp -d)"; chmod 700 "$XDG_RUNTIME_DIR"
 jobs="$(nproc)"
 
-# Neither build keeps full debug information: with it every test and benchmark program carries
-# the whole suite's (some 80 MB each) and the two builds need several gigabytes of disk. The
-# sanitizer build keeps line tables, enough for its stack traces.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DSONOVELL_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
+# build/ is configured as the run command configures it, so a first run's program is not built
+# again here. A warning fails the test command all the same: it is read from the build's output
+# here, since -Werror in build/ alone would make the two configurations differ; the sanitizer
+# build below, a folder of its own, turns warnings into errors. That build keeps line tables,
+# enough for its stack traces, and no other debug information.
+bash scripts/configure.sh
+log="$(mktemp)"
+cmake --build build -j "$jobs" 2>&1 | tee "$log"
+if grep -E -q '[^ ]:[0-9]+:[0-9]+: warning:|ld: warning:' "$log"; then
+  echo "The build gave warnings (above): every target builds without one." >&2
+  exit 1
+fi
+rm -f "$log"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
