@@ -55,24 +55,29 @@ QByteArray temporaryName(const QString& path) {
 // the same file at the same moment. A lock won on a name that another writer has meanwhile
 // renamed over its target would be on the target itself: the name is opened again then.
 // A save never waits on anything but the disk: the open does not block, and only a regular
-// file is written. Anything else at the temporary name (a FIFO, a device, a link) is no file
-// of ours in the making; it is removed once, and when it cannot be, the save fails.
+// file with no other name is written. Anything else at the temporary name (a FIFO, a device,
+// a symbolic link, a file linked there from elsewhere, even the target itself) is no file of
+// ours in the making; it is removed once and the file created afresh, and when it cannot be
+// removed, the save fails. So the target is only ever replaced by a file this write made.
 int openTemporary(const QByteArray& tmp) {
     bool cleared = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat named;
-        if (::lstat(tmp.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        bool fresh = false; // the name was just cleared: only a file made now will do
+        if (::lstat(tmp.constData(), &named) == 0 && (!S_ISREG(named.st_mode) || named.st_nlink != 1)) {
             if (cleared || S_ISDIR(named.st_mode) || ::unlink(tmp.constData()) != 0) return -1;
-            cleared = true;
+            cleared = fresh = true;
         }
-        int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+        int fd =
+            ::open(tmp.constData(),
+                   O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (fresh ? O_EXCL : 0), 0600);
         if (fd < 0) {
-            // Something other than a file took the name between the look and the open.
-            if (errno == ENXIO || errno == ELOOP || errno == EWOULDBLOCK) continue;
+            // Something other than a file of one name took the name between the look and the open.
+            if (errno == ENXIO || errno == ELOOP || errno == EWOULDBLOCK || errno == EEXIST) continue;
             return -1;
         }
         struct stat held;
-        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_nlink != 1) {
             ::close(fd);
             continue;
         }
@@ -85,7 +90,7 @@ int openTemporary(const QByteArray& tmp) {
             }
         }
         if (::fstat(fd, &held) == 0 && ::lstat(tmp.constData(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
+            held.st_ino == named.st_ino && held.st_nlink == 1)
             return fd;
         ::close(fd);
     }

@@ -9,11 +9,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <future>
 #include <limits>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -302,31 +304,45 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
 }
 
-// Something other than a file at a save's temporary name: a FIFO (with or without a reader
-// holding it open), a link, a folder. A save never waits on it: the stale entry is removed
-// and the save made, or, when it cannot be removed, the save is reported failed with the old
-// file whole. Each save runs on a thread with a time limit, so a save that blocks fails here.
+// Something other than a file of ours at a save's temporary name: a FIFO (with or without a
+// reader holding it open), a symbolic link, a hard link (to the target itself, or to a file
+// elsewhere), a folder. A save never waits on it nor writes through it: the stale entry is
+// removed and the save made in a file of its own, or, when the entry cannot be removed, the
+// save is reported failed with the old file whole. A write that fails (past a file-size limit)
+// leaves the target whole too. Each save runs on a thread with a time limit, so a save that
+// blocks fails here.
 TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
     struct Case {
         const char* what;
         bool textExport; // an export (TextOutputStream) or a data file
-        std::function<void(const QByteArray& tmp)> plant;
+        std::function<void(const QByteArray& target, const QByteArray& tmp)> plant;
         bool saved;
+        bool failing = false; // the write runs into a file-size limit
     };
     int held = -1;
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.path() + "/other";
+    writeAll(other, "theirs");
+    auto linkOther = [&](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::link(QFile::encodeName(other), t), 0); };
+    auto linkTarget = [](const QByteArray& target, const QByteArray& t) { ASSERT_EQ(::link(target, t), 0); };
     // clang-format off
     const Case cases[] = {
-        {"a FIFO at a data file's temporary name", false, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
-        {"a FIFO at an export's temporary name", true, [](const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
+        {"a FIFO at a data file's temporary name", false, [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
+        {"a FIFO at an export's temporary name", true, [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, true},
         {"a FIFO with a reader", true,
-         [&](const QByteArray& t) {
+         [&](const QByteArray&, const QByteArray& t) {
              ASSERT_EQ(::mkfifo(t, 0600), 0);
              held = ::open(t, O_RDONLY | O_NONBLOCK);
              ASSERT_GE(held, 0);
          },
          true},
-        {"a link to a file elsewhere", false, [](const QByteArray& t) { ASSERT_EQ(::symlink("/dev/null", t), 0); }, true},
-        {"a folder", true, [](const QByteArray& t) { ASSERT_EQ(::mkdir(t, 0700), 0); }, false},
+        {"a link to a file elsewhere", false, [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::symlink("/dev/null", t), 0); }, true},
+        {"a hard link to the target", false, linkTarget, true},
+        {"a hard link to the target, the write failing", false, linkTarget, false, true},
+        {"a hard link to an export's target, the write failing", true, linkTarget, false, true},
+        {"a hard link to a file elsewhere", true, linkOther, true},
+        {"a hard link to a file elsewhere, the write failing", false, linkOther, false, true},
+        {"a folder", true, [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::mkdir(t, 0700), 0); }, false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -336,7 +352,7 @@ TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
         const QByteArray tmp = QFile::encodeName(temporaryPath(path));
         EXPECT_EQ(QFileInfo(temporaryPath(path)).fileName(), "." + QFileInfo(path).fileName() + ".new");
         writeAll(path, "old");
-        c.plant(tmp);
+        c.plant(QFile::encodeName(path), tmp);
         std::packaged_task<bool()> save([&] {
             if (c.textExport) {
                 auto t = TextOutputStream::create(path);
@@ -348,20 +364,42 @@ TEST(BinaryStreamTest, ASaveNeverBlocksOnWhatStandsAtItsTemporaryName) {
             return s->Close();
         });
         std::future<bool> result = save.get_future();
+        // A limit below the new content's length, the signal that would end the program ignored.
+        struct rlimit was {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        void (*xfsz)(int) = SIG_DFL;
+        if (c.failing) {
+            struct rlimit small = was;
+            small.rlim_cur = 2;
+            xfsz = ::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
         std::thread saver(std::move(save));
         const bool returned = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         EXPECT_TRUE(returned) << "the save blocked";
         if (!returned) ::close(::open(tmp, O_RDONLY | O_NONBLOCK)); // lets a blocked open go on
         saver.join();
+        if (c.failing) {
+            ::setrlimit(RLIMIT_FSIZE, &was);
+            ::signal(SIGXFSZ, xfsz);
+        }
         EXPECT_EQ(result.get(), c.saved);
-        EXPECT_EQ(readAll(path), c.saved ? "new\n" : "old");
-        if (c.saved) {
+        EXPECT_EQ(readAll(path), c.saved ? "new\n" : "old") << "the target whole";
+        EXPECT_EQ(readAll(other), "theirs") << "nothing written through a link";
+        if (c.saved || c.failing) {
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                      QStringList{QFileInfo(path).fileName()});
+                      QStringList{QFileInfo(path).fileName()})
+                << "the entry at the temporary name gone";
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path), &st), 0);
+            EXPECT_EQ(st.st_nlink, 1u) << "the target has no second name left";
         }
         if (held >= 0) ::close(held);
         held = -1;
     }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(other), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
 }
 
 // Export names of 251 to 255 bytes, whose ".<name>.new" passes the limit of a folder entry,
