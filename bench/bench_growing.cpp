@@ -5,6 +5,11 @@
 // (a chord file's starting record, a street track, a benchmark header counting 2^31-1
 // records, each before a 2 GiB hole) and the real records followed by the hole.
 // "records" is what the read kept; "rss_growth_MB" is how far the process's peak memory rose.
+// Last, the one-time conversion of a chord statistics file of the older layout (its 9-byte
+// head, then records) at the chord game's opening with no levels file: over three games
+// (a 4 KB file), 10,000 games, and each of them before a 2 GiB hole. "written_MB" is what the
+// conversion handed to the system to write (both files it makes, the converted file and the
+// original kept beside it), "disk_MB" what those files take on the disk.
 #include "BenchMain.h"
 #include "chord/ChordStatsRules.h"
 #include "shared/modInputOutputGames.h"
@@ -14,7 +19,10 @@
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 constexpr qint64 kHole = qint64(2) << 30;
@@ -152,5 +160,68 @@ static void BM_BenchmarkFile(benchmark::State& state) {
         [] { return qint64(modInputOutput::ReadBenchFile(3).records.size()); });
 }
 BENCHMARK(BM_BenchmarkFile)->Arg(Real)->Arg(Sparse)->Arg(RealThenHole)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The bytes this process has handed to write(2) and its kin so far.
+double writtenMB() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:") return value / (1 << 20);
+    return 0;
+}
+
+double diskMB(const QString& name) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(plat::Folders::prefFile(name)).constData(), &st) != 0) return 0;
+    return double(st.st_blocks) * 512 / (1 << 20);
+}
+
+// A hole of whole records, so that the file keeps the older layout's length.
+constexpr qint64 kRecordHole = qint64(modInputOutput::kChordRecordBytes) * 1754481; // just over 2 GiB
+} // namespace
+
+static void BM_OldLayoutConversion(benchmark::State& state) {
+    QTemporaryDir dir;
+    plat::Folders::setPreferences(dir.path());
+    modVars::ResetAll();
+    const int shape = int(state.range(0));
+    // The head (flies, level, the flag), then the records without the starting one.
+    QByteArray old;
+    appendBE(old, int32_t(6));
+    appendBE(old, int32_t(2));
+    old.append(char(1));
+    old.append(chordGames(shape == Sparse ? 3 : kGames).mid(modInputOutput::kChordRecordBytes));
+    const QString stats = QStringLiteral("QRVVaulterStats");
+    const double before = peakRssMB();
+    double written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(plat::Folders::prefFile(stats + QStringLiteral(".old")));
+        QFile::remove(plat::Folders::prefFile(QStringLiteral("QRVVaulterLevs")));
+        QFile f(plat::Folders::prefFile(stats));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(old);
+        f.close();
+        if (shape != Real) f.resize(old.size() + kRecordHole);
+        const double from = writtenMB();
+        state.ResumeTiming();
+        modInputOutput::IOChordScores(false, false);
+        written = writtenMB() - from;
+    }
+    state.counters["records"] = double(modScores::dChordStats.UBound(1)) + 1;
+    state.counters["file_MB"] = double(plat::fileLength(plat::Folders::prefFile(stats))) / (1 << 20);
+    state.counters["rss_growth_MB"] = peakRssMB() - before;
+    state.counters["written_MB"] = written;
+    state.counters["disk_MB"] = diskMB(stats) + diskMB(stats + QStringLiteral(".old"));
+    state.SetLabel(shape == Real ? "10,000 games" : shape == Sparse ? "4 KB, then 2 GiB hole" : label(shape));
+}
+BENCHMARK(BM_OldLayoutConversion)
+    ->Arg(Real)
+    ->Arg(Sparse)
+    ->Arg(RealThenHole)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

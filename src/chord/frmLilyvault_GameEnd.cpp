@@ -6,6 +6,7 @@
 #include "chord/frmLilyvault.h"
 #include "platform/DateTime.h"
 #include "platform/MsgBox.h"
+#include "platform/Signals.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
@@ -86,6 +87,8 @@ bool frmLilyvault::_mnuChordStats_Action() {
                      QString::fromLatin1(chord::kGameName)) != 1)
         return false;
     modInputOutput::IOChordScores(false, true);
+    // A request to quit stopped the read: nothing was loaded, and the quit follows.
+    if (plat::Signals::quitRequested()) return false;
     if (chordstats::holdsNoGames(modScores::dChordStats)) {
         plat::MsgBox(QStringLiteral("You have not yet played any games."));
         return false;

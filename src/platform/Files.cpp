@@ -98,36 +98,14 @@ int openTemporary(const QByteArray& tmp) {
 }
 
 // Writes `bytes` to `path` through the temporary file, renamed over the old file only when
-// everything was written. The data reach the system before the rename, so a crash or a full
-// disk leaves the old file whole.
+// everything was written.
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-    const QByteArray tmp = temporaryName(path);
-    const QByteArray target = QFile::encodeName(path);
-    int fd = openTemporary(tmp);
-    if (fd < 0) return false;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    struct stat old;
-    bool ok = ::ftruncate(fd, 0) == 0;
-    ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            left -= n;
-        }
-    }
-    if (ok) ok = ::fdatasync(fd) == 0;
-    if (ok) ok = ::rename(tmp.constData(), target.constData()) == 0;
-    // Renamed or removed while the lock is held, so no other writer is using it.
-    if (!ok) ::unlink(tmp.constData());
-    ::close(fd);
-    return ok;
+    auto out = PieceWriter::create(path);
+    if (!out) return false;
+    out->write(bytes);
+    return out->commit();
 }
+
 // A file may be written at `path`: its folder exists and nothing but a file stands there.
 bool writableTarget(const QString& path) {
     QFileInfo fi(path);
@@ -385,6 +363,67 @@ QByteArray PieceReader::read(qint64 pos, qint64 n) const {
     }
     out.truncate(got);
     return out;
+}
+
+// ---- PieceWriter ----
+
+std::unique_ptr<PieceWriter> PieceWriter::create(const QString& path) {
+    if (!writableTarget(path)) return nullptr;
+    std::unique_ptr<PieceWriter> w(new PieceWriter);
+    w->tmp_ = temporaryName(path);
+    w->target_ = QFile::encodeName(path);
+    w->fd_ = openTemporary(w->tmp_);
+    if (w->fd_ < 0) return nullptr;
+    // A leftover of ours that was reused starts empty; the new file takes the old one's mode.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat old;
+    w->ok_ = ::ftruncate(w->fd_, 0) == 0;
+    ::fchmod(w->fd_, ::stat(w->target_.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
+    return w;
+}
+
+PieceWriter::~PieceWriter() { discard(); }
+
+// Removed while the lock is held, so no other writer is using it.
+void PieceWriter::discard() {
+    if (fd_ < 0) return;
+    ::unlink(tmp_.constData());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void PieceWriter::write(const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (ok_ && left > 0) {
+        const ssize_t n = ::pwrite(fd_, p, static_cast<size_t>(left), off_t(length_));
+        if (n < 0 && errno == EINTR) continue;
+        ok_ = n > 0;
+        if (ok_) {
+            p += n;
+            left -= n;
+            length_ += n;
+        }
+    }
+}
+
+void PieceWriter::zeros(qint64 n) {
+    if (n > 0) length_ += n;
+}
+
+// The data reach the system before the rename, so a crash or a full disk leaves the old file
+// whole. The length is set last: a hole at the end is then part of the file.
+bool PieceWriter::commit() {
+    if (fd_ < 0) return false;
+    if (ok_) ok_ = ::ftruncate(fd_, off_t(length_)) == 0 && ::fdatasync(fd_) == 0;
+    if (ok_) ok_ = ::rename(tmp_.constData(), target_.constData()) == 0;
+    if (ok_) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    discard();
+    return ok_;
 }
 
 // ---- TextOutputStream ----

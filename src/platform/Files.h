@@ -108,6 +108,32 @@ private:
     qint64 size_ = 0;
 };
 
+// A whole-file rewrite made a piece at a time, for a file too large to build in memory: bytes
+// in order, and runs of zero bytes, which are left as a hole (nothing is written for them; they
+// read as zeros). Like every rewrite it goes through the temporary file and replaces the file
+// on commit(); dropped without a commit, or after a failed write, it leaves the old file whole.
+// The file is replaced even when it already held these bytes: no more of it is read.
+class PieceWriter {
+public:
+    // nullptr when no file can be written at `path` or its temporary file cannot be made.
+    static std::unique_ptr<PieceWriter> create(const QString& path);
+    ~PieceWriter();
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+    void write(const QByteArray& bytes);
+    void zeros(qint64 n);
+    bool ok() const { return ok_; } // false after any failed write
+    bool commit();                  // true when everything was written and put in place
+
+private:
+    PieceWriter() = default;
+    void discard();
+    QByteArray tmp_, target_;
+    int fd_ = -1;
+    qint64 length_ = 0; // so far, holes included
+    bool ok_ = true;
+};
+
 // Text output: created afresh (replacing an old file); lines end in "\n".
 class TextOutputStream {
 public:

@@ -16,6 +16,7 @@ int g_pipe[2] = {-1, -1}; // the handler writes, the event loop reads
 volatile sig_atomic_t g_requested = 0;
 std::function<void()> g_quit;
 QSocketNotifier* g_notifier = nullptr;
+std::function<void()> g_probe;
 
 // Only async-signal-safe calls here.
 void onQuitSignal(int sig) {
@@ -61,7 +62,12 @@ void install(std::function<void()> quit) {
     for (int sig : kQuitSignals) setHandler(sig, &onQuitSignal);
 }
 
-bool quitRequested() { return g_requested != 0; }
+bool quitRequested() {
+    if (g_probe) g_probe();
+    return g_requested != 0;
+}
+
+void setProbe(std::function<void()> probe) { g_probe = std::move(probe); }
 
 void uninstall() {
     for (int sig : kQuitSignals) setHandler(sig, SIG_DFL);
@@ -73,6 +79,7 @@ void uninstall() {
         fd = -1;
     }
     g_quit = nullptr;
+    g_probe = nullptr;
     g_requested = 0;
 }
 

@@ -15,7 +15,10 @@ void install(std::function<void()> quit);
 // True once a request has come (and its quit is due or under way): a long piece of work on
 // the event loop's thread stops early on it, so the quit is served.
 bool quitRequested();
-// The default handling of all four signals again, and no request pending (tests).
+// The default handling of all four signals again, no request pending and no probe (tests).
 void uninstall();
+// Tests: `probe` runs at every quitRequested(), before it answers, so a test can make a
+// request come at any point of a long piece of work; nullptr for none.
+void setProbe(std::function<void()> probe);
 
 } // namespace plat::Signals

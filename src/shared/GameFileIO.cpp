@@ -27,12 +27,16 @@ QByteArray lastRecord(const QString& path, int recordBytes) {
     return rec.size() == recordBytes ? rec : QByteArray();
 }
 
+namespace {
+constexpr qint64 kPieceBytes = qint64(1) << 20; // what a read takes at a time
+} // namespace
+
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
                         const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip) {
     auto in = plat::PieceReader::open(path);
     if (!in) return RecordsRead::Missing;
     // About a megabyte of records at a time.
-    const qint64 piece = std::max<qint64>(1, (qint64(1) << 20) / recordBytes);
+    const qint64 piece = std::max<qint64>(1, kPieceBytes / recordBytes);
     const qint64 whole = in->size() > offset ? (in->size() - offset) / recordBytes : 0;
     const qint64 end = offset + whole * recordBytes;
     qint64 pos = offset;
@@ -57,6 +61,30 @@ RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
         pos += n * recordBytes;
     }
     return RecordsRead::Whole;
+}
+
+bool copyFrom(const QString& from, qint64 offset, const QString& to) {
+    auto in = plat::PieceReader::open(from);
+    if (!in) return false;
+    auto out = plat::PieceWriter::create(to);
+    if (!out) return false;
+    for (qint64 pos = std::max<qint64>(offset, 0); pos < in->size() && out->ok();) {
+        if (plat::Signals::quitRequested()) return false;
+        const qint64 data = in->dataFrom(pos);
+        if (data > pos) {
+            out->zeros(data - pos);
+            pos = data;
+            continue;
+        }
+        qint64 end = in->holeFrom(pos);
+        if (end <= pos) end = in->size();
+        const qint64 n = std::min(end - pos, kPieceBytes);
+        const QByteArray bytes = in->read(pos, n);
+        if (bytes.size() != n) return false;
+        out->write(bytes);
+        pos += n;
+    }
+    return out->commit();
 }
 
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes) {

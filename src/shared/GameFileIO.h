@@ -63,6 +63,11 @@ enum class RecordsRead {
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
                         const std::function<bool(const char* record)>& take,
                         const std::function<void(qint64 count)>& skip = {});
+// Rewrites `to` with the bytes of `from` from byte `offset` on, a piece at a time; what `from`
+// holds as a hole stays a hole, so the copy writes no more than the file's data. Between pieces
+// a request to quit stops the copy, leaving `to` as it was. False then, and when a read or a
+// write failed; `from` may be `to`.
+bool copyFrom(const QString& from, qint64 offset, const QString& to);
 // Appends whole records; a torn last record (the file's length is not a whole number of
 // records) is cut off first, so the new records start on a record boundary.
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes);

@@ -27,6 +27,16 @@ public:
         ub_ = {first, static_cast<int>(rest)...};
         alloc();
     }
+    // An array whose elements are not set, for a loader that writes every one of them before
+    // anything reads it: a large one then costs nothing until the loader's writes reach it.
+    template <typename... U>
+    static VarArray unset(int first, U... rest) {
+        static_assert(sizeof...(U) == D - 1, "one upper bound per dimension");
+        VarArray a;
+        a.ub_ = {first, static_cast<int>(rest)...};
+        a.alloc(false);
+        return a;
+    }
     VarArray(const VarArray& o) : ub_(o.ub_), n_(o.n_), data_(o.n_ ? new T[o.n_] : nullptr) {
         std::copy(o.data_.get(), o.data_.get() + n_, data_.get());
     }
@@ -91,11 +101,11 @@ private:
         std::swap(n_, o.n_);
         std::swap(data_, o.data_);
     }
-    void alloc() {
+    void alloc(bool set = true) {
         std::size_t n = 1;
         for (int b : ub_) n *= b < 0 ? 0 : static_cast<std::size_t>(b) + 1;
         n_ = n;
-        data_.reset(n ? new T[n]() : nullptr);
+        data_.reset(n ? (set ? new T[n]() : new T[n]) : nullptr);
     }
     std::size_t stride(int d) const {
         std::size_t s = 1;

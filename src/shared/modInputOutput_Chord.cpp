@@ -2,6 +2,7 @@
 // single-file layout (flies and level at the head of the statistics file).
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "platform/Signals.h"
 #include "shared/GameFileIO.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -35,18 +36,51 @@ QByteArray recordBytes(int from, int to) {
     return w.bytes();
 }
 
-// Whole records from `offset` on become the table; a torn last record is left out. With no
-// whole record the table is the empty table: one record, all zero.
-void loadRecords(const QByteArray& bytes, qint64 offset) {
-    const qint64 count = bytes.size() > offset ? (bytes.size() - offset) / kChordRecordBytes : 0;
-    modScores::dChordStats = modVars::DblArray3(int(std::max<qint64>(count, 1)) - 1, 3, kSlots - 1);
-    double* table = modScores::dChordStats.data();
-    for (qint64 r = 0; r < count; ++r) {
-        const char* p = bytes.constData() + offset + r * kChordRecordBytes;
-        double* rec = table + r * kRecordDoubles;
-        for (int s = 0; s < 3; ++s, p += 8) rec[s] = beDouble(p);
-        for (int s = kSlots; s < kRecordDoubles; ++s, p += 8) rec[s] = beDouble(p);
+// About a megabyte of records: what the table is built and written by at a time.
+constexpr qint64 kPieceRecords = (1 << 20) / kChordRecordBytes;
+
+// The records a read keeps, in the file's bytes, held in pieces: a large file's records are
+// never copied into a larger buffer as they grow.
+class KeptRecords {
+public:
+    void add(const char* record) {
+        if (pieces_.empty() || pieces_.back().size() == kPieceRecords * kChordRecordBytes) {
+            pieces_.emplace_back();
+            pieces_.back().reserve(kPieceRecords * kChordRecordBytes);
+        }
+        pieces_.back().append(record, kChordRecordBytes);
+        ++count_;
     }
+    qint64 count() const { return count_; }
+    const std::vector<QByteArray>& pieces() const { return pieces_; }
+
+private:
+    std::vector<QByteArray> pieces_;
+    qint64 count_ = 0;
+};
+
+// The kept records become the table. With none the table is the empty table: one record, all
+// zero. The table is built a piece at a time, and a request to quit stops the building: false
+// then, and the table is as it was.
+bool loadRecords(const KeptRecords& kept) {
+    if (kept.count() == 0) {
+        modScores::dChordStats = modVars::DblArray3(0, 3, kSlots - 1);
+        return true;
+    }
+    // Every slot is set below, so a large table costs no time before the first piece.
+    auto built = modVars::DblArray3::unset(int(kept.count()) - 1, 3, kSlots - 1);
+    double* rec = built.data();
+    for (const QByteArray& piece : kept.pieces()) {
+        if (plat::Signals::quitRequested()) return false;
+        const char* p = piece.constData();
+        for (qint64 r = piece.size() / kChordRecordBytes; r > 0; --r, rec += kRecordDoubles) {
+            for (int s = 0; s < 3; ++s, p += 8) rec[s] = beDouble(p);
+            std::fill(rec + 3, rec + kSlots, 0.0); // row 0 beyond its three values is not stored
+            for (int s = kSlots; s < kRecordDoubles; ++s, p += 8) rec[s] = beDouble(p);
+        }
+    }
+    modScores::dChordStats = std::move(built);
+    return true;
 }
 
 // The all-zero records the last read of the file left out of the table: `count` of them stood
@@ -64,67 +98,82 @@ bool allZero(const char* p) {
     return true;
 }
 
-// The whole file into the table, a piece at a time. A record of zeros holds no game (its date
-// is 0): only the file's first record, the starting record, is kept when it is one; the
-// others, read or lying in a hole, stay out of memory and are noted in g_zeroRuns. Missing
-// leaves the table as it was.
-RecordsRead loadRecordsFrom(const QString& path) {
-    QByteArray kept;
+// The records from `offset` to the end of the file into the table, a piece at a time. A record
+// of zeros holds no game (its date is 0): only the first record, the starting record, is kept
+// when it is one; the others, read or lying in a hole, stay out of memory and are noted in
+// g_zeroRuns. Missing leaves the table as it was. A read stopped by a request to quit builds
+// nothing either: the table stays as it was, marked as not the file's.
+RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
+    KeptRecords kept;
     std::vector<ZeroRun> runs;
     qint64 seen = 0;
     auto leaveOut = [&](qint64 n) {
         if (seen == 0) {
-            kept.append(QByteArray(kChordRecordBytes, '\0'));
+            static const char zero[kChordRecordBytes] = {};
+            kept.add(zero);
             --n;
             ++seen;
         }
         if (n <= 0) return;
         seen += n;
-        const int at = int(kept.size() / kChordRecordBytes);
+        const int at = int(kept.count());
         if (!runs.empty() && runs.back().at == at) runs.back().count += n;
         else runs.push_back({at, n});
     };
     const RecordsRead r = readRecords(
-        path, 0, kChordRecordBytes,
+        path, offset, kChordRecordBytes,
         [&](const char* p) {
             if (allZero(p)) {
                 leaveOut(1);
             } else {
-                kept.append(p, kChordRecordBytes);
+                kept.add(p);
                 ++seen;
             }
             return true;
         },
         leaveOut);
     if (r == RecordsRead::Missing) return r;
-    loadRecords(kept, 0);
+    if (r == RecordsRead::Stopped || !loadRecords(kept)) {
+        g_tableCut = true;
+        return RecordsRead::Stopped;
+    }
     g_zeroRuns = std::move(runs);
-    g_tableCut = r == RecordsRead::Stopped;
+    g_tableCut = false;
     return r;
 }
 
-// The bytes of the whole table, with the zero records of the last read back in their places.
-// Empty when that read stopped short: the table is not the file, and nothing is rewritten.
-QByteArray tableBytes() {
-    if (g_tableCut) return {};
+// Table records from..to in the file's order, a piece at a time.
+void writeRecords(plat::PieceWriter& out, int from, int to) {
+    for (int r = from; r <= to && out.ok(); r += int(kPieceRecords))
+        out.write(recordBytes(r, std::min(to, r + int(kPieceRecords) - 1)));
+}
+
+// A rewrite of the whole table, with the zero records of the last read back in their places
+// as a hole: they are neither built in memory nor written. False, with the file untouched,
+// after a read that stopped short: the table is not the file.
+bool writeTable(const QString& path) {
+    if (g_tableCut) return false;
+    auto out = plat::PieceWriter::create(path);
+    if (!out) return false;
     const int last = modScores::dChordStats.UBound(1);
-    QByteArray out;
     int next = 0;
     for (const ZeroRun& run : g_zeroRuns) {
         if (run.at > last + 1) break;
-        if (run.at > next) out += recordBytes(next, run.at - 1);
+        if (run.at > next) writeRecords(*out, next, run.at - 1);
         next = std::max(next, run.at);
-        out += QByteArray(run.count * kChordRecordBytes, '\0');
+        out->zeros(run.count * kChordRecordBytes);
     }
-    if (next <= last) out += recordBytes(next, last);
-    return out;
+    if (next <= last) writeRecords(*out, next, last);
+    return out->commit();
 }
 
 // The table from bytes that are the whole file: nothing is left out.
 void loadTable(const QByteArray& bytes) {
-    loadRecords(bytes, 0);
+    KeptRecords kept;
+    for (qint64 at = 0; at + kChordRecordBytes <= bytes.size(); at += kChordRecordBytes)
+        kept.add(bytes.constData() + at);
+    g_tableCut = !loadRecords(kept);
     g_zeroRuns.clear();
-    g_tableCut = false;
 }
 
 // The table and what its read left out, set aside while another read uses the table.
@@ -138,12 +187,6 @@ struct SetAside {
         g_tableCut = cut;
     }
 };
-
-// A rewrite of the whole table; false, with the file untouched, after a read that stopped short.
-bool writeTable(const QString& path) {
-    const QByteArray bytes = tableBytes();
-    return !g_tableCut && writeFile(path, bytes);
-}
 
 bool sameGame(int a, int b) {
     for (int f = 0; f < 3; ++f)
@@ -176,11 +219,10 @@ bool appendNewestGame(const QString& path) {
     return appendRecords(path, recordBytes(from, to), kChordRecordBytes);
 }
 
-// The records a newly created statistics file starts with.
-QByteArray firstRecords(bool wholeFile) {
+// The records a newly created statistics file starts with: the newest game's, or, for a table
+// with no game, the starting all-zero record.
+QByteArray firstRecords() {
     int from = 0, to = 0;
-    if (wholeFile) return tableBytes();
-    // A table with no game gives the starting all-zero record.
     if (!newestGame(from, to)) return QByteArray(kChordRecordBytes, '\0');
     return recordBytes(from, to);
 }
@@ -258,6 +300,31 @@ int olderLayout(const QString& path) {
     if (!plausible) return 0;
     return r == RecordsRead::Whole ? 1 : -1;
 }
+
+// The older layout becomes the current one: the records after the head become the file, copied
+// a piece at a time (what lies in a hole stays a hole). The original stays beside it (the first
+// one only), so no conversion can lose a record. A read call takes the head's flies and level
+// and loads the records into the table as a read of the current layout does, so the top ten
+// can be rebuilt from them. A request to quit stops it all with the old file whole; false then,
+// and when a file could not be read or written.
+bool convertOlderLayout(const QString& path, bool write) {
+    auto head = plat::BinaryStream::openRead(path, kChordOldHeadBytes);
+    if (!head) return false;
+    if (!write) {
+        SetAside kept;
+        if (loadRecordsFrom(path, kChordOldHeadBytes) != RecordsRead::Whole) {
+            kept.restore();
+            return false;
+        }
+        FieldReader in(*head);
+        const int flies = in.Int32();
+        setProgress(flies, in.Int32());
+        modLookups::ChordCalcHighs();
+    }
+    const QString original = path + QStringLiteral(".old");
+    if (!plat::fileExists(original) && !copyFrom(path, 0, original)) return false;
+    return copyFrom(path, kChordOldHeadBytes, path);
+}
 } // namespace
 
 bool IOChordScores(bool write, bool wholeFile) {
@@ -269,9 +336,13 @@ bool IOChordScores(bool write, bool wholeFile) {
         // Only the statistics file is created; a levels file that exists is read on a read call.
         // A read call meets a player who has not played yet: the new file holds the starting
         // record, and a new levels file no progress, whatever another player left in memory.
-        const QByteArray first = write ? firstRecords(wholeFile) : QByteArray(kChordRecordBytes, '\0');
-        if (!writeFile(statsPath, first)) return false;
-        if (!write && wholeFile) loadTable(first);
+        if (write && wholeFile) {
+            if (!writeTable(statsPath)) return false;
+        } else {
+            const QByteArray first = write ? firstRecords() : QByteArray(kChordRecordBytes, '\0');
+            if (!writeFile(statsPath, first)) return false;
+            if (!write && wholeFile) loadTable(first);
+        }
         if (levelsExist && !write) {
             readLevels(levelsPath);
             return true;
@@ -290,23 +361,7 @@ bool IOChordScores(bool write, bool wholeFile) {
         if (older < 0) return false;
         bool ok = true;
         if (older > 0) {
-            auto s = plat::BinaryStream::openRead(statsPath);
-            if (!s) return false;
-            const QByteArray& bytes = s->bytes();
-            // The older layout: its head is dropped and the records kept, written under a
-            // temporary name and renamed over the old file. The original stays beside it
-            // (the first one only), so no conversion can lose a record.
-            const QByteArray records = bytes.mid(kChordOldHeadBytes);
-            if (!write) {
-                FieldReader head(*s);
-                const int flies = head.Int32();
-                setProgress(flies, head.Int32());
-                loadTable(records);
-                modLookups::ChordCalcHighs();
-            }
-            const QString original = statsPath + QStringLiteral(".old");
-            if (!plat::fileExists(original) && !writeFile(original, bytes)) return false;
-            if (!writeFile(statsPath, records)) return false;
+            if (!convertOlderLayout(statsPath, write)) return false;
         } else if (!write) {
             // A current-layout file whose levels file was lost (a torn last record too, if
             // its length looked like the older layout's): the records stay as they are, the

@@ -10,6 +10,7 @@
 #include "shared/modTestActions.h"
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace gamefiles_test;
 using modInputOutput::IOChordScores;
@@ -62,6 +63,44 @@ protected:
 };
 
 constexpr qint64 kChordHole = qint64(1224) * 1754500; // just over 2 GiB, whole records
+
+// What the file takes on the disk.
+qint64 diskBytes(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : -1;
+}
+
+// Bytes of a file from `at`, without reading the rest of it.
+QByteArray bytesAt(const QString& path, qint64 at, qint64 n) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(at)) return {};
+    return f.read(n);
+}
+
+// `count` games of one record each from `date` on, a minute apart.
+QByteArray chordGames(double date, int count) {
+    QByteArray b;
+    for (int g = 0; g < count; ++g) b += chordRecord(date + 60 * g, 100 + 10 * (g % 70));
+    return b;
+}
+
+// A request to quit (a real SIGTERM) made at the `at`-th check of one: each long piece of work
+// checks between its pieces, so counting up from 1 puts the request at every point of it.
+class QuitAt {
+public:
+    explicit QuitAt(int at) {
+        plat::Signals::install([] {});
+        plat::Signals::setProbe([this, at] {
+            if (++checks_ == at) came_ = ::raise(SIGTERM) == 0;
+        });
+    }
+    ~QuitAt() { plat::Signals::uninstall(); }
+    bool came() const { return came_; }
+
+private:
+    int checks_ = 0;
+    bool came_ = false;
+};
 constexpr qint64 kStreetHole = qint64(52) * 41300000;
 } // namespace
 
@@ -168,4 +207,100 @@ TEST_F(GrowingFiles, AQuitRequestStopsAReadAndItsWrites) {
     plat::Signals::uninstall();
     IOChordScores(false, true);
     EXPECT_EQ(modScores::dChordStats.UBound(1), 1) << "once no quit is due, the whole file reads";
+}
+
+// An older-layout file (the head of flies, level and flag, then the records) whose records stand
+// before and after a 2 GiB hole: every real record converts, the hole stays a hole (nothing is
+// written for it) and its zero records stay out of the table.
+TEST_F(GrowingFiles, AnOlderLayoutFileAroundAHoleConvertsEveryRecord) {
+    const QByteArray head = Bytes().i32(6).i32(2).boolean(true);
+    const QByteArray front = head + QByteArray(1224, '\0') + chordGames(3800000000, 2);
+    const QByteArray back = chordGames(3800000200, 2);
+    putWithHole("QRVVaulterStats", front, kChordHole, back);
+    const qint64 length = front.size() + kChordHole + back.size();
+    ASSERT_TRUE(IOChordScores(false, false));
+
+    const QString stats = file("QRVVaulterStats");
+    EXPECT_EQ(plat::fileLength(stats), length - 9);
+    EXPECT_EQ(bytesAt(stats, 0, front.size()), front.mid(9) + QByteArray(9, '\0'));
+    EXPECT_EQ(bytesAt(stats, length - 9 - back.size(), back.size() + 1), back);
+    EXPECT_EQ(bytesAt(file("QRVVaulterStats.old"), 0, front.size()), front) << "the original kept beside it";
+    EXPECT_EQ(plat::fileLength(file("QRVVaulterStats.old")), length);
+    const bool holesKept = diskBytes(file("QRVVaulterStats.old")) < (qint64(1) << 20); // as the system keeps them
+    if (holesKept) { EXPECT_LT(diskBytes(stats), qint64(1) << 20) << "the hole is not written"; }
+    EXPECT_EQ(chordDates(), (std::vector<double>{0, 3800000000, 3800000060, 3800000200, 3800000260}));
+    EXPECT_EQ(modScores::dChordStats(4, 3, 49), (149 + 110) % 75);
+    EXPECT_EQ(modVars::iChordFlyCount, 6);
+    EXPECT_EQ(modVars::iChordLevel, 2);
+    EXPECT_EQ(dblAt(bytes("QRVVaulterLevs"), 8), 3800000060) << "the top ten from the records";
+    EXPECT_EQ(names().filter(".new"), QStringList());
+
+    // The converted file reads as the current layout, and a rewrite of the whole table gives
+    // its bytes back with the hole where it was.
+    IOChordScores(false, true);
+    EXPECT_EQ(chordDates().size(), 5u);
+    ASSERT_TRUE(IOChordScores(true, true));
+    EXPECT_EQ(plat::fileLength(stats), length - 9);
+    EXPECT_EQ(bytesAt(stats, length - 9 - back.size(), back.size()), back);
+    if (holesKept) { EXPECT_LT(diskBytes(stats), qint64(1) << 20); }
+}
+
+// A request to quit at any point of a conversion (its records read, checked, loaded, copied):
+// the conversion stops with the old file whole, no levels file and nothing half written; an
+// original kept beside it is whole too. Without a request it converts.
+TEST_F(GrowingFiles, AQuitRequestAtAnyPointOfAConversionLeavesTheOldFileWhole) {
+    const QByteArray head = Bytes().i32(5).i32(1).boolean(false);
+    const QByteArray front = head + chordGames(3800000000, 1500);
+    const QByteArray back = chordGames(3830000000, 900);
+    putWithHole("QRVVaulterStats", front, 1224 * 2048, back);
+    const QByteArray old = bytes("QRVVaulterStats");
+    int stops = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        QFile::remove(file("QRVVaulterStats.old"));
+        put("QRVVaulterStats", old);
+        modVars::ResetAll();
+        QuitAt quit(at);
+        const bool converted = IOChordScores(false, false);
+        if (!quit.came()) {
+            EXPECT_TRUE(converted);
+            break;
+        }
+        ++stops;
+        EXPECT_FALSE(converted);
+        EXPECT_EQ(bytes("QRVVaulterStats"), old);
+        EXPECT_FALSE(exists("QRVVaulterLevs"));
+        if (exists("QRVVaulterStats.old")) { EXPECT_EQ(bytes("QRVVaulterStats.old"), old); }
+        EXPECT_EQ(names().filter(".new"), QStringList());
+        ASSERT_LT(at, 200) << "the conversion never ends";
+    }
+    EXPECT_GT(stops, 10) << "the conversion checks between its pieces";
+    EXPECT_EQ(bytes("QRVVaulterStats"), old.mid(9));
+    EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
+    EXPECT_EQ(chordDates().size(), 2400u);
+    EXPECT_EQ(modVars::iChordFlyCount, 5);
+}
+
+// A request to quit at any point of a whole read of the statistics (the pieces read, the table
+// built): the table in memory stays as it was, and a rewrite of the whole table is refused.
+TEST_F(GrowingFiles, AStoppedReadBuildsNothing) {
+    const QByteArray stats = QByteArray(1224, '\0') + chordGames(3800000000, 2000);
+    put("QRVVaulterStats", stats);
+    put("QRVVaulterLevs", chordLevels());
+    int stops = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+        modScores::dChordStats(0, 0, 0) = 7; // a game of this session
+        QuitAt quit(at);
+        IOChordScores(false, true);
+        if (!quit.came()) break;
+        ++stops;
+        EXPECT_EQ(chordDates(), std::vector<double>{7});
+        EXPECT_FALSE(IOChordScores(true, true));
+        EXPECT_EQ(bytes("QRVVaulterStats"), stats);
+        ASSERT_LT(at, 100) << "the read never ends";
+    }
+    EXPECT_GT(stops, 3) << "the read and the building check between their pieces";
+    EXPECT_EQ(chordDates().size(), 2001u);
 }
