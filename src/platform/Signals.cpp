@@ -33,6 +33,19 @@ void onQuitSignal(int sig) {
     errno = saved;
 }
 
+sigset_t quitSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kQuitSignals) sigaddset(&set, sig);
+    return set;
+}
+
+// Ends a hold(): a request held meanwhile arrives now.
+void release() {
+    const sigset_t held = quitSignals();
+    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
 void setHandler(int sig, void (*handler)(int)) {
     struct sigaction sa {};
     sa.sa_handler = handler;
@@ -48,7 +61,8 @@ void install(std::function<void()> quit) {
     if (g_pipe[0] < 0) {
         if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
             g_pipe[0] = g_pipe[1] = -1;
-            return; // the signals keep their default action
+            release(); // the signals keep their default action
+            return;
         }
         g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(g_notifier, &QSocketNotifier::activated, [] {
@@ -60,6 +74,12 @@ void install(std::function<void()> quit) {
         });
     }
     for (int sig : kQuitSignals) setHandler(sig, &onQuitSignal);
+    release();
+}
+
+void hold() {
+    const sigset_t held = quitSignals();
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 bool quitRequested() {

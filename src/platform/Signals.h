@@ -10,7 +10,11 @@
 
 namespace plat::Signals {
 
-// Needs the application object. Installing again replaces `quit`.
+// First thing in main, before the application object: a request that comes before install()
+// waits for it, instead of ending the program by the signal's default action.
+void hold();
+// Needs the application object. Installing again replaces `quit`. A request held since hold()
+// is served as soon as the event loop runs.
 void install(std::function<void()> quit);
 // True once a request has come (and its quit is due or under way): a long piece of work on
 // the event loop's thread stops early on it, so the quit is served.

@@ -15,6 +15,7 @@ void quitOnSignals() {
 }
 
 int sonovellMain(int argc, char** argv) {
+    plat::Signals::hold();
     QApplication app(argc, argv);
     // Message boxes without a title of their own carry the program's name.
     QApplication::setApplicationName(QStringLiteral("Sonovell"));
@@ -25,11 +26,14 @@ int sonovellMain(int argc, char** argv) {
 
     QRV qrv;
     qrv.Event_Open();
-    dlgAbout::instance(); // the splash
-
-    // The synthesiser starts once the splash is up; nothing sounds before the launcher.
-    plat::Clock::after(200, [] { plat::Audio::startReal(); });
-    app.exec();
+    // A request to quit served during the open event (from the version message's own loop)
+    // had no event loop to end: the program ends here, before the splash.
+    if (modActions::quitCount() == 0) {
+        dlgAbout::instance(); // the splash
+        // The synthesiser starts once the splash is up; nothing sounds before the launcher.
+        plat::Clock::after(200, [] { plat::Audio::startReal(); });
+        app.exec();
+    }
     plat::Audio::shutdown();
     return 0;
 }

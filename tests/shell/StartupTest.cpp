@@ -5,8 +5,13 @@
 #include "shared/modInputOutput.h"
 #include "shared/modLookups.h"
 #include "shell/Resources.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
 
 using shelltest::ShellTest;
 
@@ -194,6 +199,74 @@ TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
     about->keyDown(QString(QChar(13)));
     EXPECT_EQ(dlgAbout::existing(), nullptr);
     EXPECT_FALSE(frmMain::existing()->Visible());
+}
+
+// The program itself, run as a child process with a data folder of its own: a request to quit
+// (SIGTERM, as a session's end sends it) at start-up ends it with status 0, and the files it
+// made are whole. The waits are real, and bounded.
+class StartupQuitTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    QString data(const QString& name = QString()) const {
+        return config.path() + "/Sonovell" + (name.isEmpty() ? QString() : "/" + name);
+    }
+    void start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + "/sonovell", QStringList());
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+    // Waits until the program has made the file, then a moment more for what follows it.
+    bool madeThen(const QString& name, int thenMs) {
+        QDeadlineTimer limit(10000);
+        while (!QFileInfo::exists(data(name)))
+            if (limit.hasExpired() || program.waitForFinished(5)) return false;
+        QThread::msleep(thenMs);
+        return true;
+    }
+    void quitAndExpectStatus0() {
+        ASSERT_EQ(::kill(program.processId(), SIGTERM), 0);
+        ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    void expectStartUpFilesWhole() {
+        EXPECT_EQ(testsupport::readAll(data("QRVPlayers")), testsupport::hex("00000000 00000000 08") + "Player 1");
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(plat::fileLength(data(QStringLiteral("QRVHarmonyBench%1").arg(k))), 15) << k;
+        EXPECT_EQ(QDir(data()).entryList(QDir::Files | QDir::Hidden).filter(".new"), QStringList());
+    }
+    QTemporaryDir config;
+    QProcess program;
+};
+
+TEST_F(StartupQuitTest, ARequestWhileTheVersionMessageIsUpEndsTheProgram) {
+    ASSERT_TRUE(QDir().mkpath(data()));
+    const QByteArray other = testsupport::hex("C0 18 00 00 00 00 00 00"); // a preferences file of version 6
+    testsupport::writeAll(data("QRVPrefs7"), other);
+    start();
+    // The message comes up as the preferences are read, right after the player list is made.
+    ASSERT_TRUE(madeThen("QRVPlayers", 300));
+    quitAndExpectStatus0();
+    expectStartUpFilesWhole();
+    EXPECT_EQ(testsupport::readAll(data("QRVPrefs7")), other) << "left as it was until the next write";
+}
+
+TEST_F(StartupQuitTest, ARequestWhileTheSplashShowsEndsTheProgram) {
+    start();
+    // A first run makes the preferences file last, then the splash shows for five seconds.
+    ASSERT_TRUE(madeThen("QRVPrefs7", 300));
+    quitAndExpectStatus0();
+    expectStartUpFilesWhole();
+    EXPECT_EQ(plat::fileLength(data("QRVPrefs7")), 564);
 }
 
 } // namespace
