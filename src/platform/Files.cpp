@@ -21,7 +21,6 @@ namespace plat {
 
 namespace {
 QString g_prefs, g_desktop, g_resources;
-std::function<bool(const QUrl&)> g_urlOpener;
 
 // The longest name a folder entry may have.
 constexpr int kNameMax = 255;
@@ -448,31 +447,5 @@ bool TextOutputStream::Close() {
     ok_ = replaceFile(path_, buf_);
     return ok_;
 }
-
-// ---- Pages ----
-
-bool isWebAddress(const QString& page) { return !QUrl(page, QUrl::StrictMode).scheme().isEmpty(); }
-
-QString pagePath(const QString& page) { return QDir::cleanPath(Folders::resources() + QStringLiteral("/") + page); }
-
-QUrl pageUrl(const QString& page) { return isWebAddress(page) ? QUrl(page) : QUrl::fromLocalFile(pagePath(page)); }
-
-void ShowURL(const QString& page) {
-    const bool web = isWebAddress(page);
-    const QString where = web ? page : pagePath(page);
-    // A page of our own that is not there is not handed to the desktop: a browser would show
-    // its own error, or nothing at all.
-    bool opened = false;
-    if (web || QFileInfo(where).isFile()) {
-        const QUrl url = pageUrl(page);
-        opened = g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
-    }
-    if (opened) return;
-    MsgBox(QStringLiteral("The page could not be opened.\n\n") +
-               (web ? QStringLiteral("Its address is:\n") : QStringLiteral("It is the file:\n")) + where,
-           48, QStringLiteral("Sonovell"));
-}
-
-void setUrlOpener(std::function<bool(const QUrl&)> fn) { g_urlOpener = std::move(fn); }
 
 } // namespace plat

@@ -154,9 +154,11 @@ private:
 bool isWebAddress(const QString& page);
 QString pagePath(const QString& page); // the file of one of our own pages
 QUrl pageUrl(const QString& page);     // what the desktop is asked to open
-// Opens a page with the desktop's handler (normally the browser). When the desktop cannot open
-// it, or one of our own pages is missing, a message box says so and gives the path or address.
+// Opens a page with the desktop's handler (normally the browser) and returns at once. When the
+// desktop cannot open it, or one of our own pages is missing, a message box says so and gives
+// the path or address; where the handler is xdg-open the box comes once it has failed.
 void ShowURL(const QString& page);
+int pageHandlersRunning(); // handlers started by ShowURL that have not yet finished
 // Tests stand in for the desktop's handler, which answers whether the page opened; nullptr
 // gives the desktop back.
 void setUrlOpener(std::function<bool(const QUrl&)> fn);
