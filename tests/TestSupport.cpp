@@ -106,6 +106,13 @@ std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles) {
     return area;
 }
 
+void expectCentredOver(const QWidget* top, const QRect& over, std::source_location where) {
+    const ::testing::ScopedTrace trace(where.file_name(), int(where.line()), "expectCentredOver");
+    const QRect d = top->frameGeometry();
+    EXPECT_NE(d, top->geometry()) << "not framed";
+    EXPECT_EQ(d.topLeft(), over.topLeft() + QPoint((over.width() - d.width()) / 2, (over.height() - d.height()) / 2));
+}
+
 bool runUntil(const std::function<bool()>& done, int limitMs, int stepMs) {
     for (int t = 0; t <= limitMs; t += stepMs) {
         if (done()) return true;

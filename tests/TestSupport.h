@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -34,6 +35,7 @@ namespace plat {
 class Window;
 class Control;
 } // namespace plat
+class QWidget;
 
 namespace testsupport {
 
@@ -70,6 +72,10 @@ bool grabPng(plat::Window* w, const QString& path);
 // Where the chord tiles (46 x 46 pictures) write their names: every pixel at which two tiles
 // of the same face colour differ, since face, frame and corners are the same on all of them.
 std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles);
+// The whole frame of a top-level window, title bar included, stands centred over `over` (the
+// whole frame of the window it opened over), as exactly as whole pixels allow.
+void expectCentredOver(const QWidget* top, const QRect& over,
+                       std::source_location where = std::source_location::current());
 // Advances the manual clock in small steps until `done` holds; a failure after `limitMs`.
 bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs = 5);
 

@@ -1,9 +1,9 @@
 #include "MsgBox.h"
 #include "Dispatch.h"
 #include "Window.h"
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace plat {
 
@@ -24,6 +24,19 @@ QMessageBox::StandardButton standardFor(int answer) {
     default: return QMessageBox::NoButton;
     }
 }
+// A box that opens with its whole frame centred over a window of ours, once its size is
+// known, as a dialog does.
+class PlacedBox : public QMessageBox {
+public:
+    explicit PlacedBox(const Window* over) : QMessageBox(over ? over->widget() : nullptr), over_(over) {}
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (over_ && !e->spontaneous()) over_->placeOver(this);
+    }
+private:
+    const Window* over_;
+};
 } // namespace
 
 std::vector<int> msgBoxButtons(int code) {
@@ -43,9 +56,10 @@ int MsgBox(const QString& text, int code, const QString& title) {
     Dispatch d;
     Window::dropPresses(); // the box takes the mouse
     const auto buttons = msgBoxButtons(code);
+    const Window* over = Window::front();
     if (responder_) {
         auto fn = responder_;
-        return fn(MsgBoxCall{text, code, title});
+        return fn(MsgBoxCall{text, code, title, over});
     }
     if (testMode_) {
         reportUnanswered(QStringLiteral("message box \"%1\" (%2)").arg(text).arg(code));
@@ -54,7 +68,7 @@ int MsgBox(const QString& text, int code, const QString& title) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QApplication::activeWindow());
+    PlacedBox box(over);
     box.setWindowTitle(title);
     box.setText(shown);
     switch (code & 0x70) {

@@ -8,10 +8,13 @@
 
 namespace plat {
 
+class Window;
+
 struct MsgBoxCall {
     QString text;
     int code = 0;
     QString title;
+    const Window* over = nullptr; // the window of ours in front, which the box opens centred over
 };
 
 int MsgBox(const QString& text); // OK only, no icon, no title

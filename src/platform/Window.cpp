@@ -54,6 +54,9 @@ std::vector<Window*>& pendingHover() {
     return p;
 }
 bool hoverRunning_ = false;
+int showings_ = 0; // Show calls so far: which shown window is the newest
+// The window of ours the keyboard was last given to, by the program or by the player.
+Window* active_ = nullptr;
 // Where the player left the last window of each class this run: the top-left of its frame, and
 // where its content lay inside the frame.
 struct Place {
@@ -129,6 +132,7 @@ protected:
             Keyboard::clear();
             if (win_ && !win_->isClosed()) win_->dropPress();
         }
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && win_ && win_->Visible()) win_->activated();
         QWidget::changeEvent(e);
     }
 };
@@ -246,6 +250,9 @@ Window::~Window() {
     std::erase(registry(), this);
     std::erase(pendingHover(), this);
     std::erase(doomed(), this);
+    for (Window* w : registry())
+        if (w->cameOver_ == this) w->cameOver_ = nullptr;
+    if (active_ == this) active_ = nullptr;
     if (menu_ && menuObserver_) menu_->removeObserver(menuObserver_);
     auto list = controls_;
     for (auto it = list.rbegin(); it != list.rend(); ++it) delete *it;
@@ -325,37 +332,79 @@ void Window::setBackColor(const QColor& c) {
     applyBackColor();
 }
 
+namespace {
+// What a window manager adds around a window: the window's own frame once it has been framed,
+// else that of another framed window of ours (the frame of a window not yet mapped is not known
+// until it is). A frameless window has none.
+QMargins margins(const QWidget* top) {
+    auto own = [](const QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (top->windowFlags() & Qt::FramelessWindowHint) return {};
+    if (const QMargins m = own(top); !m.isNull()) return m;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == top || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint)) continue;
+        if (const QMargins m = own(w); !m.isNull()) return m;
+    }
+    return {};
+}
+
+// The whole frame of a top-level window, title bar included, where it stands or is to stand.
+QRect wholeFrame(const QWidget* top) {
+    if (top->frameGeometry() != top->geometry()) return top->frameGeometry();
+    // Not framed yet: its place is that of the frame to come.
+    return QRect(top->pos(), top->size().grownBy(margins(top)));
+}
+
+// Moves a top-level window so that its whole frame has this top-left corner, kept whole on
+// the screen's free area.
+void moveFrame(QWidget* top, QPoint at, const QScreen* screen) {
+    const QSize size = wholeFrame(top).size();
+    if (screen) {
+        const QRect a = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), a.left(), std::max(a.left(), a.left() + a.width() - size.width())));
+        at.setY(std::clamp(at.y(), a.top(), std::max(a.top(), a.top() + a.height() - size.height())));
+    }
+    top->move(at);
+}
+} // namespace
+
 void Window::centerOnScreen() {
     placedByCode_ = true;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
     top_->adjustSize();
+    top_->winId();
     const QRect avail = s->availableGeometry();
-    const QSize sz = top_->frameGeometry().size();
-    top_->move(avail.x() + (avail.width() - sz.width()) / 2, avail.y() + (avail.height() - sz.height()) / 2);
+    const QSize sz = wholeFrame(top_).size();
+    moveFrame(top_, {avail.x() + (avail.width() - sz.width()) / 2, avail.y() + (avail.height() - sz.height()) / 2}, s);
 }
 
-// A dialog that its code did not place opens centred over the window in front (the one it
-// was opened from), kept on that window's screen.
+Window* Window::front(const Window* except) {
+    auto usable = [except](const Window* w) { return w != except && !w->closed_ && w->top_->isVisible(); };
+    // The one last given the keyboard is fresher than what Qt knows: a window that opens has
+    // asked for the keyboard before the window manager has given it.
+    if (active_ && usable(active_)) return active_;
+    if (const QWidget* modal = QApplication::activeModalWidget())
+        for (Window* w : registry())
+            if (w->top_ == modal && usable(w)) return w;
+    Window* newest = nullptr;
+    for (Window* w : registry())
+        if (usable(w) && (!newest || w->shownAt_ > newest->shownAt_)) newest = w;
+    return newest;
+}
+
+void Window::placeOver(QWidget* other) const {
+    other->adjustSize();
+    other->winId(); // the native window knows what it knows of its frame
+    const QRect o = wholeFrame(top_);
+    const QSize sz = wholeFrame(other).size();
+    moveFrame(other, {o.x() + (o.width() - sz.width()) / 2, o.y() + (o.height() - sz.height()) / 2}, top_->screen());
+}
+
 void Window::placeOverOwner() {
-    Window* owner = nullptr;
-    const QWidget* active = QApplication::activeWindow();
-    for (Window* w : openWindows()) {
-        if (w == this || w->closed_ || !w->top_->isVisible()) continue;
-        owner = w; // the newest visible one, unless one is active
-        if (w->top_ == active) break;
-    }
-    if (!owner) return;
-    top_->adjustSize();
-    const QRect o = owner->top_->frameGeometry();
-    const QSize sz = top_->frameGeometry().size();
-    int x = o.x() + (o.width() - sz.width()) / 2, y = o.y() + (o.height() - sz.height()) / 2;
-    if (QScreen* s = owner->top_->screen()) {
-        const QRect a = s->availableGeometry();
-        x = std::clamp(x, a.left(), std::max(a.left(), a.left() + a.width() - sz.width()));
-        y = std::clamp(y, a.top(), std::max(a.top(), a.top() + a.height() - sz.height()));
-    }
-    top_->move(x, y);
+    if (const Window* owner = front(this)) owner->placeOver(top_);
 }
 
 bool Window::placedAsDialog() const { return frame != Frame::Document || inModal_; }
@@ -386,11 +435,17 @@ void Window::Show() {
                 // Not framed yet (built again): its content goes where the last one's was.
                 top_->move(to.frame + to.inset - inset);
             }
-        } else if (!shownOnce_ && opening_) {
-            builtPlace_ = top_->pos();
+        } else if (!shownOnce_) {
+            // The first of its class, shown in place of a window of ours (a game switched to,
+            // the benchmarks or statistics the game gives way to): it opens over that one.
+            if (const Window* replaced = front(this); replaced && !replaced->placedAsDialog())
+                replaced->placeOver(top_);
+            if (opening_) builtPlace_ = top_->pos();
         }
     }
     shownOnce_ = true;
+    shownAt_ = ++showings_;
+    if (!top_->isVisible()) cameOver_ = front(this);
     // A modal frame takes the mouse from every other window.
     if (top_->windowModality() == Qt::ApplicationModal) dropPresses(this);
     // Shown while a modal window is up (a progress box over a modal statistics window), a
@@ -404,8 +459,27 @@ void Window::Show() {
     top_->show();
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (canRaise) top_->raise();
-    top_->activateWindow();
+    activate();
     settleFocus();
+}
+
+Window* Window::active() { return active_; }
+
+void Window::activate() {
+    top_->activateWindow();
+    active_ = this;
+}
+
+void Window::activated() { active_ = this; }
+
+// A window that had the keyboard gives it back as it goes to the window it was shown over (a
+// progress box to its statistics window), else to the one in front: a window manager may leave
+// it nowhere, or with the window that went.
+void Window::handBackKeys() {
+    if (active_ != this) return;
+    active_ = nullptr;
+    Window* to = cameOver_ && !cameOver_->closed_ && cameOver_->top_->isVisible() ? cameOver_ : front(this);
+    if (to) to->activate();
 }
 
 void Window::setModalResponder(std::function<void(Window*)> fn) {
@@ -462,6 +536,7 @@ void Window::Hide() {
     rememberPlace();
     top_->hide();
     pointerLeft();
+    handBackKeys();
 }
 
 void Window::Close() {
@@ -480,13 +555,14 @@ void Window::Close() {
     top_->hide();
     std::erase(registry(), this);
     doomed().push_back(this);
+    handBackKeys();
 }
 
 bool Window::Visible() const { return !closed_ && top_->isVisible(); }
 
 void Window::SetFocus() {
     if (closed_) return;
-    top_->activateWindow();
+    activate();
     surface_->setFocus();
 }
 

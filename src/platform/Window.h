@@ -87,10 +87,23 @@ public:
     // Where a window opens, unless its code placed it: a dialog (a modal or movable-modal
     // frame, or a window shown with ShowModal) opens centred over the window it came from; any
     // other window comes back where the player left the last window of its class this run
-    // (remembered when it hides or closes, so also once it is built again), else where the
-    // window manager puts new windows.
+    // (remembered when it hides or closes, so also once it is built again); the first of its
+    // class opens centred over the document window in front, the one it takes the place of;
+    // with none, where the window manager puts new windows. Centred means the whole frame,
+    // title bar included, and whole on the screen.
     void Show();
     void ShowModal(); // the caller waits until the window closes
+    // The window of ours in front: the one last given the keyboard (active()), else the modal
+    // one, else the one shown last. Qt's own active window is none while a window opens and
+    // just after a box closed. Message boxes and dialogs open over it.
+    static Window* front(const Window* except = nullptr);
+    // Moves another top-level window (a dialog, a message box) so that its whole frame stands
+    // centred over this window's, kept whole on the screen.
+    void placeOver(QWidget* other) const;
+    // The window of ours the keyboard was last given to: by Show or SetFocus, or by the player
+    // activating it. A window that hides or closes while it has it hands it back to the window
+    // it was shown over (or the one in front), so keys never stay with a window that went.
+    static Window* active();
     // Tests: runs when a window starts a modal wait, so the test can act on it (and Close it)
     // while the caller waits. In test mode a modal wait left open by the responder is a failure,
     // and so is a responder replaced or cleared before any modal wait ran it.
@@ -233,6 +246,8 @@ private:
     bool focusSettled_ = false; // the focus was placed once, when the window first showed
     bool placedByCode_ = false; // setLeft, setTop or centerOnScreen chose its place
     bool shownOnce_ = false;
+    int shownAt_ = 0;                    // when Show last ran, in Show calls
+    Window* cameOver_ = nullptr;         // the window in front when it was shown
     std::optional<QPoint> builtPlace_;   // shown by its build where the window manager puts it
     NativeControl* openFocus_ = nullptr; // the control the open event focused
     int nextOrder_ = 0;
@@ -241,6 +256,9 @@ private:
     bool focusNext(bool forward);
     void settleFocus();
     void placeOverOwner();
+    void activate();
+    void activated(); // Qt made it the active window
+    void handBackKeys();
     bool placedAsDialog() const;
     void rememberPlace();
     void applyKeyRule();

@@ -59,6 +59,7 @@ TEST_F(ChordStatsExport, EveryRecordWhateverTheRangeWithBothCodeTables) {
     EXPECT_EQ(boxes[0].title, "");
     EXPECT_EQ(progress()->recProgress->Width.get(), 281);
     EXPECT_FALSE(progress()->Visible());
+    EXPECT_EQ(plat::Window::active(), w) << "the keyboard is back with the statistics";
     EXPECT_EQ(w->drpDateBound(0)->ListIndex(), 1) << "the range stays as it was";
 }
 
@@ -124,6 +125,13 @@ TEST_F(ChordStatsExport, CalculationsShowTheirProgressOverTheWindowsCorner) {
         EXPECT_EQ(progress()->Left(), w->Left());
         EXPECT_EQ(progress()->Top(), w->Top());
         EXPECT_FALSE(progress()->Visible());
+        EXPECT_EQ(plat::Window::active(), w) << "the keyboard is back with the statistics";
+    }
+    // Every other recalculation too: Return then closes the window.
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(w->chkShowCorrect), static_cast<plat::Control*>(w->optBarWidth(1))}) {
+        testsupport::click(w, c, 10, 10);
+        EXPECT_EQ(plat::Window::active(), w) << c->Name().toStdString();
     }
     progress()->Event_CloseRequest();
     EXPECT_FALSE(progress()->isClosed()) << "the progress dialog is never closed";

@@ -637,6 +637,7 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst) {
     answer(1);
     menu("mnuChordStats");
     EXPECT_EQ(boxes.back().text, "You have not yet played any games.");
+    EXPECT_EQ(boxes.back().over, w) << "just after the first box closed";
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(frmChordStats::existing(), nullptr);
 

@@ -231,9 +231,11 @@ TEST_F(DStatsWindow, ReturnEscapeAndTheCheckMarkCloseBackToTheGame) {
         player({1}, 0);
         frmPaintGame* game = frmPaintGame::instance();
         paint::setHandoverHook({});
+        const QRect gameFrame = game->widget()->frameGeometry();
         ASSERT_TRUE(game->_mnuPntSnapStat_Action());
         openStats();
         EXPECT_FALSE(game->Visible()) << "the game hides while the statistics show";
+        testsupport::expectCentredOver(d->widget(), gameFrame);
         const std::string h = how;
         if (h == "return") d->keyDown(QStringLiteral("\r"));
         if (h == "escape") d->keyDown(QString(QChar(27)));

@@ -274,11 +274,13 @@ TEST_F(LvlUpTrial, EveryCanvasShowsAPictureOfItsOwnSize) {
 
 TEST_F(LvlUpTrial, TheEggGamesLevelUpOpensTheTestAndTheRedButtonReturnsToAFreshGame) {
     frmPaintGame* game = frmPaintGame::instance();
+    const QRect gameFrame = game->widget()->frameGeometry();
     ASSERT_TRUE(game->_mnuPntLvlUp_Action());
     plat::Clock::advance(1);
     w = frmPaintLvlUp::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Visible());
+    testsupport::expectCentredOver(w->widget(), gameFrame);
     EXPECT_EQ(frmPaintGame::existing(), nullptr) << "the game window closed while the test runs";
     EXPECT_EQ(w->iTestLvl, 0);
     EXPECT_EQ(w->iTestSnap, 0);

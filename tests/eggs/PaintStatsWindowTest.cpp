@@ -356,11 +356,14 @@ TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame) {
     answer(1);
     EXPECT_FALSE(game->triggerMenu(QStringLiteral("mnuPntStats")));
     EXPECT_EQ(boxes.back().text, QStringLiteral("You have not yet played any games."));
+    EXPECT_EQ(boxes.back().over, game);
     EXPECT_EQ(dlgPaintStats::existing(), nullptr);
     level(0, 0, "1000");
+    const QRect gameFrame = game->widget()->frameGeometry();
     EXPECT_TRUE(game->triggerMenu(QStringLiteral("mnuPntStats")));
     ASSERT_NE(dlgPaintStats::existing(), nullptr);
     EXPECT_TRUE(dlgPaintStats::existing()->Visible());
+    testsupport::expectCentredOver(dlgPaintStats::existing()->widget(), gameFrame);
     EXPECT_FALSE(game->Visible());
     dlgPaintStats::existing()->keyDown(QStringLiteral("\r"));
     EXPECT_TRUE(game->Visible());

@@ -148,10 +148,12 @@ TEST_F(HarmonicCommands, BenchmarksTakeOverMidGameAndHandBack) {
     const QString prefs = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(scores);
     plat::deleteFile(prefs);
+    const QRect gameFrame = w->widget()->frameGeometry();
     menu("mnuTest");
     frmHarmonicTest* bench = frmHarmonicTest::existing();
     ASSERT_NE(bench, nullptr);
     EXPECT_TRUE(bench->Visible());
+    testsupport::expectCentredOver(bench->widget(), gameFrame);
     EXPECT_EQ(frmHarmonicGame::existing(), nullptr);
     EXPECT_TRUE(plat::fileExists(scores));
     EXPECT_TRUE(plat::fileExists(prefs));

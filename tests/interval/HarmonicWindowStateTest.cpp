@@ -144,6 +144,7 @@ TEST_F(HarmonicPlay, WelcomeShowsOncePerRun) {
     open();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Welcome to Interval Boxlift!")));
+    EXPECT_EQ(boxes[0].over, w) << "over the game that opens, not the launcher it hides";
     EXPECT_EQ(w->mnuTest()->Text(), QStringLiteral("Create Benchmark..."));
     w->Close();
     open();

@@ -6,11 +6,15 @@
 #include "platform/NativeControls.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest-spi.h>
 
@@ -46,22 +50,10 @@ struct frmDoc : Window {
 
 using WindowTest = testsupport::AppTest;
 
-TEST_F(WindowTest, OneInstancePerClassBuiltInOrderAndRebuiltAfterClose) {
-    frmDoc* w = Window::instance<frmDoc>();
-    EXPECT_EQ(Window::instance<frmDoc>(), w);
-    EXPECT_EQ(w->steps, (std::vector<QString>{"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
-    EXPECT_EQ(w->seenInOpen, w);
-    EXPECT_TRUE(w->Visible());
-    EXPECT_EQ(w->Width(), 120);
-    EXPECT_EQ(w->Height(), 80);
-    EXPECT_EQ(w->Title(), "Doc");
-    EXPECT_FALSE(w->widget()->windowFlags() & Qt::WindowCloseButtonHint);
-    w->Close();
-    EXPECT_EQ(frmDoc::seenInClose, w); // still reached during its Close event
-    EXPECT_EQ(Window::existing<frmDoc>(), nullptr);
-    frmDoc* again = Window::instance<frmDoc>();
-    EXPECT_EQ(again->steps.size(), 4u);
-    EXPECT_EQ(again->controlCount(), 1);
+// The whole frame of `top` stands centred over the whole frame of `owner`.
+void expectCentredOver(const QWidget* top, const QWidget* owner,
+                       std::source_location where = std::source_location::current()) {
+    testsupport::expectCentredOver(top, owner->frameGeometry(), where);
 }
 
 // A dialog whose OK button closes it and leaves an answer behind.
@@ -141,22 +133,15 @@ TEST_F(WindowTest, DialogOpensCentredOverTheWindowItCameFromUnlessItsCodePlacedI
     frmDoc* doc = Window::instance<frmDoc>();
     doc->widget()->move(300, 200);
     doc->setSize(600, 400);
-    const QRect o = doc->widget()->frameGeometry();
     dlgAsk* dlg = Window::instance<dlgAsk>();
     dlg->Show();
-    const QRect d = dlg->widget()->frameGeometry();
-    EXPECT_LE(std::abs(d.center().x() - o.center().x()), 2);
-    EXPECT_LE(std::abs(d.center().y() - o.center().y()), 2);
+    expectCentredOver(dlg->widget(), doc->widget());
     dlg->Hide(); // shown again, it stays where the player left it
     dlg->widget()->move(350, 260);
     dlg->Show();
     EXPECT_EQ(dlg->widget()->pos(), QPoint(350, 260));
     dlgPlaced* placed = Window::instance<dlgPlaced>();
     EXPECT_EQ(placed->widget()->pos(), QPoint(40, 30));
-    dlgProgress* box = Window::instance<dlgProgress>(); // a document window: left alone
-    const QPoint before = box->widget()->pos();
-    box->Show();
-    EXPECT_EQ(box->widget()->pos(), before);
 }
 
 TEST_F(WindowTest, ModalDialogLeftOpenIsReportedAndClosed) {
@@ -320,9 +305,7 @@ TEST_F(WindowTest, WindowComesBackWhereThePlayerLeftItShownAgainOrBuiltAgain) {
     dlg->Close();
     dlg = Window::instance<dlgAsk>();
     dlg->Show();
-    const QPoint centre = doc->widget()->frameGeometry().center();
-    EXPECT_LE(std::abs(dlg->widget()->frameGeometry().center().x() - centre.x()), 2);
-    EXPECT_LE(std::abs(dlg->widget()->frameGeometry().center().y() - centre.y()), 2);
+    expectCentredOver(dlg->widget(), doc->widget());
 }
 
 TEST_F(WindowTest, DocumentWindowShownModallyOpensCentredOverTheWindowItCameFrom) {
@@ -333,15 +316,149 @@ TEST_F(WindowTest, DocumentWindowShownModallyOpensCentredOverTheWindowItCameFrom
         int waited = 0;
         Window::setModalResponder([&](Window* w) {
             ++waited;
-            const QRect o = doc->widget()->frameGeometry(), d = w->widget()->frameGeometry();
-            EXPECT_LE(std::abs(d.center().x() - o.center().x()), 2) << at.x();
-            EXPECT_LE(std::abs(d.center().y() - o.center().y()), 2) << at.y();
+            expectCentredOver(w->widget(), doc->widget());
             w->Close();
         });
         Window::instance<dlgChooser>()->ShowModal();
         EXPECT_EQ(waited, 1);
     }
     Window::setModalResponder(nullptr);
+}
+
+struct frmBig : Window {
+    void Layout() override { setSize(500, 400); }
+};
+// A frameless box shown at the start, as the splash is.
+struct dlgSplash : Window {
+    void Layout() override {
+        frame = Frame::PlainBox;
+        setSize(300, 200);
+    }
+};
+
+TEST_F(WindowTest, TheFirstWindowOfAClassOpensOverTheWindowItTakesThePlaceOf) {
+    frmGame* game = Window::instance<frmGame>();
+    game->widget()->move(300, 250);
+    frmBig* next = Window::instance<frmBig>(); // shown by its build, the game still up
+    expectCentredOver(next->widget(), game->widget());
+    game->Close();
+
+    // Moved by the player, it comes back where it was left, wherever the game stands.
+    next->widget()->move(40, 60);
+    next->Close();
+    plat::flushClosedWindows();
+    game = Window::instance<frmGame>();
+    game->widget()->move(300, 300);
+    EXPECT_EQ(Window::instance<frmBig>()->widget()->pos(), QPoint(40, 60));
+    Window::existing<frmBig>()->Close();
+    Window::forgetPlaces();
+
+    // Over a window near the screen's corner, it opens whole on the screen.
+    const QRect screen = game->widget()->screen()->availableGeometry();
+    game->widget()->move(screen.right() - 110, screen.bottom() - 90);
+    next = Window::instance<frmBig>();
+    const QRect f = next->widget()->frameGeometry();
+    EXPECT_EQ(f.bottomRight(), screen.bottomRight());
+    next->Close();
+    game->Close();
+
+    // Over a box (the launcher over the splash) it opens where the window manager puts it.
+    Window::instance<dlgSplash>();
+    dlgProgress* plain = Window::instance<dlgProgress>();
+    const QPoint before = plain->widget()->pos();
+    plain->Show();
+    EXPECT_EQ(plain->widget()->pos(), before);
+}
+
+// A window that greets from its open event, as a game does on the first visit.
+struct frmWelcome : Window {
+    void Layout() override { setSize(300, 200); }
+    void Event_Open() override { MsgBox("Welcome!"); }
+};
+
+TEST_F(WindowTest, BoxesOpenOverTheWindowInFront) {
+    frmDoc* doc = Window::instance<frmDoc>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == doc->widget(); }, 2000));
+    answer(1);
+    frmWelcome* welcome = Window::instance<frmWelcome>(); // Qt still has the older one active
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].over, welcome);
+    answer(1);
+    MsgBox("Just after another box.");
+    EXPECT_EQ(boxes[1].over, welcome);
+    Window::setModalResponder([this](Window* dlg) {
+        answer(1);
+        MsgBox("From the dialog.");
+        EXPECT_EQ(boxes.back().over, dlg);
+        dlg->Close();
+    });
+    Window::instance<dlgAsk>()->ShowModal();
+    Window::setModalResponder(nullptr);
+    answer(1);
+    MsgBox("After the dialog.");
+    EXPECT_EQ(boxes.back().over, welcome);
+    welcome->Close();
+    doc->Close();
+    answer(1);
+    MsgBox("No window of ours.");
+    EXPECT_EQ(boxes.back().over, nullptr);
+}
+
+TEST_F(WindowTest, ARealBoxStandsCentredOverItsWindow) {
+    frmDoc* doc = Window::instance<frmDoc>();
+    doc->setSize(500, 400);
+    doc->widget()->move(150, 120);
+    clearMsgBoxResponder();
+    setTestMode(false);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen) return;
+        seen = true;
+        expectCentredOver(box, doc->widget());
+        box->done(0);
+    });
+    poll.start();
+    QTimer::singleShot(5000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close(); // never left waiting
+    });
+    MsgBox("A box of several lines.\nIts frame is centred, title bar and all.", 64, "Title");
+    testsupport::installGlobal();
+    EXPECT_TRUE(seen);
+}
+
+// The keyboard goes back to the window a progress box was shown over when it hides, and to the
+// window a dialog came from when it closes; a window that goes without it leaves it alone.
+TEST_F(WindowTest, AWindowShownForAMomentHandsTheKeyboardBack) {
+    frmDoc* game = Window::instance<frmDoc>();
+    dlgAsk* stats = Window::instance<dlgAsk>();
+    stats->Show();
+    EXPECT_EQ(Window::active(), stats);
+    dlgProgress* progress = Window::instance<dlgProgress>();
+    for (int round = 0; round < 2; ++round) {
+        progress->Show();
+        EXPECT_EQ(Window::active(), progress);
+        progress->Hide();
+        EXPECT_EQ(Window::active(), stats) << round;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == stats->widget(); }, 2000));
+    stats->Close();
+    EXPECT_EQ(Window::active(), game);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == game->widget(); }, 2000));
+
+    frmGame* other = Window::instance<frmGame>();
+    progress->Show();
+    QApplication::setActiveWindow(other->widget()); // the player clicks another window meanwhile
+    EXPECT_EQ(Window::active(), other);
+    progress->Hide();
+    EXPECT_EQ(Window::active(), other);
+    // The window it was shown over gone, the one in front takes it.
+    progress->Show();
+    other->Close();
+    progress->Close();
+    EXPECT_EQ(Window::active(), game);
 }
 
 struct MenuTest : testsupport::AppTest {

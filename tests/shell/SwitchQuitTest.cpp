@@ -79,9 +79,12 @@ TEST_F(SwitchQuitStandIns, OkShowsTheTargetBeforeTheSourceCloses) {
     street->onClose = [&] { targetShownFirst = StandInGame<2>::existing() && StandInGame<2>::existing()->Visible(); };
     const QString prefsFile = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
     plat::deleteFile(prefsFile);
+    street->widget()->move(10, 120); // room for a window of another size
+    const QRect sourceFrame = street->widget()->frameGeometry();
     answer(1);
     modActions::SwitchToGame(0, 2);
     EXPECT_TRUE(targetShownFirst);
+    testsupport::expectCentredOver(StandInGame<2>::existing()->widget(), sourceFrame);
     EXPECT_EQ(StandInGame<0>::existing(), nullptr);
     EXPECT_TRUE(plat::fileExists(prefsFile)); // the source's close wrote the preferences
     ASSERT_NE(StandInGame<2>::existing(), nullptr);
