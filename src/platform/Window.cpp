@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -106,11 +107,30 @@ void flushClosedWindows() {
 
 // ---------------------------------------------------------------- Qt widgets of a window
 
+namespace {
+// What the window manager puts around a window, as it framed a window of ours last: a window not
+// yet mapped has no frame in Qt, so its frame is taken to be like the others'.
+QMargins& framesSeen() {
+    static QMargins m;
+    return m;
+}
+QMargins ownFrame(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+void noteFrame(const QWidget* w) {
+    if (w->isVisible() && !(w->windowFlags() & Qt::FramelessWindowHint))
+        if (const QMargins m = ownFrame(w); !m.isNull()) framesSeen() = m;
+}
+} // namespace
+
 struct WindowPrivate {
     std::unordered_map<MenuItem*, QAction*> actions;
     QEventLoop* loop = nullptr;
     int lastX = INT_MIN, lastY = INT_MIN; // the pointer, while it is over the surface
     bool hoverBusy = false;
+    bool activateWhenExposed = false; // asked for the keyboard before the window was mapped
+    bool watchingExposure = false;
 };
 
 class TopWidget : public QWidget {
@@ -127,17 +147,36 @@ protected:
         }
     }
     bool focusNextPrevChild(bool) override { return false; } // Tab reaches KeyDown
+    void moveEvent(QMoveEvent* e) override {
+        noteFrame(this); // framed as it is mapped, and moved again by the window manager
+        QWidget::moveEvent(e);
+    }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
             Keyboard::clear();
             if (win_ && !win_->isClosed()) win_->dropPress();
         }
-        if (e->type() == QEvent::ActivationChange && isActiveWindow() && win_ && win_->Visible()) win_->activated();
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && win_ && win_->Visible()) {
+            noteFrame(this);
+            win_->activated();
+        }
         QWidget::changeEvent(e);
     }
 };
 
 namespace {
+// Runs a function each time a native window is exposed (mapped and shown on the screen).
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) fn_();
+        return false;
+    }
+private:
+    std::function<void()> fn_;
+};
+
 // Refreshes a window's menus just before Qt matches a shortcut, so enabled states are current.
 class ShortcutRefresher : public QObject {
 public:
@@ -334,20 +373,13 @@ void Window::setBackColor(const QColor& c) {
 
 namespace {
 // What a window manager adds around a window: the window's own frame once it has been framed,
-// else that of another framed window of ours (the frame of a window not yet mapped is not known
+// else the frame it gave a window of ours (the frame of a window not yet mapped is not known
 // until it is). A frameless window has none.
 QMargins margins(const QWidget* top) {
-    auto own = [](const QWidget* w) {
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
     if (top->windowFlags() & Qt::FramelessWindowHint) return {};
-    if (const QMargins m = own(top); !m.isNull()) return m;
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == top || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint)) continue;
-        if (const QMargins m = own(w); !m.isNull()) return m;
-    }
-    return {};
+    if (const QMargins m = ownFrame(top); !m.isNull()) return m;
+    for (const QWidget* w : QApplication::topLevelWidgets()) noteFrame(w);
+    return framesSeen();
 }
 
 // The whole frame of a top-level window, title bar included, where it stands or is to stand.
@@ -366,7 +398,17 @@ void moveFrame(QWidget* top, QPoint at, const QScreen* screen) {
         at.setX(std::clamp(at.x(), a.left(), std::max(a.left(), a.left() + a.width() - size.width())));
         at.setY(std::clamp(at.y(), a.top(), std::max(a.top(), a.top() + a.height() - size.height())));
     }
+    if (top->isVisible() && top->frameGeometry() == top->geometry()) {
+        // Being shown and not framed yet (a message box places itself as it shows, once its
+        // size is known): Qt now takes any place for the content's.
+        const QMargins m = margins(top);
+        top->move(at + QPoint(m.left(), m.top()));
+        return;
+    }
+    // Before it shows, the native window is told where its frame goes: Qt would take the place
+    // for the content's, or skip a move to where it thinks the window already is.
     top->move(at);
+    if (QWindow* h = top->windowHandle()) h->setFramePosition(at);
 }
 } // namespace
 
@@ -466,8 +508,25 @@ void Window::Show() {
 Window* Window::active() { return active_; }
 
 void Window::activate() {
-    top_->activateWindow();
     active_ = this;
+    // Asked before the window manager has mapped the window, Qt would ask again once it is,
+    // even when it has been hidden meanwhile (a progress box shown for a moment), and the
+    // keyboard would go to a window that is gone: the request waits for the window here.
+    top_->winId();
+    QWindow* h = top_->windowHandle();
+    if (!h || h->isExposed()) {
+        d_->activateWhenExposed = false;
+        top_->activateWindow();
+        return;
+    }
+    d_->activateWhenExposed = true;
+    if (d_->watchingExposure) return;
+    d_->watchingExposure = true;
+    h->installEventFilter(new ExposureWatch(h, [this] {
+        if (!d_->activateWhenExposed || closed_ || !top_->isVisible()) return;
+        d_->activateWhenExposed = false;
+        if (active_ == this) top_->activateWindow();
+    }));
 }
 
 void Window::activated() { active_ = this; }
@@ -532,6 +591,7 @@ void Window::ShowModal() {
 
 void Window::Hide() {
     if (closed_) return;
+    d_->activateWhenExposed = false;
     dropPress();
     rememberPlace();
     top_->hide();

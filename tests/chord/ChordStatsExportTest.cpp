@@ -127,7 +127,8 @@ TEST_F(ChordStatsExport, CalculationsShowTheirProgressOverTheWindowsCorner) {
         EXPECT_FALSE(progress()->Visible());
         EXPECT_EQ(plat::Window::active(), w) << "the keyboard is back with the statistics";
     }
-    // Every other recalculation too: Return then closes the window.
+    // Show exact calculates again, Fixed lays the bars out again: the keyboard stays too, so
+    // Return then closes the window.
     for (plat::Control* c :
          {static_cast<plat::Control*>(w->chkShowCorrect), static_cast<plat::Control*>(w->optBarWidth(1))}) {
         testsupport::click(w, c, 10, 10);
