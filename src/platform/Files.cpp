@@ -1,13 +1,10 @@
 #include "Files.h"
-#include "MsgBox.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>

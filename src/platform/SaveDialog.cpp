@@ -2,6 +2,7 @@
 #include "Dispatch.h"
 #include "Files.h"
 #include "MsgBox.h"
+#include "Window.h"
 #include <QApplication>
 #include <QFileDialog>
 
@@ -22,7 +23,10 @@ QString SaveFileDialog(const QString& filter, const QString& proposedName) {
         reportUnanswered(QStringLiteral("save dialog \"%1\"").arg(proposedName));
         return {};
     }
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+    // Over the window of ours in front, as message boxes open (Qt's own active window is none
+    // just after another box has closed).
+    const Window* over = Window::front();
+    return QFileDialog::getSaveFileName(over ? over->widget() : QApplication::activeWindow(), QString(),
                                         call.folder + QLatin1Char('/') + proposedName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
