@@ -75,7 +75,6 @@ constexpr Row divider(int i) {
             .borderWidth = 0};
 }
 
-// clang-format off
 const Rows<10> kViewsAndLegend = {{
     {NAMED(optCum), .index = 1, .geometry = {215, 42, 184, 20}, .events = Events::View, .text = "View by category",
      .font = "Arial Black", .textSize = 14},
@@ -90,18 +89,14 @@ const Rows<10> kViewsAndLegend = {{
     {NAMED(linCum), .index = 0, .color = kBlack, .line = {491, 1116, 591, 1166, 5}},
     {NAMED(linCum), .index = 1, .color = kBlack, .line = {511, 1136, 611, 1186, 5}},
 }};
-// clang-format on
 
-// clang-format off
 const Rows<4> kFrame = {{
     {NAMED(cnvSnap), .index = 0, .geometry = {367, 95, 14, 29}, .picture = &imgPntScr0, .events = Events::Size},
     {NAMED(sepAxis), .index = 0, .geometry = {27, 446, 720, 4}},
     {NAMED(sepAxis), .index = 1, .geometry = {27, 122, 720, 4}},
     {NAMED(cnvOK), .geometry = {693, 31, 58, 58}, .picture = &imgCheckUp, .events = Events::OK},
 }};
-// clang-format on
 
-// clang-format off
 const Rows<11> kLevelBox = {{
     {NAMED(lblAxis), .index = 1, .geometry = {11, 102, 130, 24}, .text = "3.2", .font = "Arial Black", .textSize = 14,
      .align = plat::Align::Left},
@@ -122,9 +117,7 @@ const Rows<11> kLevelBox = {{
     {NAMED(lblAxis), .index = 0, .geometry = {11, 447, 130, 24}, .text = "-3.2", .font = "Arial Black", .textSize = 14,
      .align = plat::Align::Left},
 }};
-// clang-format on
 
-// clang-format off
 const Rows<5> kTotalDots = {{
     {NAMED(dotCum), .index = 2, .geometry = {531, 1068, 20, 20}, .color = kEdge, .fill = kRed, .borderWidth = 4},
     {NAMED(dotCum), .index = 1, .geometry = {511, 1048, 20, 20}, .color = kEdge, .fill = kYellow, .borderWidth = 4},
@@ -134,7 +127,6 @@ const Rows<5> kTotalDots = {{
     {NAMED(optCum), .index = 2, .geometry = {215, 67, 184, 20}, .events = Events::View, .text = "View by range",
      .font = "Arial Black", .textSize = 14},
 }};
-// clang-format on
 
 #undef NAMED
 

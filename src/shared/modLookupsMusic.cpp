@@ -179,7 +179,6 @@ std::vector<int> EggArray(int n) {
 }
 
 std::vector<int> EggArrayStats(int n) {
-    // clang-format off
     static const std::vector<int> rows[11] = {
         {5, 7},
         {5, 3, 4},
@@ -193,7 +192,6 @@ std::vector<int> EggArrayStats(int n) {
         {1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1},
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     };
-    // clang-format on
     if (n < 1 || n > 11) return {};
     return rows[n - 1];
 }

@@ -8,7 +8,6 @@
 namespace catalogue {
 namespace {
 
-// clang-format off
 constexpr PictureEntry kPictures[] = {
 #define RES_PICTURE(name, file, transparent) {#name, file, transparent},
 #define RES_TONE(name, number)
@@ -16,7 +15,6 @@ constexpr PictureEntry kPictures[] = {
 #undef RES_PICTURE
 #undef RES_TONE
 };
-// clang-format on
 constexpr int kPictureCount = int(std::size(kPictures));
 
 enum PictureId : int {

@@ -74,6 +74,7 @@ const Rows kMelody10 = {
     {-24, 0, 4}, {-17, 0, 4}, {-8, 0, 4}, {-19, 4, 4}, {-15, 4, 4}, {-12, 4, 4},
     {-17, 8, 4}, {-12, 8, 4}, {-8, 8, 4}, {-19, 12, 4}, {-15, 12, 4}, {-10, 12, 4},
     {-17, 16, 4}, {-13, 16, 4}, {-7, 16, 4}, {-24, 20, 4}, {-17, 20, 4}, {-8, 20, 4}};
+// clang-format on
 
 struct Writer {
     modVars::IntArray3& t;
@@ -90,7 +91,6 @@ struct Writer {
     }
     void end(int length) { add(kEndMark, length, 0); }
 };
-// clang-format on
 
 } // namespace
 

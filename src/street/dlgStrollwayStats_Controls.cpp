@@ -23,14 +23,12 @@ constexpr int kBarColumn[] = {0, 1, 3, 2};     // the column of bar 0..3
 struct BarColours {
     QRgb fill, topLeft, bottomRight;
 };
-// clang-format off
 constexpr BarColours kBarColours[] = {
     {qRgb(128, 0, 64), qRgb(255, 145, 200), qRgb(81, 0, 40)},
     {qRgb(128, 0, 255), qRgb(192, 130, 255), qRgb(61, 0, 121)},
     {qRgb(0, 213, 53), qRgb(145, 255, 172), qRgb(0, 106, 27)},
     {qRgb(213, 0, 0), qRgb(255, 149, 149), qRgb(132, 0, 0)},
 };
-// clang-format on
 
 Row bar(int i) {
     return {NAMED(recStat),
@@ -69,7 +67,6 @@ Row bigLabel(Row r) {
     return r;
 }
 
-// clang-format off
 const Row kDesign[] = {
     {NAMED(recDiv), .index = 1, .geometry = {20, 145, 463, 2}, .fill = qRgb(255, 255, 255), .borderWidth = 0},
     {NAMED(lstDait), .index = 0, .geometry = {20, 24, 98, 20}, .events = Events::Day},
@@ -100,7 +97,6 @@ const Row kDesign[] = {
     {NAMED(lblStatTag), .index = 4, .geometry = {64, 370, 161, 20}, .text = "Percent correct", .font = kAB,
      .textSize = 12, .align = plat::Align::Center},
 };
-// clang-format on
 
 #undef NAMED
 

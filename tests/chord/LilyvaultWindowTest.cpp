@@ -52,6 +52,7 @@ QString bankPicture(const QString& bank, int k) {
         {"welPads", "imgPadRotate"}, {"welPitch", "imgChordPitch"}, {"welPitchLit", "imgChordPitchLit"},
         {"welPitchOff", "imgChordPitchOff"}, {"welBigPitch", "imgChordPitchBig"},
         {"welBigPitchLit", "imgChordPitchBigLit"}, {"welBigPitchOff", "imgChordPitchBigOff"}};
+    // clang-format on
     if (auto it = twoDigits.find(bank); it != twoDigits.end()) return it->second + QStringLiteral("%1").arg(k, 2, 10, QChar('0'));
     const std::map<QString, QString> oneDigit = {{"welTileGlow", "imgTileGlow"}, {"welFrogFront", "imgFroga"}, {"welFrogBack", "imgFrog"}};
     return oneDigit.at(bank) + QString::number(k);
@@ -241,7 +242,6 @@ TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
         listing.push_back(line);
         for (const auto& c : m->children()) walk(c.get(), depth + 1);
     };
-    // clang-format on
     for (const auto& m : mnuChords()->menus()) walk(m.get(), 0);
     // clang-format off
     const std::vector<std::string> expected = {

@@ -55,13 +55,11 @@ TEST_F(PaintExport, ThreeSmallPlayers) {
         int trialLevels;
         int rows1, rows2;
     };
-    // clang-format off
     const Case cases[] = {
         {"one finished game", {0}, {{0, 0}}, 0, 180, 0},
         {"a size opened by a level-up test", {1}, {{0, 0}, {0, 1}}, 1, 360, 960},
         {"a second level reached", {3, 0}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}}, 1, 900, 960},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         modVars::iPaintSnapLvl.fill(-1);

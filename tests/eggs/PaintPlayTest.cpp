@@ -129,7 +129,6 @@ TEST_F(PaintPlay, FourOutcomesOfARelease) {
         const char* message;
         const char* eggsLeft;
     };
-    // clang-format off
     const Case cases[] = {
         {"undyed on the field: stays", 300, 300, 0, false, false, false, false,
          "Drag the egg to a vat of dye to color it.\n\nYou can also use the keyboard shortcuts.", ""},
@@ -138,7 +137,6 @@ TEST_F(PaintPlay, FourOutcomesOfARelease) {
         {"right vat", 100, 450, 0, true, true, true, true, "That's the right color!", "71"},
         {"wrong vat", 400, 450, 0, false, true, true, false, "That egg needs to be a different color.", ""},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();

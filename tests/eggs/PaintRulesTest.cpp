@@ -82,7 +82,6 @@ TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
         int level, size;
         std::vector<int> counts;
     };
-    // clang-format off
     const Case cases[] = {
         {3, Large, {58, 58, 58, 57, 57}},
         {3, Jumbo, {116, 115, 115, 115, 115}},
@@ -92,7 +91,6 @@ TEST(PaintRules, EggCountsOfTheCategoriesInPlay) {
         {0, Small, {36, 36}},
         {10, Medium, {72, 72}},
     };
-    // clang-format on
     for (const auto& c : cases) {
         std::vector<int> counts;
         for (auto& d : categoriesInPlay(c.level, c.size)) counts.push_back(d.count);

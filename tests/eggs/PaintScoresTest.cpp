@@ -61,7 +61,6 @@ TEST_F(PaintDialogs, NewScoreGoesAboveEqualOnesAndIsMarked) {
         std::array<int, 5> after;
         int marked; // the entry marked, -1 none
     };
-    // clang-format off
     const Case cases[] = {
         {"above the equal ones", {100, 200, 200, 300, 400}, 200, {200, 200, 200, 300, 400}, 2},
         {"into an empty table at the top", {0, 0, 0, 0, 0}, 5000, {0, 0, 0, 0, 5000}, 4},
@@ -69,7 +68,6 @@ TEST_F(PaintDialogs, NewScoreGoesAboveEqualOnesAndIsMarked) {
         {"the best of a full table", {100, 200, 300, 400, 500}, 900, {200, 300, 400, 500, 900}, 4},
         {"too low", {100, 200, 300, 400, 500}, 50, {100, 200, 300, 400, 500}, -1},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setFive(2, 1, c.before);

@@ -12,12 +12,10 @@ TEST(HarmonicCargoFlight, EveryTileReachesEitherSlotInTheSameNumberOfSteps) {
     struct Case {
         int left, top, slotTop, roughness, steps;
     };
-    // clang-format off
     const Case table[] = {
         {57, 511, 172, 1, 25}, {57, 115, 143, 1, 25}, {56, 511, 143, 1, 25}, {56, 115, 172, 1, 25},
         {57, 511, 172, 2, 10}, {57, 115, 143, 2, 10}, {56, 511, 143, 2, 10},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.slotTop << " rough " << c.roughness);
         harmonic::Point p{c.left, c.top};

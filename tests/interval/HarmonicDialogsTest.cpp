@@ -48,7 +48,6 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels) {
         int top, start, step, result;
         bool refused;
     };
-    // clang-format off
     const Case table[] = {
         {"below the first level", 30, 1, -1, 1, false},
         {"up to the best level", 30, 29, 1, 30, false},
@@ -57,7 +56,6 @@ TEST_F(HarmonicDialogs, LevelStepsStayWithinTheUnlockedLevels) {
         {"a level reached in play and not yet stored: down is refused too", 30, 40, -1, 40, true},
         {"from there, down to level 1 is allowed", 30, 2, -1, 1, false},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         modScoring::ResetScores(2);
@@ -150,13 +148,11 @@ TEST_F(HarmonicDialogs, NewScoreTakesItsRankBelowEqualScores) {
         const char* what;
         int score, rank;
     };
-    // clang-format off
     const Case table[] = {
         {"above every score", 600, 0},
         {"equal scores stay above", 400, 3},
         {"beats only the last rank", 2, 9},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         setScores({500, 400, 400, 300, 200, 100, 50, 40, 30, 1});
@@ -185,14 +181,12 @@ TEST_F(HarmonicDialogs, NewScoreNameIsTrimmedAndFitsTheFile) {
     struct Case {
         QString typed, stored;
     };
-    // clang-format off
     const Case table[] = {
         {QStringLiteral("  Bea  "), QStringLiteral("Bea")},
         {QStringLiteral("   "), QStringLiteral("Mr. Nobody")},
         {QString(), QStringLiteral("Mr. Nobody")},
         {longName, QString(127, QChar(0xE9))},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.typed.left(10).toStdString());
         modScoring::ResetScores(2);
@@ -314,14 +308,12 @@ TEST_F(HarmonicDialogs, CustomCargoOffersTheIntroducedIntervals) {
         int level;
         std::vector<int> enabled;
     };
-    // clang-format off
     const Case table[] = {
         {4, {1, 3, 5, 8, 10, 11}},
         {7, {1, 3, 4, 5, 8, 9, 10, 11}},
         {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {300, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.level);
         modVars::HarmonyGameLevel = c.level;

@@ -81,7 +81,6 @@ TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds) {
         EXPECT_LT(all[i - 1]->creationOrder(), all[i]->creationOrder()) << id(all[i]).toStdString();
 
     // {below, above}: the control created first lies below where the two overlap.
-    // clang-format off
     const std::pair<plat::Control*, plat::Control*> stacked[] = {
         {w->cnvBox(0), w->cnvLabelBox(0)},
         {w->cnvPunchTube, w->cnvPunchGlove},
@@ -100,7 +99,6 @@ TEST_F(HarmonicWindowTest, CreationOrderGivesTheStackingTheGameNeeds) {
         {w->welTilesOff(10), w->welTilesOff(9)},
         {w->cnvLabelX(11), w->cnvLabelX(0)},
     };
-    // clang-format on
     for (const auto& [below, above] : stacked) {
         ASSERT_TRUE(below && above);
         EXPECT_LT(below->creationOrder(), above->creationOrder())

@@ -205,14 +205,12 @@ TEST(FilesTest, PreferencesFolderFromTheEnvironment) {
         QString folder;
         bool writable;
     };
-    // clang-format off
     const Case cases[] = {
         {QFile::encodeName(dir.path() + "/conf"), dir.path() + "/conf/Sonovell", true},
         {"relative/conf", dir.path() + "/.config/Sonovell", true},
         {"", dir.path() + "/.config/Sonovell", true},
         {"/dev/null", "/dev/null/Sonovell", false},
     };
-    // clang-format on
     for (const Case& c : cases) {
         qputenv("XDG_CONFIG_HOME", c.xdg);
         EXPECT_EQ(Folders::preferences(), c.folder) << c.xdg.constData();

@@ -48,7 +48,6 @@ TEST_F(NativeTest, TextFieldAlignsItsTextAsToldFromTheLeftByDefault) {
     auto* field = w->make<TextField>("txtName");
     auto* edit = static_cast<QLineEdit*>(field->widget());
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    // clang-format off
     const std::pair<Align, Qt::Alignment> cases[] = {
         {Align::Center, Qt::AlignHCenter}, {Align::Right, Qt::AlignRight}, {Align::Left, Qt::AlignLeft}};
     for (auto [align, qt] : cases) {
@@ -68,7 +67,6 @@ TEST_F(NativeTest, RadiosOfOneNameAreExclusiveAndOnlyTheSelectedOneActs) {
         r->Action = [&acted, r] { acted.push_back(QString("%1(%2)").arg(r->Name()).arg(r->Index)); };
         return r;
     };
-    // clang-format on
     RadioButton* a0 = radio("radSpeed", 0);
     RadioButton* a1 = radio("radSpeed", 1);
     RadioButton* b0 = radio("radSize", 0);

@@ -222,7 +222,6 @@ TEST_F(SoundTest, MelodyFailuresAreReported) {
         const char* what;
         QString path;
     };
-    // clang-format off
     const Case cases[] = {
         {"directory", QDir(desktop()).filePath("folder.mid")},
         {"missing", QDir(desktop()).filePath("none.mid")},
@@ -230,7 +229,6 @@ TEST_F(SoundTest, MelodyFailuresAreReported) {
         {"text", file("notes.mp3", "just some words\n")},
         {"truncated midi", file("cut.mid", midi.left(30))},
     };
-    // clang-format on
     plat::MoviePlayer movie(win, "movMelodies");
     for (const auto& c : cases) {
         EXPECT_FALSE(movie.Play(c.path)) << c.what;
@@ -314,7 +312,6 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
     plat::RealBackend real;
     if (!real.opened()) GTEST_SKIP() << "no audio driver: " << real.error().toStdString();
     QDir(desktop()).mkdir("dir.mp3");
-    // clang-format off
     const QString bad[] = {
         QDir(desktop()).filePath("dir.mp3"),
         QDir(desktop()).filePath("none.ogg"),
@@ -323,7 +320,6 @@ TEST_F(SoundTest, RealOutputRejectsWhatItCannotPlay) {
         file("cut.mid", testsupport::hex(kMidi).left(30)),
         file("huge.mid", testsupport::hex(kMidi)),
     };
-    // clang-format on
     ASSERT_TRUE(QFile(bad[5]).resize(qint64(5) << 30));
     for (const auto& p : bad) EXPECT_FALSE(real.playMelody(p)) << p.toStdString();
     EXPECT_FALSE(real.melodyPlaying());

@@ -79,7 +79,6 @@ struct ChordRow {
     int tones[4];
     int props[4];
 };
-// clang-format off
 const ChordRow kRows[] = {
     {0, "C4,E4,G4", {60, 64, 67, 0}, {1, 6366, 65, 0}},
     {1, "C4,F4,A4", {60, 65, 69, 0}, {2, 6466, 106, 2}},
@@ -157,7 +156,6 @@ const ChordRow kRows[] = {
     {73, "Bb3,Db4,Gb4", {58, 61, 66, 0}, {23, 6166, 73, 1}},
     {74, "Db4,Gb4,Bb4", {61, 66, 70, 0}, {23, 6566, 106, 2}},
 };
-// clang-format on
 } // namespace
 
 TEST(ChordTable, AllRowsTonesAndProperties) {

@@ -32,7 +32,6 @@ struct SingleCase {
 };
 
 TEST_F(DialogsTest, SingleInstrumentCodes) {
-    // clang-format off
     const SingleCase table[] = {
         {"interval, guitar kept", 1, 25, 24, -1, 25},
         {"interval, a new choice", 1, 1, 0, 40, 41},
@@ -40,7 +39,6 @@ TEST_F(DialogsTest, SingleInstrumentCodes) {
         {"street, a new player's 0 shows the piano and stores 1", 0, 0, 0, -1, 1},
         {"interval, a damaged 200 shows the piano", 1, 200, 0, -1, 1},
     };
-    // clang-format on
     for (const SingleCase& c : table) {
         SCOPED_TRACE(c.name);
         modVars::iInstrumentChoice = c.code;

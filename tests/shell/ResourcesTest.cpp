@@ -278,6 +278,7 @@ TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
         {"imgCheckOff.bmp", blue},            {"imgNoteButDn.bmp", blue},
         {"imgCArrowRtOff.bmp", blue},         {"imgChordPitchBig05.bmp", blue},
         {"imgBigBugDn.bmp", blue},            {"imgSign1.bmp", blue}};
+    // clang-format on
     for (auto [file, colour] : cases) {
         const QImage img(builtFile(file));
         ASSERT_FALSE(img.isNull()) << file;
@@ -361,7 +362,6 @@ TEST_F(ResourcesTest, PlayMicroPicksTheToneAndAnythingOutOfRangeIsTheLast) {
         {0, "s000.mp3"}, {42, "s042.mp3"}, {178, "s178.mp3"}, {179, "s179.mp3"},
         {-1, "s179.mp3"}, {180, "s179.mp3"}, {1000, "s179.mp3"},
     };
-    // clang-format on
     for (const auto& c : cases) {
         sound->events.clear();
         modActions::PlayMicro(c.n);

@@ -113,7 +113,6 @@ TEST_F(StreetDialogs, TypingRunsAsTheDialogDefinesThem) {
         std::vector<const char*> keys;
         int level;
     };
-    // clang-format off
     const Case table[] = {
         {"2 then 5", {"2", "5"}, 25},
         {"3, 1, 1: 31 is refused and ends the run", {"3", "1", "1"}, 1},
@@ -121,7 +120,6 @@ TEST_F(StreetDialogs, TypingRunsAsTheDialogDefinesThem) {
         {"0 then 7", {"0", "7"}, 7},
         {"Return does nothing", {"4", "\r"}, 4},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         modVars::iSwyCurrentLevel = 10;
@@ -237,7 +235,6 @@ TEST_F(StreetDialogs, ThePitchChooserOpensEggsAlongTheChain) {
         std::vector<std::pair<int, int>> levels;
         std::vector<int> open;
     };
-    // clang-format off
     const Case table[] = {
         {{}, {0}},
         {{{0, 119}}, {0, 7}},
@@ -245,7 +242,6 @@ TEST_F(StreetDialogs, ThePitchChooserOpensEggsAlongTheChain) {
         {{{7, 119}}, {0, 4}},
         {{{0, 200}, {7, 150}, {4, 119}, {9, 12}}, {0, 4, 7, 9}},
     };
-    // clang-format on
     for (const Case& c : table) {
         modScores::iSwyLevels.fill(0);
         for (auto [p, v] : c.levels) modScores::iSwyLevels(p) = v;

@@ -47,14 +47,12 @@ TEST_F(StreetPlay, StartUpLevelPitchAndInstrumentFromTheStoredValues) {
         bool random;
         int level, furthest0, item, instrument, pitches;
     };
-    // clang-format off
     const Case table[] = {
         {"a new player", 0, 0, 0, 0, false, 1, 1, 0, 1, 1},
         {"lowered to the furthest", 15, 3, 9, 25, false, 9, 1, 1, 25, 2},
         {"a pitch never played", 6, 7, 0, 40, false, 1, 1, 2, 40, 1},
         {"random instruments", 4, 0, 20, 40, true, 4, 20, 3, 40, 1},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         testsupport::startUp();

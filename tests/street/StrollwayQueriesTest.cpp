@@ -60,6 +60,7 @@ TEST(StrollwayCatalogue, EntriesAtTheEdgesOfEachBlockAndTheBoundsItRecords) {
         {424, "intro, harm,  inverted, progression, 5"},
         {456, "outro, harm,  inverted, progression, 5m-2m-4"},
         {535, "outro, arpeg,  inverted, progression, 7b-4-5"}};
+    // clang-format on
     for (const auto& [i, name] : table) EXPECT_EQ(c.names[i], QString::fromLatin1(name)) << i;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(c.names[i], c.names[i + 50]) << i;
     for (const QString& n : c.names) EXPECT_FALSE(n.isEmpty());
@@ -81,7 +82,6 @@ TEST(StrollwayCatalogue, LookUpsLetTheLastWordFoundWin) {
         {"random four trills, top", kFour, 7, 7, 3, Order::Random, false, -1},
         {"outro, arpeg,  inverted, progression, 5m-2m-4", kTriad, 0, 0, 0, Order::Harmonic, true, -1},
     };
-    // clang-format on
     for (const Case& c : table) {
         const QString n = QString::fromLatin1(c.name);
         SCOPED_TRACE(c.name);

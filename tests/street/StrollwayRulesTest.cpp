@@ -24,7 +24,6 @@ TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
         std::initializer_list<int> draws;
         std::array<bool, 5> hold;
     };
-    // clang-format off
     const Case table[] = {
         // k = 4: none; the shuffle's draws then change nothing visible
         {{4, 0, 0, 0, 0}, {false, false, false, false, false}},
@@ -32,7 +31,6 @@ TEST(StrollwayRules, DealingHoldsZeroToFiveTargetsAtShuffledPlaces) {
         // k = 2: eggs 3 and 4 hold it; swaps (4,0) (3,3) (2,2) (1,1) move one to the front
         {{2, 0, 3, 2, 1}, {true, false, false, true, false}},
     };
-    // clang-format on
     for (const Case& c : table) {
         testsupport::ScriptedDraws d(c.draws);
         EXPECT_EQ(dealHold(std::ref(d)), c.hold);
@@ -90,7 +88,6 @@ TEST(StrollwayRules, LevelRulesForASinglePitchAndForRandomPitches) {
         int wantLevel, wantLevels3, wantChix3, wantLevels5, wantChix5;
     };
     // levels: pitch 3 at 4, pitch 5 at 9
-    // clang-format off
     const Case table[] = {
         {"single, won", false, true, 3, 4, 6, 0, 5, 5, 0, 9, 0},
         {"single, lost with 23 chicks", false, false, 3, 4, 23, 0, 4, 4, 23, 9, 0},
@@ -99,7 +96,6 @@ TEST(StrollwayRules, LevelRulesForASinglePitchAndForRandomPitches) {
         {"random, won: only full counts rise", true, true, 3, 4, 24, 30, 4, 5, 0, 10, 0},
         {"random, none full", true, true, 3, 4, 12, 23, 4, 4, 12, 9, 23},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         IntArray1 levels = levelsOf({{3, 4}, {5, 9}});
@@ -186,6 +182,7 @@ TEST(StrollwayRules, TheStreetSignOnTheWindowsBoardAndOnTheDialogs) {
         {21, 0, {79, 104}, 117, 164}, {111, 0, {82, 98, 114}, 127, 174}, {1234, 3, {60, 73, 95, 117}, 139, 186},
         // 0 and a negative level are drawn as 1; 10001 as its first four digits with "st"
         {0, 0, {93}, 106, 153}, {-7, 0, {93}, 106, 153}, {10001, 0, {60, 73, 95, 117}, 139, 186}};
+    // clang-format on
     for (const Case& c : window) check(c, 20, 266);
     const Case dialog[] = {{1, 0, {92}, 105, 152}, {2, 1, {83}, 105, 152}, {11, 3, {86, 102}, 115, 162},
                            {25, 3, {72, 94}, 116, 163}, {111, 0, {81, 97, 113}, 126, 173},
@@ -218,7 +215,6 @@ TEST(StrollwayRules, TheLevelDialogsStepsAndTypingRuns) {
         {"2 keeps the run open", {2}, 2, true},
         {"9 then 9 is refused", {9, 9}, 9, false},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         LevelEntry e{4, false};

@@ -126,7 +126,6 @@ TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder)
         int from, to;
         const char* eggs;
     };
-    // clang-format off
     const Case table[] = {
         {"one day", 1, 1, 0, 1, "3"},
         {"the last day counts whole", 0, 1, 1, 1, "2"},
@@ -134,7 +133,6 @@ TEST_F(StreetStats, TheRangeRunsFromTheFirstDayToTheEndOfTheLastAndStaysInOrder)
         {"a last day before the first moves the first", 1, 0, 0, 0, "1"},
         {"every day", 1, 2, 0, 2, "5"},
     };
-    // clang-format on
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         d->lstDait(c.menu)->setListIndex(c.row);

@@ -61,14 +61,12 @@ TEST(StrollwayStats, TheRangeIncludesTheWholeLastDay) {
         double first, last;
         int judged0, judged1, right0, right1;
     };
-    // clang-format off
     const Case table[] = {
         {at(2026, 3, 1), at(2026, 3, 4), 2, 2, 1, 1},
         {at(2026, 3, 2), at(2026, 3, 2), 1, 0, 0, 0},
         {at(2026, 3, 2), at(2026, 3, 3), 1, 1, 0, 0},
         {at(2026, 3, 4), at(2026, 3, 4), 1, 0, 1, 0},
     };
-    // clang-format on
     for (const Case& c : table) {
         const StatCounts n = countRange(split[0], c.first, c.last);
         EXPECT_EQ(n.judged, (std::array<int, 2>{c.judged0, c.judged1}));

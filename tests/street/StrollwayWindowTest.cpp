@@ -57,12 +57,10 @@ TEST_F(StreetTest, ChildrenMoveWithTheLightAndTheSign) {
         plat::Control* parent;
         std::vector<plat::Control*> children;
     };
-    // clang-format off
     const Case table[] = {
         {w->cnvLight, {w->cnvGo, w->cnvWalk(0), w->cnvWalk(1)}},
         {w->cnvSign, {w->cnvSwy, w->cnvThs, w->cnvNumGn(0), w->cnvNumGn(1), w->cnvNumGn(2), w->cnvNumGn(3)}},
     };
-    // clang-format on
     for (const Case& c : table) {
         std::vector<std::pair<int, int>> before;
         for (plat::Control* k : c.children) before.emplace_back(k->Left - c.parent->Left, k->Top - c.parent->Top);

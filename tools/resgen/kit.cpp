@@ -9,7 +9,6 @@ namespace kit {
 namespace {
 // A table of plain data, read by loops: expanding the catalogue into code (one block per
 // picture) makes a function the optimiser takes many minutes over.
-// clang-format off
 constexpr CatalogueEntry kCatalogue[] = {
 #define RES_PICTURE(name, file, transparent) {#name, file, transparent},
 #define RES_TONE(name, number)
@@ -17,7 +16,6 @@ constexpr CatalogueEntry kCatalogue[] = {
 #undef RES_PICTURE
 #undef RES_TONE
 };
-// clang-format on
 
 struct Entry {
     QString file;

@@ -57,7 +57,6 @@ struct Glyph {
     int top = 0; // rows left clear above the glyph
 };
 const Glyph* glyphOf(QChar ch, bool raised) {
-    // clang-format off
     static const std::map<QChar, Glyph> line = {
         {'A', {{".###.", "##.##", "##.##", "##.##", "#####", "##.##", "##.##", "##.##"}}},
         {'B', {{"####.", "##.##", "##.##", "####.", "##.##", "##.##", "##.##", "####."}}},
@@ -81,7 +80,6 @@ const Glyph* glyphOf(QChar ch, bool raised) {
         {'d', {{"...#", "...#", ".###", "#..#", "#..#", ".###"}}},
         {'i', {{"#", ".", "#", "#", "#", "#"}}},
     };
-    // clang-format on
     const auto& table = raised ? small : line;
     const auto it = table.find(ch);
     return it == table.end() ? nullptr : &it->second;
