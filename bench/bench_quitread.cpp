@@ -36,8 +36,8 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kReport = 3;               // the child's descriptor for its reports
-constexpr qint64 kRecords = 342000;      // 418.6 MB of records
+constexpr int kReport = 3;          // the child's descriptor for its reports
+constexpr qint64 kRecords = 342000; // 418.6 MB of records
 constexpr int kPoints = 10;
 
 // The child: the program as it starts, the chord game open, then its statistics command, which
@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [at, ms] : g_points) std::printf("signal %6.0f ms into the command: ended %6.1f ms later\n", at, ms);
+    for (const auto& [at, ms] : g_points)
+        std::printf("signal %6.0f ms into the command: ended %6.1f ms later\n", at, ms);
     return 0;
 }

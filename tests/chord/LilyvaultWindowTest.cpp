@@ -53,15 +53,16 @@ QString bankPicture(const QString& bank, int k) {
         {"welPitchOff", "imgChordPitchOff"}, {"welBigPitch", "imgChordPitchBig"},
         {"welBigPitchLit", "imgChordPitchBigLit"}, {"welBigPitchOff", "imgChordPitchBigOff"}};
     // clang-format on
-    if (auto it = twoDigits.find(bank); it != twoDigits.end()) return it->second + QStringLiteral("%1").arg(k, 2, 10, QChar('0'));
-    const std::map<QString, QString> oneDigit = {{"welTileGlow", "imgTileGlow"}, {"welFrogFront", "imgFroga"}, {"welFrogBack", "imgFrog"}};
+    if (auto it = twoDigits.find(bank); it != twoDigits.end())
+        return it->second + QStringLiteral("%1").arg(k, 2, 10, QChar('0'));
+    const std::map<QString, QString> oneDigit = {
+        {"welTileGlow", "imgTileGlow"}, {"welFrogFront", "imgFroga"}, {"welFrogBack", "imgFrog"}};
     return oneDigit.at(bank) + QString::number(k);
 }
 
 } // namespace
 
-TEST_F(LilyvaultWindow, OneWindowBuiltOnceAndAfreshAfterClose)
-{
+TEST_F(LilyvaultWindow, OneWindowBuiltOnceAndAfreshAfterClose) {
     EXPECT_EQ(frmLilyvault::instance(), w);
     EXPECT_EQ(w->controlCount(), 350);
     EXPECT_EQ(w->Title(), "Sonovell - Lilyvault");
@@ -82,8 +83,7 @@ TEST_F(LilyvaultWindow, OneWindowBuiltOnceAndAfreshAfterClose)
     EXPECT_EQ(w->menuBar(), mnuChords()) << "the same menu model";
 }
 
-TEST_F(LilyvaultWindow, OpeningReadsTheFilesAndLiftsTheWheel)
-{
+TEST_F(LilyvaultWindow, OpeningReadsTheFilesAndLiftsTheWheel) {
     EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile("QRVVaulterLevs")));
     EXPECT_TRUE(plat::fileExists(plat::Folders::prefFile("QRVVaulterStats")));
     EXPECT_EQ(modVars::iChordHeightTolerance, 150);
@@ -107,15 +107,15 @@ TEST_F(LilyvaultWindow, OpeningReadsTheFilesAndLiftsTheWheel)
     EXPECT_EQ(w->cnvPitchAnswer->Top.get(), 274);
 }
 
-TEST_F(LilyvaultWindow, CreationOrderGivesTheStackingThePlayNeeds)
-{
+TEST_F(LilyvaultWindow, CreationOrderGivesTheStackingThePlayNeeds) {
     auto order = [](plat::Control* c) { return c->creationOrder(); };
     for (plat::Control* c : w->controls())
         if (c->parent()) {
             EXPECT_GT(order(c), order(c->parent())) << c->Name().toStdString() << " lies above its parent";
         }
     for (int i = 0; i <= 74; ++i) EXPECT_GT(order(w->cnvTileGlow), order(w->cnvChord(i))) << "glow over tile " << i;
-    std::vector<plat::Control*> under = {w->cnvPond, w->cnvBigBug, w->cnvLevelArrow(0), w->cnvLevelArrow(1), w->cnvNote(0)};
+    std::vector<plat::Control*> under = {w->cnvPond, w->cnvBigBug, w->cnvLevelArrow(0), w->cnvLevelArrow(1),
+                                         w->cnvNote(0)};
     for (int i = 0; i < 6; ++i) under.push_back(w->cnvPad(i));
     for (int i = 0; i < 24; ++i) under.push_back(w->cnvFly(i));
     for (plat::Control* c : under) EXPECT_GT(order(w->cnvFrog), order(c)) << "frog over " << c->Name().toStdString();
@@ -130,8 +130,7 @@ TEST_F(LilyvaultWindow, CreationOrderGivesTheStackingThePlayNeeds)
     EXPECT_EQ(w->recInfo(0), nullptr);
 }
 
-TEST_F(LilyvaultWindow, PressesPassThroughThePicturesWithoutHandlers)
-{
+TEST_F(LilyvaultWindow, PressesPassThroughThePicturesWithoutHandlers) {
     w->cnvBigBug->Left = 246;
     w->cnvBigBug->Visible = true;
     {
@@ -149,7 +148,10 @@ TEST_F(LilyvaultWindow, PressesPassThroughThePicturesWithoutHandlers)
         SCOPED_TRACE("the wheel's box corner outside its circle");
         int presses = 0;
         auto bugDown = w->cnvBigBug->MouseDown;
-        w->cnvBigBug->MouseDown = [&](int x, int y) { ++presses; return bugDown(x, y); };
+        w->cnvBigBug->MouseDown = [&](int x, int y) {
+            ++presses;
+            return bugDown(x, y);
+        };
         w->ovlPitchFrame->Top = 129;
         w->mousePress(250, 140);
         EXPECT_EQ(presses, 1) << "the press reaches the bug (which takes none while the wheel is down)";
@@ -163,12 +165,11 @@ TEST_F(LilyvaultWindow, PressesPassThroughThePicturesWithoutHandlers)
     }
 }
 
-TEST_F(LilyvaultWindow, PictureBanksHoldTheirNamedPictures)
-{
+TEST_F(LilyvaultWindow, PictureBanksHoldTheirNamedPictures) {
     const std::pair<plat::ControlArray<plat::ImageWell>*, int> banks[] = {
-        {&w->welChord, 75}, {&w->welTileGlow, 11}, {&w->welPads, 10}, {&w->welPitch, 12}, {&w->welPitchLit, 12},
-        {&w->welPitchOff, 12}, {&w->welBigPitch, 12}, {&w->welBigPitchLit, 12}, {&w->welBigPitchOff, 12},
-        {&w->welFrogFront, 6}, {&w->welFrogBack, 6}};
+        {&w->welChord, 75},       {&w->welTileGlow, 11}, {&w->welPads, 10},     {&w->welPitch, 12},
+        {&w->welPitchLit, 12},    {&w->welPitchOff, 12}, {&w->welBigPitch, 12}, {&w->welBigPitchLit, 12},
+        {&w->welBigPitchOff, 12}, {&w->welFrogFront, 6}, {&w->welFrogBack, 6}};
     int wells = 0;
     for (auto [bank, size] : banks) {
         SCOPED_TRACE(bank->name().toStdString());
@@ -207,8 +208,7 @@ TEST_F(LilyvaultWindow, PictureBanksHoldTheirNamedPictures)
     }
 }
 
-TEST_F(LilyvaultWindow, EveryCanvasPictureHasTheCanvasSize)
-{
+TEST_F(LilyvaultWindow, EveryCanvasPictureHasTheCanvasSize) {
     for (auto* c : all<plat::Canvas>(plat::Kind::Canvas)) {
         ASSERT_TRUE(c->Backdrop.get()) << c->Name().toStdString();
         const QImage& img = c->Backdrop.get()->image();
@@ -217,11 +217,10 @@ TEST_F(LilyvaultWindow, EveryCanvasPictureHasTheCanvasSize)
     }
 }
 
-TEST_F(LilyvaultWindow, TimersRunAtTheirPeriodsAndStartOff)
-{
-    const std::pair<plat::Timer*, int> timers[] = {{w->tmrChords, 3000}, {w->tmrFrog, 100}, {w->tmrFlash, 350},
-                                                   {w->tmrPitchRaise, 100}, {w->tmrPitches, 3000},
-                                                   {w->tmrPitchDelay, 1000}, {w->tmrNextDelay, 1000}};
+TEST_F(LilyvaultWindow, TimersRunAtTheirPeriodsAndStartOff) {
+    const std::pair<plat::Timer*, int> timers[] = {
+        {w->tmrChords, 3000},  {w->tmrFrog, 100},        {w->tmrFlash, 350},     {w->tmrPitchRaise, 100},
+        {w->tmrPitches, 3000}, {w->tmrPitchDelay, 1000}, {w->tmrNextDelay, 1000}};
     for (auto [t, period] : timers) {
         EXPECT_EQ(t->Period.get(), period) << t->Name().toStdString();
         EXPECT_EQ(t->Mode.get(), 0) << t->Name().toStdString();
@@ -230,8 +229,7 @@ TEST_F(LilyvaultWindow, TimersRunAtTheirPeriodsAndStartOff)
     EXPECT_EQ(w->notChords->Instrument(), 1);
 }
 
-TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts)
-{
+TEST_F(LilyvaultWindow, MenuBarItemsAndShortcuts) {
     // Every item in order: name, array index, caption and shortcut.
     std::vector<std::string> listing;
     std::function<void(const plat::MenuItem*, int)> walk = [&](const plat::MenuItem* m, int depth) {

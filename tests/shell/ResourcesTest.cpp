@@ -358,8 +358,11 @@ TEST_F(ResourcesTest, NamesOutsideTheCatalogueGiveNothing) {
 }
 
 TEST_F(ResourcesTest, PlayMicroPicksTheToneAndAnythingOutOfRangeIsTheLast) {
-    const struct { int n; const char* file; } cases[] = {
-        {0, "s000.mp3"}, {42, "s042.mp3"}, {178, "s178.mp3"}, {179, "s179.mp3"},
+    const struct {
+        int n;
+        const char* file;
+    } cases[] = {
+        {0, "s000.mp3"},  {42, "s042.mp3"},  {178, "s178.mp3"},  {179, "s179.mp3"},
         {-1, "s179.mp3"}, {180, "s179.mp3"}, {1000, "s179.mp3"},
     };
     for (const auto& c : cases) {

@@ -67,7 +67,13 @@ TEST(StrollwayCatalogue, EntriesAtTheEdgesOfEachBlockAndTheBoundsItRecords) {
 }
 
 TEST(StrollwayCatalogue, LookUpsLetTheLastWordFoundWin) {
-    struct Case { const char* name; int type, triadQuality, seventhQuality, pos; Order order; bool prog; int interval; };
+    struct Case {
+        const char* name;
+        int type, triadQuality, seventhQuality, pos;
+        Order order;
+        bool prog;
+        int interval;
+    };
     const Case table[] = {
         {"single tone", kTriad, 0, 0, 0, Order::Harmonic, false, 0},
         {"descending interval, top", kTriad, 0, 0, 3, Order::Descending, false, 4},

@@ -184,8 +184,11 @@ TEST(StrollwayRules, TheStreetSignOnTheWindowsBoardAndOnTheDialogs) {
         {0, 0, {93}, 106, 153}, {-7, 0, {93}, 106, 153}, {10001, 0, {60, 73, 95, 117}, 139, 186}};
     // clang-format on
     for (const Case& c : window) check(c, 20, 266);
-    const Case dialog[] = {{1, 0, {92}, 105, 152}, {2, 1, {83}, 105, 152}, {11, 3, {86, 102}, 115, 162},
-                           {25, 3, {72, 94}, 116, 163}, {111, 0, {81, 97, 113}, 126, 173},
+    const Case dialog[] = {{1, 0, {92}, 105, 152},
+                           {2, 1, {83}, 105, 152},
+                           {11, 3, {86, 102}, 115, 162},
+                           {25, 3, {72, 94}, 116, 163},
+                           {111, 0, {81, 97, 113}, 126, 173},
                            {1000, 3, {59, 72, 94, 116}, 138, 185}};
     for (const Case& c : dialog) check(c, 20, 264);
 
@@ -206,7 +209,12 @@ TEST(StrollwayRules, TheLevelDialogsStepsAndTypingRuns) {
     EXPECT_EQ(stepLevel(30, -1, 25), 25) << "a level above the top steps down to the top";
     EXPECT_EQ(stepLevel(0, -1, 25), 1);
 
-    struct Case { const char* what; std::vector<int> digits; int level; bool typing; };
+    struct Case {
+        const char* what;
+        std::vector<int> digits;
+        int level;
+        bool typing;
+    };
     const Case table[] = {
         {"2 then 5 shows 25 and ends the run", {2, 5}, 25, false},
         {"3, 1 refuses 31; a further 1 starts again", {3, 1, 1}, 1, true},
