@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Formats the tree's C++ with the one .clang-format at its top.
 #   bash scripts/format.sh           formats every file in place
-#   bash scripts/format.sh --check   changes nothing; lists what is not formatted and fails, and
-#                                    lists the `clang-format off` fences that hide a test or a
-#                                    function (scripts/fences.awk)
+#   bash scripts/format.sh --check   changes nothing; lists what is not formatted, and every
+#                                    `clang-format off` fence that hides a test or a function's
+#                                    opening (scripts/fences.awk), and fails on either
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
@@ -29,8 +29,11 @@ if [ "${1:-}" = "--check" ]; then
   clang-format --dry-run --Werror "${files[@]}"
   echo "formatting: ${#files[@]} files checked"
   check_fence_sample
-  # Not yet failed on: the fences that run on past their tables are closed in a change of its own.
-  awk -f scripts/fences.awk "${files[@]}" >&2 || echo "fences: the fences above hide code from the formatter" >&2
+  if ! awk -f scripts/fences.awk "${files[@]}" >&2; then
+    echo "fences: the fences above hide code from the formatter; close each where its table ends" >&2
+    exit 1
+  fi
+  echo "fences: none hides a test or a function"
 else
   clang-format -i "${files[@]}"
 fi
