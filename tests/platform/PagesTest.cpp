@@ -52,7 +52,6 @@ TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
         bool handedToDesktop;
         QString where;
     };
-    // clang-format off
     const Case cases[] = {
         {"help/game.html", false, true, resources.path() + "/help/game.html"},
         {"https://example.org/forum/", false, true, QStringLiteral("https://example.org/forum/")},
@@ -60,7 +59,6 @@ TEST_F(PagesTest, APageTheDesktopCannotOpenGivesABoxWithItsPathOrAddress) {
         {"help/missing.html", true, false, resources.path() + "/help/missing.html"},
         {"help", true, false, resources.path() + "/help"},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         opened.clear();
@@ -111,7 +109,6 @@ TEST_F(HandlerTest, AHandlerThatFailsShowsTheBoxOnceItHasEnded) {
     };
     // Shell builtins only: the stub's PATH holds nothing but itself.
     const QByteArray note = "printf '%s\\n' \"$@\" > \"${0%/*}/handed\"\n";
-    // clang-format off
     const Case cases[] = {
         {"opens", "#!/bin/sh\n" + note + "exit 0\n", true},
         {"no method for the page", "#!/bin/sh\n" + note + "exit 3\n", false},
@@ -119,7 +116,6 @@ TEST_F(HandlerTest, AHandlerThatFailsShowsTheBoxOnceItHasEnded) {
         {"cannot be run", "#!/nonexistent/sh\nexit 0\n", false},
         {"missing", "", false},
     };
-    // clang-format on
     const QString pages[] = {"help/game.html", "https://example.org/forum/?a=1&b=2"};
     const QString handed[] = {resources.path() + "/help/game.html", "https://example.org/forum/?a=1&b=2"};
     for (const Case& c : cases) {

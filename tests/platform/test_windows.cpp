@@ -534,7 +534,6 @@ TEST(KeyText, KeysGiveTheirTexts) {
         QString text;
         QString expect;
     };
-    // clang-format off
     const Row rows[] = {
         {Qt::Key_Return, {}, "\r", QString(QChar(13))},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", QString(QChar(3))},
@@ -551,7 +550,6 @@ TEST(KeyText, KeysGiveTheirTexts) {
         {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
         {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
     };
-    // clang-format on
     for (const Row& r : rows) {
         QKeyEvent e(QEvent::KeyPress, r.key, r.mods, r.text);
         EXPECT_EQ(Keyboard::keyText(&e), r.expect) << "key " << std::hex << r.key;
