@@ -51,7 +51,26 @@ void AppTest::expectBox(const QString& text, int code, const QString& title, std
     EXPECT_EQ(boxes[0].title, title);
 }
 
+QString AppTest::withoutDesktop() {
+    homeDir = std::make_unique<QTemporaryDir>();
+    oldHome = qgetenv("HOME");
+    oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", homeDir->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (homeDir->path() + "/.config").toUtf8());
+    plat::Folders::setDesktop(QString());
+    return homeDir->path();
+}
+
 void AppTest::TearDown() {
+    if (homeDir) {
+        auto restore = [](const char* name, const QByteArray& was) {
+            if (was.isNull()) qunsetenv(name);
+            else qputenv(name, was);
+        };
+        restore("HOME", oldHome);
+        restore("XDG_CONFIG_HOME", oldConfigHome);
+        homeDir.reset();
+    }
     for (auto* w : plat::Window::openWindows()) w->Close();
     plat::Clock::runUntilIdle(0);
     plat::flushClosedWindows();

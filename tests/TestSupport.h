@@ -57,7 +57,11 @@ protected:
     plat::RecordingBackend* sound = nullptr;
     QString prefs() const { return prefsDir->path(); }
     QString desktop() const { return desktopDir->path(); }
-    std::unique_ptr<QTemporaryDir> prefsDir, desktopDir;
+    // An account with no desktop folder: the home folder is a fresh one with no Desktop in it and
+    // no folder settings of the desktop's. Returns that home folder.
+    QString withoutDesktop();
+    std::unique_ptr<QTemporaryDir> prefsDir, desktopDir, homeDir;
+    QByteArray oldHome, oldConfigHome;
 };
 
 // Window helpers: a press and release at a control-relative point through the window's mouse

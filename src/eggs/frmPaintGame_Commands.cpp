@@ -199,9 +199,11 @@ void frmPaintGame::StatExport() {
         fail(QStringLiteral("A folder of that name is in the way."));
         return;
     }
+    const bool onDesktop = plat::Folders::onDesktop(path);
     auto out = plat::TextOutputStream::create(path);
     if (!out) {
-        fail(QStringLiteral("The desktop folder cannot be written to."));
+        fail(onDesktop ? QStringLiteral("The desktop folder cannot be written to.")
+                       : QStringLiteral("The folder cannot be written to."));
         return;
     }
     for (const QString& line : paint::exportLines()) out->WriteLine(line);
@@ -209,7 +211,11 @@ void frmPaintGame::StatExport() {
         fail(QStringLiteral("The disk refused the file (it may be full or read-only)."));
         return;
     }
-    plat::MsgBox(QStringLiteral("The stats file has been created on your desktop.") + QStringLiteral("\n") +
+    // Where there is no desktop folder the file went to the home folder, and the player is told so.
+    const QString where =
+        onDesktop ? QStringLiteral("on your desktop")
+                  : QStringLiteral("in the folder ") + QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    plat::MsgBox(QStringLiteral("The stats file has been created ") + where + QStringLiteral(".\n") +
                      QStringLiteral("It is named ") + paint::kExportFileName + QStringLiteral("."),
                  64, kTitle);
 }

@@ -129,13 +129,28 @@ bool preferencesWritable() {
 }
 void setPreferences(const QString& dir) { g_prefs = dir; }
 
-QString desktop() {
+namespace {
+// The desktop folder, or nothing where the account has none (a fresh account, a plain window
+// manager's desktop).
+QString desktopFolder() {
     if (!g_desktop.isEmpty()) return g_desktop;
     QString d = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!d.isEmpty() && QFileInfo(d).isDir()) return d;
-    return QDir::homePath();
+    return {};
+}
+} // namespace
+
+QString desktop() {
+    const QString d = desktopFolder();
+    return d.isEmpty() ? QDir::homePath() : d;
 }
 void setDesktop(const QString& dir) { g_desktop = dir; }
+
+bool onDesktop(const QString& path) {
+    const QString d = desktopFolder();
+    return !d.isEmpty() &&
+           QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(QFileInfo(d).absoluteFilePath());
+}
 
 QString resources() {
     if (!g_resources.isEmpty()) return g_resources;

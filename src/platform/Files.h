@@ -22,6 +22,7 @@ bool preferencesWritable();              // it exists (or was just made) and fil
 void setPreferences(const QString& dir); // tests
 QString desktop();                       // the desktop folder, else home
 void setDesktop(const QString& dir);     // tests
+bool onDesktop(const QString& path);     // the file at path lies in the desktop folder itself
 QString resources();                     // "Resources" beside the executable's folder
 void setResources(const QString& dir);   // tests
 QString prefFile(const QString& name);   // preferences() + "/" + name

@@ -2,6 +2,7 @@
 // for each chick in Random Pitches mode, the count of pitches in play, the instrument item, the
 // five statistics records of a set at its first GO, and their export.
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -10,6 +11,8 @@
 #include "shell/frmMain.h"
 #include "street/StrollwayRules.h"
 #include "street/frmStrollway.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 using namespace strollway;
@@ -84,9 +87,18 @@ void frmStrollway::StatSaveSubmit() {
 void frmStrollway::ExportSwyStats() {
     const QString title = QStringLiteral("Pitch stats export");
     switch (modInputOutput::IOPitchStats(true)) {
-    case modInputOutput::PitchStatsResult::Exported:
-        plat::MsgBox(QStringLiteral("The statistics have been exported."), 64, title);
+    case modInputOutput::PitchStatsResult::Exported: {
+        // Where there is no desktop folder the file went to the home folder, and the player is told so.
+        const QString path = modInputOutput::LastPitchExportPath();
+        if (plat::Folders::onDesktop(path))
+            plat::MsgBox(QStringLiteral("The statistics have been exported."), 64, title);
+        else
+            plat::MsgBox(QStringLiteral("The statistics have been exported to the folder ") +
+                             QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QStringLiteral(".\n") +
+                             QStringLiteral("The file is named ") + QFileInfo(path).fileName() + QStringLiteral("."),
+                         64, title);
         break;
+    }
     case modInputOutput::PitchStatsResult::ExportFailed:
         plat::MsgBox(QString::fromUtf8(modInputOutput::kPitchExportFailedMessage), 16, title);
         break;

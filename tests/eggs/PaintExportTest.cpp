@@ -79,6 +79,28 @@ TEST_F(PaintExport, ThreeSmallPlayers) {
     EXPECT_EQ(QDir(desktop()).entryList(QDir::Files), QStringList{"PaintStats-1.csv"}) << "one file, the last export";
 }
 
+// A fresh account has no Desktop folder: the file goes to the home folder, and the message says
+// which folder that is; once the account has a desktop the message is the usual one.
+TEST_F(PaintExport, TheMessageNamesTheFolderWhenItIsNotTheDesktop) {
+    open();
+    modVars::iPaintGamesPlayed(0, 0) = 1;
+    const QString home = withoutDesktop();
+    answer(1);
+    EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuPntStatExport")));
+    EXPECT_TRUE(plat::fileExists(home + QStringLiteral("/PaintStats-1.csv")));
+    expectBox(QStringLiteral("The stats file has been created in the folder ") + QDir::toNativeSeparators(home) +
+                  QStringLiteral(".\nIt is named PaintStats-1.csv."),
+              64, QStringLiteral("Dirivide Rozuz Tintsmith"));
+
+    boxes.clear();
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Desktop")));
+    answer(1);
+    EXPECT_TRUE(w->triggerMenu(QStringLiteral("mnuPntStatExport")));
+    EXPECT_TRUE(plat::fileExists(home + QStringLiteral("/Desktop/PaintStats-1.csv")));
+    expectBox(QStringLiteral("The stats file has been created on your desktop.\nIt is named PaintStats-1.csv."), 64,
+              QStringLiteral("Dirivide Rozuz Tintsmith"));
+}
+
 TEST_F(PaintExport, LevelsFromFourOnHoldSevenHundredTwentyTrialsPerSize) {
     open();
     for (int l = 0; l <= 5; ++l) modVars::iPaintSnapLvl(l) = l < 5 ? 3 : 1;

@@ -423,14 +423,30 @@ TEST_F(StreetPlay, TheExportTellsWhatHappened) {
     EXPECT_EQ(boxes[1].text, QStringLiteral("The statistics have been exported."));
     EXPECT_EQ(boxes[1].code, 64);
     EXPECT_TRUE(plat::fileExists(desktop() + "/QRVStrollwayEggsPort0.csv"));
+    {
+        SCOPED_TRACE("an account with no desktop folder: the file goes home, and the message says where");
+        const QString home = withoutDesktop();
+        answer(1);
+        w->triggerMenu(QStringLiteral("mnuPitchStatExport"));
+        EXPECT_EQ(boxes.back().text, QStringLiteral("The statistics have been exported to the folder ") +
+                                         QDir::toNativeSeparators(home) +
+                                         QStringLiteral(".\nThe file is named QRVStrollwayEggsPort0.csv."));
+        EXPECT_EQ(boxes.back().code, 64);
+        EXPECT_TRUE(plat::fileExists(home + "/QRVStrollwayEggsPort0.csv"));
+        ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Desktop")));
+        answer(1);
+        w->triggerMenu(QStringLiteral("mnuPitchStatExport"));
+        EXPECT_EQ(boxes.back().text, QStringLiteral("The statistics have been exported."));
+        EXPECT_TRUE(plat::fileExists(home + "/Desktop/QRVStrollwayEggsPort0.csv"));
+    }
     const QString blocker = desktop() + "/blocker";
     testsupport::writeAll(blocker, "a file where the desktop folder should be");
     plat::Folders::setDesktop(blocker);
     answer(1);
     w->triggerMenu(QStringLiteral("mnuPitchStatExport"));
-    EXPECT_EQ(boxes[2].text, QString::fromUtf8(modInputOutput::kPitchExportFailedMessage));
-    EXPECT_EQ(boxes[2].code, 16);
-    EXPECT_EQ(boxes[2].title, QStringLiteral("Pitch stats export"));
+    EXPECT_EQ(boxes.back().text, QString::fromUtf8(modInputOutput::kPitchExportFailedMessage));
+    EXPECT_EQ(boxes.back().code, 16);
+    EXPECT_EQ(boxes.back().title, QStringLiteral("Pitch stats export"));
 }
 
 TEST_F(StreetPlay, AnAbandonedGameLeavesNothingBehindDuringAWalkOrAFlash) {
