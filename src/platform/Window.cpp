@@ -1,6 +1,7 @@
 #include "Window.h"
 #include "Dispatch.h"
 #include "Keyboard.h"
+#include "MenuBarKeys.h"
 #include "MsgBox.h"
 #include "NativeControls.h"
 #include "Surface.h"
@@ -190,23 +191,6 @@ public:
     }
 };
 
-// A menu bar can keep the keyboard focus after its menus have closed, with no title lit (when
-// its window was not active as the menu opened). It would then open menus on plain letters;
-// such keys belong to the window, which takes the focus back.
-class MenuBarKeys : public QObject {
-public:
-    MenuBarKeys(QMenuBar* bar, QWidget* surface) : QObject(bar), bar_(bar), surface_(surface) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || bar_->activeAction()) return false;
-        surface_->setFocus();
-        QCoreApplication::sendEvent(surface_, e);
-        return true;
-    }
-private:
-    QMenuBar* bar_;
-    QWidget* surface_;
-};
-
 void installShortcutRefresher() {
     static bool done = false;
     if (done || !QCoreApplication::instance()) return;
@@ -280,7 +264,7 @@ Window::Window() : d_(std::make_unique<WindowPrivate>()) {
     surface_ = new Surface(this, top_);
     surface_->setFixedSize(100, 100);
     lay->addWidget(surface_);
-    qbar_->installEventFilter(new MenuBarKeys(qbar_, surface_));
+    installMenuBarKeys(qbar_, surface_);
 }
 
 Window::~Window() {

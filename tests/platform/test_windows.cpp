@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -516,6 +517,99 @@ TEST_F(MenuTest, MenuBarLeftWithTheFocusPassesPlainKeysToTheWindow) {
     EXPECT_EQ(w->ran, (std::vector<QString>{"key g"}));
     EXPECT_EQ(bar->activeAction(), nullptr);
     EXPECT_FALSE(bar->hasFocus());
+}
+
+// The window shown and in front; its Qt menu bar.
+QMenuBar* frontBar(Window* w) {
+    w->Show();
+    QApplication::setActiveWindow(w->widget());
+    return w->widget()->findChild<QMenuBar*>();
+}
+
+// A press and release on the Game title, as the player opens (or closes) its menu with the mouse.
+QMenu* clickGameTitle(QMenuBar* bar) {
+    QAction* title = bar->actions().front();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    return QMenu::menuInAction(title);
+}
+
+TEST_F(MenuTest, MenuOpenedWithTheMouseAndClosedWithEscapeGivesTheKeysBack) {
+    frmGame* w = Window::instance<frmGame>();
+    QMenuBar* bar = frontBar(w);
+    QMenu* game = clickGameTitle(bar);
+    ASSERT_TRUE(game->isVisible());
+    QTest::keyClick(game, Qt::Key_Escape);
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_FALSE(bar->hasFocus());
+    // Return would open the menu again from a lit title, and G by its letter.
+    typeKey(w, Qt::Key_Return);
+    typeKey(w, Qt::Key_G);
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(w->ran, (std::vector<QString>{"key \r", "key g"}));
+}
+
+// A window whose keys go to its controls, with a menu bar: a results window and its date pop-up.
+struct frmDates : Window {
+    PopupMenu* popDate = nullptr;
+    void Layout() override {
+        installMenuBar(gameMenu());
+        setSize(160, 60);
+    }
+    void CreateControls() override {
+        popDate = make<PopupMenu>("popDate");
+        popDate->Left = 10, popDate->Top = 10, popDate->Width = 120, popDate->Height = 20;
+        for (const char* row : {"May 1", "May 2", "May 3"}) popDate->AddRow(row);
+        popDate->setListIndex(0);
+    }
+};
+
+TEST_F(MenuTest, KeysGoBackToTheControlThatHadThemAsTheMouseOpenedTheMenu) {
+    frmDates* w = Window::instance<frmDates>();
+    QMenuBar* bar = frontBar(w);
+    ASSERT_EQ(w->focusedControl(), w->popDate);
+    QTest::keyClick(clickGameTitle(bar), Qt::Key_Escape);
+    EXPECT_TRUE(w->popDate->widget()->hasFocus());
+    typeKey(w, Qt::Key_Down);
+    EXPECT_EQ(w->popDate->ListIndex(), 1);
+}
+
+TEST_F(MenuTest, ChoiceFromAMenuOpenedWithTheMouseLeavesTheKeysWithTheWindow) {
+    frmGame* w = Window::instance<frmGame>();
+    QMenuBar* bar = frontBar(w);
+    QMenu* game = clickGameTitle(bar);
+    ASSERT_TRUE(game->isVisible());
+    QAction* second = nullptr;
+    for (QAction* a : game->actions())
+        if (a->text() == "Game 1") second = a;
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(second).center());
+    EXPECT_FALSE(game->isVisible());
+    typeKey(w, Qt::Key_Return);
+    EXPECT_EQ(w->ran, (std::vector<QString>{"switch 1", "key \r"}));
+}
+
+TEST_F(MenuTest, MenuReachedFromTheKeyboardWalksBackToTheBarOnEscape) {
+    frmGame* w = Window::instance<frmGame>();
+    QMenuBar* bar = frontBar(w);
+    // A menu opened with the mouse first, closed by a second click on its title: the way it
+    // opened must not carry over to the menu the keys open next.
+    QMenu* game = clickGameTitle(bar);
+    clickGameTitle(bar);
+    ASSERT_FALSE(game->isVisible());
+    typeKey(w, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(game->isVisible());
+    QTest::keyClick(game, Qt::Key_Escape);
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
+    EXPECT_TRUE(bar->hasFocus());
+    typeKey(w, Qt::Key_Return); // opens it again from the lit title
+    EXPECT_TRUE(game->isVisible());
+    QTest::keyClick(game, Qt::Key_Escape);
+    typeKey(w, Qt::Key_Escape); // the second Escape leaves the bar
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    typeKey(w, Qt::Key_G);
+    EXPECT_EQ(w->ran, std::vector<QString>{"key g"});
 }
 
 TEST(MenuShortcut, CommandKeysBecomeControlKeys) {

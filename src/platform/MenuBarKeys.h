@@ -1,0 +1,23 @@
+#pragma once
+// How a window's menu bar shares the keyboard with the window under it. The games are played
+// from the keyboard, so the bar holds the keys only while the player walks it with them:
+// - A menu opened with the mouse and closed without a choice (Escape, a click elsewhere) gives
+//   the keys straight back to the window, to the widget that had them as the menu opened.
+//   (Qt would leave the bar walking its titles, its letters and Return opening menus again,
+//   until a second Escape.)
+// - A menu reached from the keyboard (Alt and a title's letter; Alt, then Down) keeps Qt's walk:
+//   Escape goes back to the bar with the title lit, a second Escape gives the keys back.
+// - A bar left with the keyboard and no title lit (its window was not active as a menu opened)
+//   hands every key to the window.
+// A choice from a menu leaves the keys with the window either way.
+
+class QMenuBar;
+class QWidget;
+
+namespace plat {
+
+// `surface` takes the keys when no other widget of the window had them. The behaviour lives
+// as long as the bar and follows the menus added to it later.
+void installMenuBarKeys(QMenuBar* bar, QWidget* surface);
+
+} // namespace plat
