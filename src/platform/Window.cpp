@@ -60,7 +60,8 @@ int showings_ = 0; // Show calls so far: which shown window is the newest
 // The window of ours the keyboard was last given to, by the program or by the player.
 Window* active_ = nullptr;
 // Where the player left the last window of each class this run: the top-left of its frame, and
-// where its content lay inside the frame.
+// where its content lay inside the frame. Of a window that stands in for another, only a place
+// the player gave it: one the program gave it would keep it away from the window it follows.
 struct Place {
     QPoint frame, inset;
 };
@@ -374,8 +375,8 @@ QRect wholeFrame(const QWidget* top) {
 }
 
 // Moves a top-level window so that its whole frame has this top-left corner, kept whole on
-// the screen's free area.
-void moveFrame(QWidget* top, QPoint at, const QScreen* screen) {
+// the screen's free area; gives the corner it was given.
+QPoint moveFrame(QWidget* top, QPoint at, const QScreen* screen) {
     const QSize size = wholeFrame(top).size();
     if (screen) {
         const QRect a = screen->availableGeometry();
@@ -387,12 +388,13 @@ void moveFrame(QWidget* top, QPoint at, const QScreen* screen) {
         // size is known): Qt now takes any place for the content's.
         const QMargins m = margins(top);
         top->move(at + QPoint(m.left(), m.top()));
-        return;
+        return at;
     }
     // Before it shows, the native window is told where its frame goes: Qt would take the place
     // for the content's, or skip a move to where it thinks the window already is.
     top->move(at);
     if (QWindow* h = top->windowHandle()) h->setFramePosition(at);
+    return at;
 }
 } // namespace
 
@@ -421,12 +423,13 @@ Window* Window::front(const Window* except) {
     return newest;
 }
 
-void Window::placeOver(QWidget* other) const {
+QPoint Window::placeOver(QWidget* other) const {
     other->adjustSize();
     other->winId(); // the native window knows what it knows of its frame
     const QRect o = wholeFrame(top_);
     const QSize sz = wholeFrame(other).size();
-    moveFrame(other, {o.x() + (o.width() - sz.width()) / 2, o.y() + (o.height() - sz.height()) / 2}, top_->screen());
+    return moveFrame(other, {o.x() + (o.width() - sz.width()) / 2, o.y() + (o.height() - sz.height()) / 2},
+                     top_->screen());
 }
 
 void Window::placeOverOwner() {
@@ -436,13 +439,22 @@ void Window::placeOverOwner() {
 bool Window::placedAsDialog() const { return frame != Frame::Document || inModal_; }
 
 void Window::rememberPlace() {
-    if (top_->isVisible() && !placedAsDialog() && type_ != std::type_index(typeid(void)))
-        lastPlaces()[type_] = {top_->pos(), top_->geometry().topLeft() - top_->pos()};
+    if (!top_->isVisible() || placedAsDialog() || type_ == std::type_index(typeid(void))) return;
+    if (standsIn && !movedByPlayer()) return;
+    lastPlaces()[type_] = {top_->pos(), top_->geometry().topLeft() - top_->pos()};
+}
+
+// The frame no longer stands where Show put it: the window manager moved it, as the player
+// asked, or a test did. A window not framed yet has not been seen, so not moved either.
+bool Window::movedByPlayer() const {
+    const bool framed = (top_->windowFlags() & Qt::FramelessWindowHint) || top_->frameGeometry() != top_->geometry();
+    return framed && givenPlace_ && top_->pos() != *givenPlace_;
 }
 
 void Window::Show() {
     if (closed_) return;
     if (!top_->isVisible() && !placedByCode_) {
+        givenPlace_.reset();
         const auto last = lastPlaces().find(type_);
         if (placedAsDialog()) {
             if (!shownOnce_) placeOverOwner();
@@ -450,6 +462,7 @@ void Window::Show() {
             // Placed by the program, the window is mapped there, not where the window manager
             // would put a new window.
             const Place& to = last->second;
+            givenPlace_ = to.frame;
             top_->winId(); // the native window knows what it knows of its frame
             const QPoint inset = top_->geometry().topLeft() - top_->pos();
             if (inset == to.inset) {
@@ -461,11 +474,12 @@ void Window::Show() {
                 // Not framed yet (built again): its content goes where the last one's was.
                 top_->move(to.frame + to.inset - inset);
             }
-        } else if (!shownOnce_) {
-            // The first of its class, shown in place of a window of ours (a game switched to,
-            // the benchmarks or statistics the game gives way to): it opens over that one.
+        } else if (!shownOnce_ || standsIn) {
+            // The first of its class, or one that stands in, shown in place of a window of ours
+            // (a game switched to, the benchmarks or statistics the game gives way to): it opens
+            // over that one.
             if (const Window* replaced = front(this); replaced && !replaced->placedAsDialog())
-                replaced->placeOver(top_);
+                givenPlace_ = replaced->placeOver(top_);
             if (opening_) builtPlace_ = top_->pos();
         }
     }

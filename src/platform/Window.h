@@ -81,6 +81,9 @@ public:
     void setBackColor(const QColor& c); // all three at once: a back colour, shown now
     bool designedVisible = true;        // shown the moment it is built
     bool MinimizeButton = false;
+    // Shown in place of the window in front while it is up (the statistics or the test a game
+    // gives way to): it opens over that window each time, until the player moves it.
+    bool standsIn = false;
     void centerOnScreen();
 
     // ---- operations
@@ -89,8 +92,10 @@ public:
     // other window comes back where the player left the last window of its class this run
     // (remembered when it hides or closes, so also once it is built again); the first of its
     // class opens centred over the document window in front, the one it takes the place of;
-    // with none, where the window manager puts new windows. Centred means the whole frame,
-    // title bar included, and whole on the screen.
+    // with none, where the window manager puts new windows. A window that stands in (standsIn)
+    // opens over the window it takes the place of every time, until the player moves a window
+    // of its class: from then on it comes back where the player left it. Centred means the
+    // whole frame, title bar included, and whole on the screen.
     void Show();
     void ShowModal(); // the caller waits until the window closes
     // The window of ours in front: the one last given the keyboard (active()), else the modal
@@ -98,8 +103,8 @@ public:
     // just after a box closed. Message boxes and dialogs open over it.
     static Window* front(const Window* except = nullptr);
     // Moves another top-level window (a dialog, a message box) so that its whole frame stands
-    // centred over this window's, kept whole on the screen.
-    void placeOver(QWidget* other) const;
+    // centred over this window's, kept whole on the screen; gives the frame's top-left corner.
+    QPoint placeOver(QWidget* other) const;
     // The window of ours the keyboard was last given to: by Show or SetFocus, or by the player
     // activating it. A window that hides or closes while it has it hands it back to the window
     // it was shown over (or the one in front), so keys never stay with a window that went.
@@ -249,6 +254,7 @@ private:
     int shownAt_ = 0;                    // when Show last ran, in Show calls
     Window* cameOver_ = nullptr;         // the window in front when it was shown
     std::optional<QPoint> builtPlace_;   // shown by its build where the window manager puts it
+    std::optional<QPoint> givenPlace_;   // where Show put its frame (none: the window manager chose)
     NativeControl* openFocus_ = nullptr; // the control the open event focused
     int nextOrder_ = 0;
     // The keyboard rule's parts (see keysToControls).
@@ -261,6 +267,7 @@ private:
     void handBackKeys();
     bool placedAsDialog() const;
     void rememberPlace();
+    bool movedByPlayer() const;
     void applyKeyRule();
     bool ordinaryKey(const QString& key);
     bool controlKeyPress(NativeControl* c, QKeyEvent* e); // a key typed into a focused control

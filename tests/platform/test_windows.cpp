@@ -371,6 +371,70 @@ TEST_F(WindowTest, TheFirstWindowOfAClassOpensOverTheWindowItTakesThePlaceOf) {
     EXPECT_EQ(plain->widget()->pos(), before);
 }
 
+// Statistics a game gives way to: they stand in for it while they are up.
+struct frmStats : Window {
+    void Layout() override {
+        setSize(300, 200);
+        standsIn = true;
+    }
+};
+
+TEST_F(WindowTest, AStandInOpensOverItsGameEachTimeUntilThePlayerMovesIt) {
+    frmGame* game = Window::instance<frmGame>();
+    game->setSize(400, 300);
+    // Wherever the game stands when they open, built again or shown again, the statistics open
+    // over it; the game comes back where it was left.
+    const struct {
+        QPoint game;
+        bool builtAgain;
+    } openings[] = {{{300, 250}, true}, {{60, 40}, true}, {{200, 120}, false}, {{350, 200}, false}};
+    frmStats* stats = nullptr;
+    for (const auto& o : openings) {
+        SCOPED_TRACE(testing::Message() << o.game.x() << "," << o.game.y() << (o.builtAgain ? " built" : " shown"));
+        game->widget()->move(o.game);
+        if (o.builtAgain || !stats) stats = Window::instance<frmStats>();
+        else stats->Show();
+        expectCentredOver(stats->widget(), game->widget());
+        game->Hide();
+        if (o.builtAgain) {
+            stats->Close();
+            plat::flushClosedWindows();
+            stats = nullptr;
+        } else stats->Hide();
+        game->Show();
+        EXPECT_EQ(game->widget()->pos(), o.game);
+    }
+    // Over a game near the screen's corner, they open whole on the screen.
+    const QRect screen = game->widget()->screen()->availableGeometry();
+    game->widget()->move(screen.right() - 150, screen.bottom() - 120);
+    stats->Show();
+    EXPECT_EQ(stats->widget()->frameGeometry().bottomRight(), screen.bottomRight());
+    stats->Close();
+    plat::flushClosedWindows();
+
+    // Moved by the player, they come back where they were left, built again or shown again,
+    // until the player moves them again.
+    game->widget()->move(300, 250);
+    Window::instance<frmStats>()->widget()->move(40, 60);
+    Window::existing<frmStats>()->Close();
+    plat::flushClosedWindows();
+    for (const QPoint elsewhere : {QPoint(100, 100), QPoint(350, 200)}) {
+        game->widget()->move(elsewhere);
+        stats = Window::instance<frmStats>();
+        EXPECT_EQ(stats->widget()->pos(), QPoint(40, 60));
+        stats->Hide();
+        stats->Show();
+        EXPECT_EQ(stats->widget()->pos(), QPoint(40, 60));
+        stats->Close();
+        plat::flushClosedWindows();
+    }
+    stats = Window::instance<frmStats>();
+    stats->widget()->move(70, 90);
+    stats->Hide();
+    stats->Show();
+    EXPECT_EQ(stats->widget()->pos(), QPoint(70, 90));
+}
+
 // A window that greets from its open event, as a game does on the first visit.
 struct frmWelcome : Window {
     void Layout() override { setSize(300, 200); }
