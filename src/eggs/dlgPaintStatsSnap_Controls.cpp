@@ -12,6 +12,7 @@ void dlgPaintStatsSnap::Layout() {
     setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Level-Up Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
+    standsIn = true; // over its game each time, until the player moves it
     MenuBarVisible = false;
     HasBackColor = true;
     BackColor = QColor(87, 151, 184);

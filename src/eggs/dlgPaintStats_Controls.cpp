@@ -106,6 +106,7 @@ void dlgPaintStats::Layout() {
     setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Pitch Statistics"));
     setSize(775, 500);
     frame = plat::Frame::Document;
+    standsIn = true; // over its game each time, until the player moves it
     MenuBarVisible = false;
 }
 

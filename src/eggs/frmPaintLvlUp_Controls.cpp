@@ -10,6 +10,7 @@ void frmPaintLvlUp::Layout() {
     setTitle(QString::fromLatin1(paint::kGameName) + QStringLiteral(" Level Up"));
     setSize(659, 425);
     frame = plat::Frame::Document;
+    standsIn = true; // over its game each time, until the player moves it
     MenuBarVisible = false;
     HasBackColor = false;
     BackColor = QColor(255, 255, 255);

@@ -109,6 +109,7 @@ void frmHTestScores::Layout() {
     installMenuBar(mnuHTestScores());
     setSize(750, 520);
     frame = plat::Frame::Document;
+    standsIn = true; // over the benchmark window each time, until the player moves it
     setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Results"));
     MinimizeButton = true;
     HasBackColor = true;

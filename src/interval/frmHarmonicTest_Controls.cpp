@@ -120,6 +120,7 @@ void frmHarmonicTest::Layout() {
     installMenuBar(mnuHarmonicTest());
     setSize(472, 550);
     frame = plat::Frame::Document;
+    standsIn = true; // over the game or the results each time, until the player moves it
     setTitle(QString::fromLatin1(harmonic::kGameName) + QStringLiteral(" Benchmark #2 - Double Notes Advanced"));
     MinimizeButton = true;
     HasBackColor = true;

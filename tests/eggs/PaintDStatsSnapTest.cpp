@@ -226,11 +226,17 @@ TEST_F(DStatsWindow, ViewsAndKeys) {
 }
 
 TEST_F(DStatsWindow, ReturnEscapeAndTheCheckMarkCloseBackToTheGame) {
-    for (const char* how : {"return", "escape", "check", "close request"}) {
+    // Each time over the game, wherever the player left it since.
+    const struct {
+        const char* how;
+        QPoint game;
+    } rows[] = {{"return", {20, 30}}, {"escape", {0, 10}}, {"check", {10, 50}}, {"close request", {20, 0}}};
+    for (const auto& [how, at] : rows) {
         SCOPED_TRACE(how);
         player({1}, 0);
         frmPaintGame* game = frmPaintGame::instance();
         paint::setHandoverHook({});
+        game->widget()->move(at);
         const QRect gameFrame = game->widget()->frameGeometry();
         ASSERT_TRUE(game->_mnuPntSnapStat_Action());
         openStats();

@@ -273,21 +273,28 @@ TEST_F(LvlUpTrial, EveryCanvasShowsAPictureOfItsOwnSize) {
 }
 
 TEST_F(LvlUpTrial, TheEggGamesLevelUpOpensTheTestAndTheRedButtonReturnsToAFreshGame) {
-    frmPaintGame* game = frmPaintGame::instance();
-    const QRect gameFrame = game->widget()->frameGeometry();
-    ASSERT_TRUE(game->_mnuPntLvlUp_Action());
-    plat::Clock::advance(1);
-    w = frmPaintLvlUp::existing();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->Visible());
-    testsupport::expectCentredOver(w->widget(), gameFrame);
-    EXPECT_EQ(frmPaintGame::existing(), nullptr) << "the game window closed while the test runs";
-    EXPECT_EQ(w->iTestLvl, 0);
-    EXPECT_EQ(w->iTestSnap, 0);
-    EXPECT_EQ(w->iBounds, (std::vector<int>{0, 75})) << "the boundaries the game's opening filled";
-    answer(1);
-    clickAt(w->cnvNok);
-    EXPECT_TRUE(w->isClosed());
-    ASSERT_NE(frmPaintGame::existing(), nullptr);
-    EXPECT_TRUE(frmPaintGame::existing()->Visible());
+    // Each time over the game, wherever the player left it since.
+    for (const QPoint at : {QPoint(10, 20), QPoint(60, 80)}) {
+        SCOPED_TRACE(testing::Message() << "game at " << at.x() << "," << at.y());
+        frmPaintGame* game = frmPaintGame::instance();
+        game->widget()->move(at);
+        const QRect gameFrame = game->widget()->frameGeometry();
+        ASSERT_TRUE(game->_mnuPntLvlUp_Action());
+        plat::Clock::advance(1);
+        w = frmPaintLvlUp::existing();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Visible());
+        testsupport::expectCentredOver(w->widget(), gameFrame);
+        EXPECT_EQ(frmPaintGame::existing(), nullptr) << "the game window closed while the test runs";
+        EXPECT_EQ(w->iTestLvl, 0);
+        EXPECT_EQ(w->iTestSnap, 0);
+        EXPECT_EQ(w->iBounds, (std::vector<int>{0, 75})) << "the boundaries the game's opening filled";
+        answer(1);
+        clickAt(w->cnvNok);
+        EXPECT_TRUE(w->isClosed());
+        ASSERT_NE(frmPaintGame::existing(), nullptr);
+        EXPECT_TRUE(frmPaintGame::existing()->Visible());
+        EXPECT_EQ(frmPaintGame::existing()->widget()->pos(), at) << "the game back where it was left";
+        plat::Clock::advance(1);
+    }
 }

@@ -359,14 +359,21 @@ TEST_F(PaintStats, TheGameStatisticsCommandOpensItBehindTheGame) {
     EXPECT_EQ(boxes.back().over, game);
     EXPECT_EQ(dlgPaintStats::existing(), nullptr);
     level(0, 0, "1000");
-    const QRect gameFrame = game->widget()->frameGeometry();
-    EXPECT_TRUE(game->triggerMenu(QStringLiteral("mnuPntStats")));
-    ASSERT_NE(dlgPaintStats::existing(), nullptr);
-    EXPECT_TRUE(dlgPaintStats::existing()->Visible());
-    testsupport::expectCentredOver(dlgPaintStats::existing()->widget(), gameFrame);
-    EXPECT_FALSE(game->Visible());
-    dlgPaintStats::existing()->keyDown(QStringLiteral("\r"));
-    EXPECT_TRUE(game->Visible());
+    // Each time over the game, wherever the player left it since.
+    for (const QPoint at : {QPoint(20, 30), QPoint(0, 10)}) {
+        SCOPED_TRACE(testing::Message() << "game at " << at.x() << "," << at.y());
+        game->widget()->move(at);
+        const QRect gameFrame = game->widget()->frameGeometry();
+        EXPECT_TRUE(game->triggerMenu(QStringLiteral("mnuPntStats")));
+        ASSERT_NE(dlgPaintStats::existing(), nullptr);
+        EXPECT_TRUE(dlgPaintStats::existing()->Visible());
+        testsupport::expectCentredOver(dlgPaintStats::existing()->widget(), gameFrame);
+        EXPECT_FALSE(game->Visible());
+        dlgPaintStats::existing()->keyDown(QStringLiteral("\r"));
+        EXPECT_TRUE(game->Visible());
+        EXPECT_EQ(game->widget()->pos(), at);
+        plat::Clock::advance(1);
+    }
 }
 
 TEST_F(PaintStats, DesignedControlsShowNothingBeforeTheChart) {

@@ -134,6 +134,35 @@ TEST_F(BenchmarkCommands, QuitAndACloseRequestGoBackToTheIntervalGame) {
     }
 }
 
+// The benchmark window and its results stand in for the game and for each other: each opens
+// over the window it takes the place of, wherever the player left that one; the game comes
+// back where it was left.
+TEST_F(BenchmarkCommands, TheBenchmarkAndItsResultsOpenOverTheWindowTheyTakeThePlaceOf) {
+    harmonic::setHandoverHook({}); // the real benchmark window
+    storeOne(0);                   // results to see
+    for (const QPoint at : {QPoint(20, 10), QPoint(0, 0)}) {
+        SCOPED_TRACE(testing::Message() << "game at " << at.x() << "," << at.y());
+        open()->widget()->move(at);
+        const QRect gameFrame = w->widget()->frameGeometry();
+        ASSERT_TRUE(w->triggerMenu(QStringLiteral("mnuTest")));
+        ASSERT_NE(openBench(), nullptr);
+        testsupport::expectCentredOver(win->widget(), gameFrame);
+        const QRect benchFrame = win->widget()->frameGeometry();
+        menu("mnuScores");
+        frmHTestScores* res = frmHTestScores::existing();
+        ASSERT_NE(res, nullptr);
+        testsupport::expectCentredOver(res->widget(), benchFrame);
+        const QRect resultsFrame = res->widget()->frameGeometry();
+        ASSERT_TRUE(res->triggerMenu(QStringLiteral("mnuQuit")));
+        ASSERT_NE(openBench(), nullptr);
+        testsupport::expectCentredOver(win->widget(), resultsFrame);
+        menu("mnuQuit");
+        ASSERT_NE(frmHarmonicGame::existing(), nullptr);
+        EXPECT_EQ(frmHarmonicGame::existing()->widget()->pos(), at);
+        plat::Clock::advance(1);
+    }
+}
+
 TEST_F(BenchmarkCommands, HelpAndAbout) {
     QUrl opened;
     plat::setUrlOpener([&](const QUrl& url) {
