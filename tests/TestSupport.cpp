@@ -5,13 +5,16 @@
 #include "platform/Menu.h"
 #include "platform/NativeControls.h"
 #include "platform/SaveDialog.h"
+#include "platform/Signals.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <csignal>
 #include <map>
 
 namespace testsupport {
@@ -153,5 +156,21 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
+
+std::map<QString, QByteArray> folderFiles(const QString& dir) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files[name] = readAll(dir + QLatin1Char('/') + name);
+    return files;
+}
+
+QuitAt::QuitAt(int at) {
+    plat::Signals::install([] {});
+    plat::Signals::setProbe([this, at] {
+        if (++checks_ == at) came_ = ::raise(SIGTERM) == 0;
+    });
+}
+
+QuitAt::~QuitAt() { plat::Signals::uninstall(); }
 
 } // namespace testsupport

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <source_location>
@@ -86,5 +87,25 @@ bool runUntil(const std::function<bool()>& done, int limitMs = 60000, int stepMs
 QByteArray hex(const char* spaced); // "00 01 0A" -> bytes
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
+// Every file of a folder, hidden ones too, by name with its bytes: a write shows as a change.
+std::map<QString, QByteArray> folderFiles(const QString& dir);
+
+// A request to quit (a real SIGTERM) made at the `at`-th quit check (plat::Signals) from now
+// on; the quit it asks for does nothing. Each long piece of work checks between its pieces, so
+// counting `at` up from 1 puts the request at every point of it. Ends with the quit signals'
+// default handling again.
+class QuitAt {
+public:
+    explicit QuitAt(int at);
+    ~QuitAt();
+    QuitAt(const QuitAt&) = delete;
+    QuitAt& operator=(const QuitAt&) = delete;
+    bool came() const { return came_; }
+    int checks() const { return checks_; } // quit checks so far
+
+private:
+    int checks_ = 0;
+    bool came_ = false;
+};
 
 } // namespace testsupport

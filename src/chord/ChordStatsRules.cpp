@@ -2,6 +2,7 @@
 #include "chord/ChordRules.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
+#include "platform/Signals.h"
 #include "shared/modLookupsMusic.h"
 #include "shared/modScores.h"
 #include <algorithm>
@@ -111,15 +112,20 @@ Range stepRange(const Range& r, int direction) {
 
 int Calculation::games() const { return int(selected - zeroScores / 2.0); }
 
-Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
-                      const std::function<void(int)>& answer, const std::function<void()>& record) {
+std::optional<Calculation> calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
+                                     const std::function<void(int)>& answer, const std::function<void()>& record) {
     struct Hop {
         int played, answered;
     };
+    // A selected record costs a few microseconds, a hop some tens of nanoseconds: a check comes
+    // every millisecond or two.
+    constexpr int kRecordsPerCheck = 512;
+    constexpr size_t kHopsPerCheck = size_t(1) << 16;
     Calculation c;
     std::vector<Hop> hops;
     int done = 0;
     for (int r = 0; r <= table.UBound(1); ++r) {
+        if (r % kRecordsPerCheck == 0 && plat::Signals::quitRequested()) return std::nullopt;
         qint64 day = 0;
         if (!playedRecord(table, r) || !dayOf(table(r, 0, 0), day) || day < fromDay || day > toDay) continue;
         ++c.selected;
@@ -140,7 +146,9 @@ Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 to
     }
     c.errors.assign(size_t(c.highest) + 1, {});
     c.confusions.assign(size_t(c.highest) + 1, {});
-    for (const Hop& h : hops) {
+    for (size_t i = 0; i < hops.size(); ++i) {
+        if (i % kHopsPerCheck == 0 && plat::Signals::quitRequested()) return std::nullopt;
+        const Hop& h = hops[i];
         const int code = giveErrorType(h.played, h.answered);
         ++c.errors[size_t(h.played)][size_t(code)];
         ++c.all[size_t(code)];

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace chordstats {
@@ -77,8 +78,11 @@ struct Calculation {
 };
 // Counts the records whose play day lies fromDay..toDay (both whole days). `answer` runs once
 // per hop of a selected record (the progress bar), `record` once after each selected record.
-Calculation calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
-                      const std::function<void(int done)>& answer = {}, const std::function<void()>& record = {});
+// A request to quit (plat::Signals), checked every few hundred records and every few ten
+// thousand hops, stops the counting: no calculation then.
+std::optional<Calculation> calculate(const modVars::DblArray3& table, qint64 fromDay, qint64 toDay,
+                                     const std::function<void(int done)>& answer = {},
+                                     const std::function<void()>& record = {});
 
 // ---- bars
 struct Segment {

@@ -98,7 +98,8 @@ public:
     void Event_CloseRequest() override;              // as OK
 
     // ---- methods
-    void StatCalc(bool bFirst);
+    // False when a request to quit stopped the counting: nothing shown changed.
+    bool StatCalc(bool bFirst);
     void ShowPercents(int bar);
     void ShowChordID(int bar);
     void SizeTangles();

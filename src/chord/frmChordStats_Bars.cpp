@@ -19,7 +19,7 @@ qint64 dayAt(const std::vector<double>& days, int row) {
 }
 } // namespace
 
-void frmChordStats::StatCalc(bool bFirst) {
+bool frmChordStats::StatCalc(bool bFirst) {
     qint64 fromDay = dayAt(dayList, drpDateBound(0)->ListIndex());
     qint64 toDay = dayAt(dayList, drpDateBound(1)->ListIndex());
     if (fromDay == kNoDay || toDay == kNoDay) fromDay = 1, toDay = 0;
@@ -37,7 +37,14 @@ void frmChordStats::StatCalc(bool bFirst) {
         answer = [progress, total](int done) { progress->setProgress(done, total); };
         record = [progress] { progress->Refresh(); };
     }
-    chordstats::Calculation c = chordstats::calculate(modScores::dChordStats, fromDay, toDay, answer, record);
+    std::optional<chordstats::Calculation> counted =
+        chordstats::calculate(modScores::dChordStats, fromDay, toDay, answer, record);
+    if (!counted) {
+        // A request to quit stopped the counting: the window keeps what it showed.
+        progress->Hide();
+        return false;
+    }
+    chordstats::Calculation& c = *counted;
 
     makeBars(c.highest + 1, bFirst);
     labelCounts(c);
@@ -51,6 +58,7 @@ void frmChordStats::StatCalc(bool bFirst) {
     // chord without counts.
     ShowPercents(shownBar_ <= int(ChordErrors.size()) ? shownBar_ : 0);
     Refresh();
+    return true;
 }
 
 void frmChordStats::makeBars(int highestBar, bool first) {

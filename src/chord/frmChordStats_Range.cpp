@@ -35,7 +35,11 @@ void frmChordStats::Event_Open() {
         drpDateBound(0)->setListIndex(r.from);
         drpDateBound(1)->setListIndex(r.to);
     }
-    StatCalc(true);
+    // A request to quit during the first counting: the window shows nothing and the quit follows.
+    if (!StatCalc(true)) {
+        Close();
+        return;
+    }
     ShowPercents(0);
     NoCalq = false;
 }

@@ -94,6 +94,8 @@ bool frmLilyvault::_mnuChordStats_Action() {
         return false;
     }
     chord::ShowChordStats();
+    // A request to quit stopped the counting: the statistics did not open.
+    if (plat::Signals::quitRequested()) return false;
     Hide();
     return false;
 }

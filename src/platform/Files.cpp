@@ -460,4 +460,10 @@ bool TextOutputStream::Close() {
     return ok_;
 }
 
+void TextOutputStream::Discard() {
+    closed_ = true;
+    ok_ = false;
+    buf_.clear();
+}
+
 } // namespace plat

@@ -143,6 +143,9 @@ public:
     void WriteLine(const QString& line);
     void Write(const QString& text);
     bool Close(); // true when the whole file was written
+    // Nothing is written, now or on destruction: a file of that name stays as it was.
+    void Discard();
+
 private:
     TextOutputStream() = default;
     QString path_;

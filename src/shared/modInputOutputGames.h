@@ -60,7 +60,8 @@ enum class PitchStatsResult {
     Loaded,       // every record is in modScores::dSwyStats
     Exported,     // loaded, and the export file was written whole
     ExportFailed, // loaded, but the export file could not be created or written
-    Stopped,      // a request to quit came during the read: nothing loaded or exported
+    Stopped,      // a request to quit came during the read, the table's build or the export:
+                  // nothing loaded or exported
 };
 PitchStatsResult IOPitchStats(bool exportToo);
 // The name of the last export written by IOPitchStats, for messages and tests.

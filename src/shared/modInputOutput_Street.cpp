@@ -1,5 +1,6 @@
 // The street game's scores file, the reader of its statistics track and the export.
 #include "platform/Files.h"
+#include "platform/Signals.h"
 #include "shared/GameFileIO.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -17,6 +18,11 @@ using namespace gamefiles;
 
 namespace {
 QString g_lastExport;
+
+// About a megabyte of records: what the table is built by between two checks for a request to
+// quit. An export line takes a couple of microseconds: a check every thousand of them.
+constexpr int kRecordsPerPiece = (1 << 20) / kPitchRecordBytes;
+constexpr int kLinesPerCheck = 1024;
 
 // Levels and chicks of the twelve pitches, then thirteen top-ten tables of three Doubles.
 constexpr qint64 kPitchScoresBytes = 2 * 12 * kInt32Bytes + 13 * 10 * 3 * kDoubleBytes;
@@ -94,27 +100,44 @@ PitchStatsResult IOPitchStats(bool exportToo) {
         return PitchStatsResult::NoStatistics;
     }
 
-    modScores::dSwyStats = modVars::DblArray2(count - 1, 11);
-    double* row = modScores::dSwyStats.data();
+    // The table is built aside and becomes the statistics only once nothing stopped: a request
+    // to quit, checked between pieces of the building and of the export, leaves the statistics
+    // as they were and writes no export.
+    // Every cell is set below, so a large table costs no time before the first piece.
+    auto built = modVars::DblArray2::unset(count - 1, 11);
+    double* row = built.data();
     for (int r = 0; r < count; ++r, row += 12) {
+        if (r % kRecordsPerPiece == 0 && plat::Signals::quitRequested()) return PitchStatsResult::Stopped;
         const char* p = kept.constData() + qint64(r) * kPitchRecordBytes;
         row[0] = beDouble(p);
         for (int c = 1; c <= 11; ++c) row[c] = qFromBigEndian<int32_t>(p + 4 + 4 * c);
     }
-    if (!exportToo) return PitchStatsResult::Loaded;
+    kept.clear();
+    if (!exportToo) {
+        modScores::dSwyStats = std::move(built);
+        return PitchStatsResult::Loaded;
+    }
 
     const QString path = freeExportPath();
     auto out = plat::TextOutputStream::create(path);
-    if (!out) return PitchStatsResult::ExportFailed;
+    if (!out) {
+        modScores::dSwyStats = std::move(built);
+        return PitchStatsResult::ExportFailed;
+    }
     out->WriteLine(
         QStringLiteral("Timestamp,CurrentPitch,CurrentEgg,TotPitchLevs,EggLevel,EggClix,HadTarget,"
                        "PlayerAnswer,MelodyClix,RandInst,RandPitch,TotPitchQty"));
-    row = modScores::dSwyStats.data();
+    row = built.data();
     for (int r = 0; r < count; ++r, row += 12) {
+        if (r % kLinesPerCheck == 0 && plat::Signals::quitRequested()) {
+            out->Discard();
+            return PitchStatsResult::Stopped;
+        }
         QString line = exportNumber(row[0]);
         for (int c = 1; c <= 11; ++c) line += QLatin1Char(',') + exportNumber(row[c]);
         out->WriteLine(line);
     }
+    modScores::dSwyStats = std::move(built);
     if (!out->Close()) return PitchStatsResult::ExportFailed;
     g_lastExport = path;
     return PitchStatsResult::Exported;

@@ -1,6 +1,7 @@
 #include "street/StrollwayStats.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
+#include "platform/Signals.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,9 +31,16 @@ ScoreRowTexts scoreRowTexts(double when, double score, double road) {
             plat::Format(points, QStringLiteral("#,###,###")), QString::number(storedWhole(road))};
 }
 
-PitchEntries splitByPitch(const modVars::DblArray2& records) {
+namespace {
+// A record or an entry costs some tens of nanoseconds to split, a few hundred to date: a check
+// comes every millisecond or so.
+constexpr int kPerCheck = 4096;
+} // namespace
+
+std::optional<PitchEntries> splitByPitch(const modVars::DblArray2& records) {
     PitchEntries out;
     for (int r = 0; r <= records.UBound(1); ++r) {
+        if (r % kPerCheck == 0 && plat::Signals::quitRequested()) return std::nullopt;
         const double pitch = records(r, 1), had = records(r, 6), when = records(r, 0);
         if (!(pitch >= 0 && pitch < 12) || !(had == 0 || had == 1) || !isDate(when)) continue;
         const double answer = records(r, 7);
@@ -46,9 +54,15 @@ double dayStart(double when) {
     return plat::Date(d.Year(), d.Month(), d.Day()).TotalSeconds();
 }
 
-std::vector<double> playDays(const std::vector<StatEntry>& entries) {
+std::optional<std::vector<double>> playDays(const std::vector<StatEntry>& entries) {
     std::vector<double> days;
-    for (const StatEntry& e : entries) days.push_back(dayStart(e.when));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i % kPerCheck == 0 && plat::Signals::quitRequested()) return std::nullopt;
+        // Entries come mostly in date order: a day is kept once for each run of its entries,
+        // so the sort below has few to order and takes no time worth a check.
+        const double day = dayStart(entries[i].when);
+        if (days.empty() || days.back() != day) days.push_back(day);
+    }
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
     return days;

@@ -42,11 +42,14 @@ using PitchEntries = std::array<std::vector<StatEntry>, 12>;
 
 // The records (record, column 0..11) by pitch class, in file order. A damaged record (a pitch
 // class outside 0..11, a had-target value other than 0 or 1, a time that is no date) is left out.
-PitchEntries splitByPitch(const modVars::DblArray2& records);
+// A request to quit (plat::Signals), checked every few thousand records, stops the split:
+// nothing then.
+std::optional<PitchEntries> splitByPitch(const modVars::DblArray2& records);
 
 double dayStart(double when); // the start of its local calendar day
-// The distinct days of the entries, as the starts of their days, in date order.
-std::vector<double> playDays(const std::vector<StatEntry>& entries);
+// The distinct days of the entries, as the starts of their days, in date order; nothing when a
+// request to quit, checked every few thousand entries, stopped the work.
+std::optional<std::vector<double>> playDays(const std::vector<StatEntry>& entries);
 
 // Eggs judged, and judged right, by class: 0 without the target, 1 with it.
 struct StatCounts {

@@ -19,18 +19,28 @@ const QString kEscape = QString(QChar(27));
 void dlgStrollwayStats::Event_Open() {
     bSwapper = false;
     iPitchShowing = 0;
-    PitchStatFill();
-    PitchStatInit();
+    // A request to quit during the counting: the dialog shows nothing and the quit follows.
+    if (!PitchStatFill() || !PitchStatInit()) {
+        Close();
+        return;
+    }
     PitchStatCalc();
 }
 
-void dlgStrollwayStats::PitchStatFill() { dPitchStats = strollway::splitByPitch(modScores::dSwyStats); }
+bool dlgStrollwayStats::PitchStatFill() {
+    std::optional<strollway::PitchEntries> split = strollway::splitByPitch(modScores::dSwyStats);
+    if (!split) return false;
+    dPitchStats = std::move(*split);
+    return true;
+}
 
-void dlgStrollwayStats::PitchStatInit() {
+bool dlgStrollwayStats::PitchStatInit() {
+    std::optional<std::vector<double>> days = strollway::playDays(dPitchStats[iPitchShowing]);
+    if (!days) return false;
     bSwapper = false;
     cnvEgg->Backdrop = strollway::gameEggPicture(iPitchShowing);
     // A pitch without records keeps one empty row.
-    dDayStarts = strollway::playDays(dPitchStats[iPitchShowing]);
+    dDayStarts = std::move(*days);
     QStringList texts;
     for (double day : dDayStarts) texts << plat::Date(day).LocaleShortDate();
     if (dDayStarts.empty()) {
@@ -44,6 +54,7 @@ void dlgStrollwayStats::PitchStatInit() {
     lstDait(0)->setListIndex(0);
     lstDait(1)->setListIndex(int(dDayStarts.size()) - 1);
     bSwapper = true;
+    return true;
 }
 
 void dlgStrollwayStats::PitchStatCalc() {
@@ -64,8 +75,13 @@ void dlgStrollwayStats::PitchStatCalc() {
 }
 
 void dlgStrollwayStats::IncrementPitch(int step) {
+    const int shown = iPitchShowing;
     iPitchShowing = strollway::incrementPitch(iPitchShowing, step, modScores::iSwyLevels);
-    PitchStatInit();
+    // Stopped by a request to quit, the dialog keeps showing the pitch it showed.
+    if (!PitchStatInit()) {
+        iPitchShowing = shown;
+        return;
+    }
     PitchStatCalc();
 }
 

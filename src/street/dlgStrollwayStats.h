@@ -53,7 +53,8 @@ protected:
     std::vector<double> dDayStarts;
 
     void IncrementPitch(int step);
-    void PitchStatFill();
-    void PitchStatInit();
+    // The two below are false, with nothing changed, when a request to quit stopped them.
+    bool PitchStatFill();
+    bool PitchStatInit();
     void PitchStatCalc();
 };

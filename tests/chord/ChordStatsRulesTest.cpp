@@ -127,7 +127,7 @@ TEST_F(ChordStatsRules, CountsOverARange) {
         {43999, 22, 999, 9, 1, 1, 9}, // before it
     });
     int answers = 0, records = 0;
-    Calculation c = calculate(
+    Calculation c = *calculate(
         t, 44000, 44001, [&](int done) { answers = done; }, [&] { ++records; });
     EXPECT_EQ(c.selected, 3);
     EXPECT_EQ(c.games(), 2) << "120, 0 and 0 are two games";
@@ -145,7 +145,7 @@ TEST_F(ChordStatsRules, CountsOverARange) {
     EXPECT_EQ(c.all[Exact], 100);
     EXPECT_EQ(c.answers, 150);
 
-    Calculation one = calculate(t, 44001, 44001);
+    Calculation one = *calculate(t, 44001, 44001);
     EXPECT_EQ(one.games(), 1);
     EXPECT_EQ(one.highestScore, 0);
 
@@ -155,7 +155,7 @@ TEST_F(ChordStatsRules, CountsOverARange) {
     t(0, 1, 2) = -3;
     t(0, 3, 3) = 1e9;
     t(0, 0, 1) = std::nan("");
-    c = calculate(t, 44000, 44001);
+    c = *calculate(t, 44000, 44001);
     EXPECT_EQ(c.answers, 147);
     EXPECT_EQ(c.highest, 74);
     EXPECT_EQ(c.errors.size(), 75u);
@@ -298,7 +298,7 @@ TEST_F(ChordStatsRules, ATableWithNoGamesHoldsNoRecord) {
     EXPECT_TRUE(holdsNoGames(none));
     EXPECT_EQ(recordCount(none), 0);
     EXPECT_TRUE(playDays(none).empty());
-    EXPECT_EQ(calculate(none, 0, 0).selected, 0);
+    EXPECT_EQ(calculate(none, 0, 0)->selected, 0);
     QStringList lines;
     exportLines(none, [&](const QString& l) { lines << l; });
     EXPECT_EQ(lines.size(), 10) << "header, the two code tables, chord 0";
@@ -307,13 +307,13 @@ TEST_F(ChordStatsRules, ATableWithNoGamesHoldsNoRecord) {
     const auto zeros = table({{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
     EXPECT_EQ(recordCount(zeros), 0);
     EXPECT_TRUE(playDays(zeros).empty());
-    EXPECT_EQ(calculate(zeros, 0, 0).answers, 0);
+    EXPECT_EQ(calculate(zeros, 0, 0)->answers, 0);
     const auto some = table({{0, 0, 0, 0, 0, 0, 0}, {44000, 9, 10, 4, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}});
     EXPECT_FALSE(holdsNoGames(some));
     EXPECT_EQ(recordCount(some), 1);
     EXPECT_EQ(playDays(some), (std::vector<double>{44000 * kDay}));
-    EXPECT_EQ(calculate(some, 0, 0).selected, 0) << "day 0 holds no game";
-    const Calculation c = calculate(some, 0, 44000);
+    EXPECT_EQ(calculate(some, 0, 0)->selected, 0) << "day 0 holds no game";
+    const Calculation c = *calculate(some, 0, 44000);
     EXPECT_EQ(c.selected, 1);
     EXPECT_EQ(c.games(), 1);
     EXPECT_EQ(c.answers, 50);

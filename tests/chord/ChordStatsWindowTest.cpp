@@ -381,6 +381,35 @@ TEST_F(ChordStatsWindow, ArrowsStepTheRange) {
     EXPECT_EQ(at(), std::pair(1, 3));
 }
 
+// A request to quit at any point of a recount over a wider range: the window keeps the counts
+// of the range it showed, and its progress box goes.
+TEST_F(ChordStatsWindow, AQuitRequestDuringARecountLeavesWhatTheWindowShowed) {
+    setRecords(dailyGames(1100));
+    open();
+    ASSERT_EQ(w->lblNumGames->Text.get(), "6");
+    ASSERT_EQ(w->lblDistance->Text.get(), "24 m");
+    int stops = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        bool came = false;
+        {
+            testsupport::QuitAt quit(at);
+            w->drpDateBound(0)->setListIndex(0);
+            came = quit.came();
+        }
+        if (!came) break;
+        ++stops;
+        EXPECT_EQ(w->lblNumGames->Text.get(), "6");
+        EXPECT_EQ(w->lblDistance->Text.get(), "24 m");
+        EXPECT_FALSE(dlgChordStatsLoading::instance()->Visible());
+        w->drpDateBound(0)->setListIndex(1094); // the six newest days again, counted in full
+        ASSERT_EQ(w->lblNumGames->Text.get(), "6");
+        ASSERT_LT(at, 100) << "the recount never ends";
+    }
+    EXPECT_GT(stops, 2) << "the recount checks as it goes";
+    EXPECT_EQ(w->lblNumGames->Text.get(), "1,100");
+}
+
 TEST_F(ChordStatsWindow, APopupPastTheOtherCarriesItAlong) {
     setRecords(dailyGames(8));
     open();

@@ -656,6 +656,45 @@ TEST_F(LilyvaultPlay, ChordStatisticsLoadsTheRecordsFirst) {
     EXPECT_TRUE(stats->isClosed());
 }
 
+// A request to quit at any point of the statistics command over games that all fall in its
+// first range (the read, the table built from it, the counting of every game): no window of
+// part of the games opens, the game window stays, and no file changes. Without a request every
+// game counts.
+TEST_F(LilyvaultPlay, AQuitRequestAtAnyPointOfTheStatisticsCommandShowsNothing) {
+    chord::setHandoverHook({});  // the real statistics window
+    constexpr int kGames = 1500; // a day and a night of them, 75,000 hops
+    const QString kAll = "750";  // every game, each of score 0 counting as half a game
+    QByteArray stats(1224, '\0');
+    for (int g = 0; g < kGames; ++g) stats += gameRecord(3.8e9 + 60 * g);
+    testsupport::writeAll(plat::Folders::prefFile("QRVVaulterStats"), stats);
+    const auto files = testsupport::folderFiles(prefs());
+    int stops = 0, afterTheRead = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+        answer(1);
+        testsupport::QuitAt quit(at);
+        menu("mnuChordStats");
+        if (!quit.came()) break;
+        ++stops;
+        if (modScores::dChordStats.UBound(1) == kGames) ++afterTheRead;
+        // The window opens only when the request came after all was counted.
+        const frmChordStats* shown = frmChordStats::existing();
+        if (shown && !shown->isClosed()) { EXPECT_EQ(shown->lblNumGames->Text.get(), kAll); }
+        EXPECT_TRUE(w->Visible());
+        EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+        plat::flushClosedWindows();
+        ASSERT_LT(at, 100) << "the command never ends";
+    }
+    EXPECT_GT(afterTheRead, 3) << "the counting checks as it goes";
+    EXPECT_GT(stops, afterTheRead) << "and so does the read";
+    frmChordStats* shown = frmChordStats::existing();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lblNumGames->Text.get(), kAll);
+    EXPECT_FALSE(w->Visible());
+    EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+}
+
 TEST_F(LilyvaultPlay, TheStatisticsWindowCountsTheGamesThisWindowRecorded) {
     chord::setHandoverHook({}); // the real statistics window
     // A new player: the statistics file holds its starting record only.

@@ -14,6 +14,7 @@
 
 using namespace gamefiles_test;
 using modInputOutput::IOChordScores;
+using testsupport::QuitAt;
 
 namespace {
 QByteArray chordRecord(double date, double score) {
@@ -84,23 +85,6 @@ QByteArray chordGames(double date, int count) {
     return b;
 }
 
-// A request to quit (a real SIGTERM) made at the `at`-th check of one: each long piece of work
-// checks between its pieces, so counting up from 1 puts the request at every point of it.
-class QuitAt {
-public:
-    explicit QuitAt(int at) {
-        plat::Signals::install([] {});
-        plat::Signals::setProbe([this, at] {
-            if (++checks_ == at) came_ = ::raise(SIGTERM) == 0;
-        });
-    }
-    ~QuitAt() { plat::Signals::uninstall(); }
-    bool came() const { return came_; }
-
-private:
-    int checks_ = 0;
-    bool came_ = false;
-};
 constexpr qint64 kStreetHole = qint64(52) * 41300000;
 } // namespace
 

@@ -3,6 +3,7 @@
 // to it from the player's track file, damaged records included.
 #include "StrollwayDialogsFixture.h"
 #include "platform/DateTime.h"
+#include "platform/Dispatch.h"
 #include "platform/Keyboard.h"
 #include "shell/Resources.h"
 #include "street/StrollwayDialogs.h"
@@ -309,6 +310,92 @@ TEST_F(StreetStats, TheGameStatisticsItemOpensNothingWithoutATrackAndSurvivesADa
     EXPECT_EQ(shown, "2");
     EXPECT_EQ(days, (QStringList{"7/1/24", "7/2/24"}));
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A request to quit at any point of Game Statistics or of the export over a track (the read,
+// the table built from it, the dialog's counting, the export's lines): nothing opens, no part of
+// the track replaces the statistics loaded before, no box comes and nothing is written. Without a request the
+// dialog counts every egg and the export holds every record.
+TEST_F(StreetStats, AQuitRequestAtAnyPointOfTheStatisticsOrTheExportShowsAndWritesNothing) {
+    constexpr int kEggs = 30000; // 1.5 MB, a set of five eggs a minute over some days
+    QByteArray track;
+    for (int e = 0; e < kEggs; ++e) track += trackRecord(at(2024, 7, 1) + 60 * (e / 5), 0, e % 2, (e / 2) % 2);
+    testsupport::writeAll(prefs() + "/QRVStrollwayStatTrack", track);
+    const auto files = testsupport::folderFiles(prefs());
+    QString counted;
+    plat::Window::setModalResponder([&](plat::Window* win) {
+        counted = dynamic_cast<dlgStrollwayStats*>(win)->lblGameQty->Text;
+        win->Close();
+    });
+    for (const char* item : {"mnuSwyStats", "mnuPitchStatExport"}) {
+        SCOPED_TRACE(item);
+        int stops = 0;
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(at);
+            modScores::dSwyStats = modVars::DblArray2(0, 11);
+            modScores::dSwyStats(0, 0) = 7; // loaded before
+            counted.clear();
+            boxes.clear();
+            answer(1);
+            testsupport::QuitAt quit(at);
+            EXPECT_TRUE(w->triggerMenu(QString::fromLatin1(item)));
+            if (!quit.came()) break;
+            ++stops;
+            replies.clear();
+            EXPECT_TRUE(counted.isEmpty()) << "no dialog";
+            EXPECT_TRUE(boxes.empty());
+            // The statistics loaded before, or (stopped in the dialog) the whole track.
+            if (modScores::dSwyStats.UBound(1) != kEggs - 1) {
+                EXPECT_EQ(modScores::dSwyStats.UBound(1), 0);
+                EXPECT_EQ(modScores::dSwyStats(0, 0), 7);
+            }
+            EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+            EXPECT_TRUE(testsupport::folderFiles(desktop()).empty()) << "no export of part of the records";
+            plat::flushClosedWindows();
+            ASSERT_LT(at, 200) << "the command never ends";
+        }
+        EXPECT_GT(stops, 10) << "the table's build and the counting check as they go";
+        EXPECT_EQ(modScores::dSwyStats.UBound(1), kEggs - 1);
+        if (QLatin1String(item) == QLatin1String("mnuSwyStats")) { EXPECT_EQ(counted, QString::number(kEggs)); }
+    }
+    const auto exported = testsupport::folderFiles(desktop());
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported.begin()->second.count('\n'), kEggs + 1);
+    EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+}
+
+// A request to quit while a pitch step counts the next pitch's days: the dialog keeps showing
+// the pitch it showed.
+TEST_F(StreetStats, AQuitRequestDuringAPitchStepKeepsThePitchShown) {
+    modScores::iSwyLevels(3) = 1;
+    modScores::dSwyStats = modVars::DblArray2(9999, 11);
+    for (int r = 0; r < 10000; ++r) {
+        modScores::dSwyStats(r, 0) = at(2024, 7, 1 + r % 20);
+        modScores::dSwyStats(r, 1) = r < 5000 ? 0 : 3;
+    }
+    openStats();
+    const QStringList days = rows(0);
+    ASSERT_EQ(days.size(), 20);
+    int stops = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        bool came = false;
+        {
+            testsupport::QuitAt quit(at);
+            keyWithHeld(QString(QChar(29)), {plat::Keyboard::Right});
+            came = quit.came();
+        }
+        if (!came) break;
+        ++stops;
+        EXPECT_EQ(d->pitchShowing(), 0);
+        EXPECT_EQ(d->cnvEgg->Backdrop.get(), w->welEggUp(0)->Image.get());
+        EXPECT_EQ(rows(0), days);
+        EXPECT_EQ(count(), "5000");
+        ASSERT_LT(at, 100);
+    }
+    EXPECT_GT(stops, 1) << "the days are counted with checks as they go";
+    EXPECT_EQ(d->pitchShowing(), 3);
+    EXPECT_EQ(count(), "5000");
 }
 
 TEST_F(StreetStats, DesignPicturesFitAndEachCaptionNamesTheShareOfTheBarAboveIt) {

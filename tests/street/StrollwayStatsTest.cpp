@@ -27,15 +27,15 @@ modVars::DblArray2 records(std::initializer_list<std::array<double, 4>> rows) {
 
 TEST(StrollwayStats, RecordsSplitByPitchInFileOrderAndDamagedOnesAreLeftOut) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const auto split = splitByPitch(records({{at(2026, 3, 2), 4, 1, 1},
-                                             {at(2026, 3, 1), 0, 0, 1},
-                                             {at(2026, 3, 3), 4, 0, 0},
-                                             {at(2026, 3, 3), 12, 0, 0},
-                                             {at(2026, 3, 3), -1, 0, 0},
-                                             {at(2026, 3, 3), 2, 2, 0},
-                                             {nan, 2, 0, 0},
-                                             {at(2026, 3, 3), nan, 0, 0},
-                                             {at(2026, 3, 3), 1e300, 1, 0}}));
+    const auto split = *splitByPitch(records({{at(2026, 3, 2), 4, 1, 1},
+                                              {at(2026, 3, 1), 0, 0, 1},
+                                              {at(2026, 3, 3), 4, 0, 0},
+                                              {at(2026, 3, 3), 12, 0, 0},
+                                              {at(2026, 3, 3), -1, 0, 0},
+                                              {at(2026, 3, 3), 2, 2, 0},
+                                              {nan, 2, 0, 0},
+                                              {at(2026, 3, 3), nan, 0, 0},
+                                              {at(2026, 3, 3), 1e300, 1, 0}}));
     EXPECT_EQ(split[4].size(), 2u);
     EXPECT_EQ(split[4][0].when, at(2026, 3, 2));
     EXPECT_EQ(split[4][1].hadTarget, 0);
@@ -44,19 +44,19 @@ TEST(StrollwayStats, RecordsSplitByPitchInFileOrderAndDamagedOnesAreLeftOut) {
 }
 
 TEST(StrollwayStats, PlayDaysAreDistinctAndInDateOrderWhateverTheRecordOrder) {
-    const auto split = splitByPitch(records({{at(2026, 5, 9, 20), 0, 0, 0},
-                                             {at(2026, 1, 30, 8), 0, 0, 0},
-                                             {at(2026, 5, 9, 7), 0, 1, 1},
-                                             {at(2025, 12, 31, 23), 0, 0, 0}}));
-    EXPECT_EQ(playDays(split[0]), (std::vector<double>{at(2025, 12, 31), at(2026, 1, 30), at(2026, 5, 9)}));
-    EXPECT_TRUE(playDays({}).empty());
+    const auto split = *splitByPitch(records({{at(2026, 5, 9, 20), 0, 0, 0},
+                                              {at(2026, 1, 30, 8), 0, 0, 0},
+                                              {at(2026, 5, 9, 7), 0, 1, 1},
+                                              {at(2025, 12, 31, 23), 0, 0, 0}}));
+    EXPECT_EQ(*playDays(split[0]), (std::vector<double>{at(2025, 12, 31), at(2026, 1, 30), at(2026, 5, 9)}));
+    EXPECT_TRUE(playDays({})->empty());
 }
 
 TEST(StrollwayStats, TheRangeIncludesTheWholeLastDay) {
-    const auto split = splitByPitch(records({{at(2026, 3, 1, 9), 0, 1, 1},
-                                             {at(2026, 3, 2, 23), 0, 0, 1},
-                                             {at(2026, 3, 3, 0), 0, 1, 0},
-                                             {at(2026, 3, 4, 12), 0, 0, 0}}));
+    const auto split = *splitByPitch(records({{at(2026, 3, 1, 9), 0, 1, 1},
+                                              {at(2026, 3, 2, 23), 0, 0, 1},
+                                              {at(2026, 3, 3, 0), 0, 1, 0},
+                                              {at(2026, 3, 4, 12), 0, 0, 0}}));
     struct Case {
         double first, last;
         int judged0, judged1, right0, right1;
