@@ -93,6 +93,30 @@ int openTemporary(const QByteArray& tmp) {
     return -1;
 }
 
+// Removes what a killed save left at the temporary name, for a save that finds nothing to
+// write. A file of ours is removed only while no writer holds it (a save under way in another
+// copy of the program keeps its file); anything else standing there (a FIFO, a device, a
+// symbolic link, a file linked there from elsewhere) is removed by its name alone, never opened
+// or followed. A folder stays.
+void clearTemporary(const QByteArray& tmp) {
+    struct stat named;
+    if (::lstat(tmp.constData(), &named) != 0 || S_ISDIR(named.st_mode)) return;
+    if (!S_ISREG(named.st_mode) || named.st_nlink != 1) {
+        ::unlink(tmp.constData());
+        return;
+    }
+    const int fd = ::open(tmp.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    auto same = [&](const struct stat& a) {
+        return a.st_dev == named.st_dev && a.st_ino == named.st_ino && a.st_nlink == 1;
+    };
+    struct stat held, again;
+    if (::fstat(fd, &held) == 0 && same(held) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(tmp.constData(), &again) == 0 && same(again))
+        ::unlink(tmp.constData());
+    ::close(fd);
+}
+
 // Writes `bytes` to `path` through the temporary file, renamed over the old file only when
 // everything was written.
 bool replaceFile(const QString& path, const QByteArray& bytes) {
@@ -314,11 +338,14 @@ bool BinaryStream::Close() {
         return ok_;
     }
     // A file that already holds exactly these bytes is left as it is; only a file of the same
-    // length is compared, and only that many bytes of it are read.
+    // length is compared, and only that many bytes of it are read. What a killed save left at
+    // the temporary name goes all the same.
     QFile old(path_);
     if (QFileInfo(path_).isFile() && old.size() == buf_.size() && old.open(QIODevice::ReadOnly) &&
-        old.read(buf_.size()) == buf_)
+        old.read(buf_.size()) == buf_) {
+        clearTemporary(temporaryName(path_));
         return ok_ = true;
+    }
     ok_ = replaceFile(path_, buf_);
     return ok_;
 }

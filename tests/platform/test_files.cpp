@@ -267,6 +267,89 @@ TEST(BinaryStreamTest, ALeftoverTemporaryFileIsReusedAndGone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"f", "out.csv"}));
 }
 
+// A save that finds its target already holding the same bytes writes nothing, and still
+// removes what a killed save left at the temporary name. What else stands there is never
+// opened, written through or followed: a FIFO or a link goes by its name alone, a folder stays;
+// a file another copy of the program is writing (it holds the lock) is left to it. The target
+// keeps its bytes and its inode. Each save runs on a thread with a time limit, so a save that
+// blocks fails here.
+TEST(BinaryStreamTest, ASaveOfUnchangedBytesRemovesWhatAKilledSaveLeft) {
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.path() + "/other";
+    int held = -1;
+    struct Case {
+        const char* what;
+        std::function<void(const QByteArray& target, const QByteArray& tmp)> plant;
+        bool stays; // the entry at the temporary name is still there after the save
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a killed save's file", [](const QByteArray&, const QByteArray& t) { writeAll(QFile::decodeName(t), QByteArray(5000, 'x')); }, false},
+        {"an empty file", [](const QByteArray&, const QByteArray& t) { writeAll(QFile::decodeName(t), {}); }, false},
+        {"a FIFO", [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::mkfifo(t, 0600), 0); }, false},
+        {"a FIFO with a reader",
+         [&](const QByteArray&, const QByteArray& t) {
+             ASSERT_EQ(::mkfifo(t, 0600), 0);
+             held = ::open(t, O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(held, 0);
+         },
+         false},
+        {"a symbolic link to a file elsewhere", [&](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::symlink(QFile::encodeName(other), t), 0); }, false},
+        {"a symbolic link to the target", [](const QByteArray& target, const QByteArray& t) { ASSERT_EQ(::symlink(target, t), 0); }, false},
+        {"a hard link to a file elsewhere", [&](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::link(QFile::encodeName(other), t), 0); }, false},
+        {"a hard link to the target", [](const QByteArray& target, const QByteArray& t) { ASSERT_EQ(::link(target, t), 0); }, false},
+        {"a folder", [](const QByteArray&, const QByteArray& t) { ASSERT_EQ(::mkdir(t, 0700), 0); }, true},
+        {"a save under way in another copy",
+         [&](const QByteArray&, const QByteArray& t) {
+             held = ::open(t, O_RDWR | O_CREAT, 0600);
+             ASSERT_GE(held, 0);
+             ASSERT_EQ(::write(held, "theirs", 6), 6);
+             ASSERT_EQ(::flock(held, LOCK_EX), 0);
+         },
+         true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/QRVPrefs7";
+        const QByteArray target = QFile::encodeName(path), tmp = QFile::encodeName(temporaryPath(path));
+        writeAll(path, "same\n");
+        writeAll(other, "theirs");
+        struct stat before {};
+        ASSERT_EQ(::stat(target, &before), 0);
+        c.plant(target, tmp);
+        std::packaged_task<bool()> save([&] {
+            auto s = BinaryStream::create(path);
+            s->WriteBytes("same\n");
+            return s->Close();
+        });
+        std::future<bool> result = save.get_future();
+        std::thread saver(std::move(save));
+        const bool returned = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(returned) << "the save blocked";
+        if (!returned) ::close(::open(tmp, O_WRONLY | O_NONBLOCK)); // lets a blocked open go on
+        saver.join();
+        EXPECT_TRUE(result.get());
+        EXPECT_EQ(readAll(path), "same\n") << "the target whole";
+        struct stat after {};
+        ASSERT_EQ(::stat(target, &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the target is not written again";
+        EXPECT_EQ(after.st_nlink, 1u) << "the target has no second name left";
+        EXPECT_EQ(readAll(other), "theirs") << "nothing written through a link";
+        struct stat named {};
+        EXPECT_EQ(::lstat(tmp, &named) == 0, c.stays);
+        if (held >= 0) {
+            char back[16] = {};
+            if (S_ISREG(named.st_mode)) {
+                EXPECT_EQ(::pread(held, back, sizeof back, 0), 6) << "the other writer's file as it was";
+            }
+            ::close(held);
+        }
+        held = -1;
+    }
+}
+
 // Two copies of the program rewriting one file at the same moment: the second waits for the
 // first, and never writes into the file the first has just put in place.
 TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
