@@ -9,6 +9,7 @@
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "shared/SaveNotice.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <csignal>
 #include <map>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -26,6 +28,7 @@ void installGlobal() {
 }
 
 void AppTest::SetUp() {
+    saves::reset();
     prefsDir = std::make_unique<QTemporaryDir>();
     desktopDir = std::make_unique<QTemporaryDir>();
     plat::Folders::setPreferences(prefsDir->path());
@@ -172,5 +175,23 @@ QuitAt::QuitAt(int at) {
 }
 
 QuitAt::~QuitAt() { plat::Signals::uninstall(); }
+
+FullDisk::FullDisk() {
+    struct rlimit was {};
+    ::getrlimit(RLIMIT_FSIZE, &was);
+    limit_ = was.rlim_cur;
+    xfsz_ = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = was;
+    none.rlim_cur = 0;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0) << "the file-size limit";
+}
+
+FullDisk::~FullDisk() {
+    struct rlimit was {};
+    ::getrlimit(RLIMIT_FSIZE, &was);
+    was.rlim_cur = rlim_t(limit_);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    ::signal(SIGXFSZ, xfsz_);
+}
 
 } // namespace testsupport

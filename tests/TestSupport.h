@@ -108,4 +108,18 @@ private:
     bool came_ = false;
 };
 
+// A disk that takes no more bytes while it lives (a file-size limit of 0, its signal ignored):
+// every write of a byte fails as it does on a full disk, and files already there stay as they are.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    unsigned long long limit_ = 0;
+    void (*xfsz_)(int) = nullptr;
+};
+
 } // namespace testsupport

@@ -3,6 +3,7 @@
 // raises the earned level and spends the flies.
 #include "chord/frmLilyvault.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
@@ -52,6 +53,6 @@ void frmLilyvault::ChallengeFinish() {
     modVars::iChordFlyCount = 0;
     cnvBigBug->Visible = false;
     // The game's records are in the file already: this save writes the levels alone.
-    if (!modInputOutput::IOChordScores(true, false))
-        plat::MsgBox(QStringLiteral("Your game could not be saved to disk."));
+    saves::Moment m;
+    m.progress(modInputOutput::IOChordScores(true, false));
 }

@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/MsgBox.h"
 #include "platform/Signals.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
@@ -57,8 +58,8 @@ void frmLilyvault::ChordStatsAdd() {
         if (!bChallengeOn) CheckNewHigh();
     }
     // Both halves of a challenge are in the table before the save appends the newest game.
-    if (!modInputOutput::IOChordScores(true, false))
-        plat::MsgBox(QStringLiteral("Your game could not be saved to disk."));
+    saves::Moment m;
+    m.progress(modInputOutput::IOChordScores(true, false));
 }
 
 void frmLilyvault::CheckNewHigh() {

@@ -3,6 +3,7 @@
 #include "chord/ChordRules.h"
 #include "chord/frmLilyvault.h"
 #include "chord/mnuChords.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookupsMusic.h"
@@ -42,4 +43,4 @@ void frmLilyvault::Event_Open() {
     if (modVars::iChordHeightTolerance == 0) modVars::iChordHeightTolerance = 150;
 }
 
-void frmLilyvault::Event_Close() { modInputOutput::IOPrefs(true); }
+void frmLilyvault::Event_Close() { saves::SaveSettings(); }

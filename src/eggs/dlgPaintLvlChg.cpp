@@ -7,6 +7,7 @@
 #include "eggs/frmPaintGame.h"
 #include "platform/DesignTable.h"
 #include "platform/Keyboard.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
@@ -148,6 +149,9 @@ void dlgPaintLvlChg::KeePretz(const QString& key) {
 void dlgPaintLvlChg::Event_CloseRequest() { saveAndClose(); }
 
 void dlgPaintLvlChg::saveAndClose() {
-    modInputOutput::IOPaintScores(true);
+    {
+        saves::Moment m; // the level is kept with the scores
+        m.settings(modInputOutput::IOPaintScores(true));
+    }
     Close();
 }

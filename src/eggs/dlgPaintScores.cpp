@@ -10,6 +10,7 @@
 #include "platform/DesignTable.h"
 #include "platform/Format.h"
 #include "platform/Keyboard.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modVars.h"
@@ -151,7 +152,8 @@ void dlgPaintScores::NewSkor() {
         modVars::sPaintScoreDates(level, size, p) = date;
         markRow(lblDait(size * 5 + p), lblSkor(size * 5 + p), true);
     }
-    modInputOutput::IOPaintScores(true);
+    saves::Moment m(saves::kHighScoreLost);
+    m.progress(modInputOutput::IOPaintScores(true));
 }
 
 void dlgPaintScores::ChangeLevel(bool bFontReset, int iLvlStep) {

@@ -8,6 +8,7 @@
 #include "eggs/frmPaintGame.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -70,6 +71,7 @@ bool frmPaintGame::_mnuPntQuit_Action() {
     if (bDragger) cnvEgg_PressLost(iEggDrag);
     const bool game = bGameOn;
     if (!modActions::QuitEverything(game)) return true;
+    saves::beginQuit(); // the game's files are part of the quit
     if (game) StatsAdd();
     modActions::Quit();
     return true;
@@ -100,7 +102,8 @@ bool frmPaintGame::_mnuPntGameSwitch_Action(int index) {
 bool frmPaintGame::_mnuPntGameSz_Action(int index) {
     for (int i = 0; i < paint::kSizes; ++i) mnuPntGameSz(i)->setChecked(i == index);
     modVars::iPaintCurSize = index;
-    modInputOutput::IOPaintScores(true);
+    saves::Moment m; // the size is kept with the scores
+    m.settings(modInputOutput::IOPaintScores(true));
     return true;
 }
 
@@ -115,7 +118,7 @@ bool frmPaintGame::_mnuPntInstrux_Action() {
     modVars::bPntInstruxOff = !modVars::bPntInstruxOff;
     mnuPntInstrux()->setChecked(modVars::bPntInstruxOff);
     lblInstruxP->Visible = !modVars::bPntInstruxOff;
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
     return true;
 }
 

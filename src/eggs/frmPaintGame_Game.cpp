@@ -5,6 +5,7 @@
 #include "eggs/frmPaintGame.h"
 #include "platform/MsgBox.h"
 #include "shared/Counters.h"
+#include "shared/SaveNotice.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
 
@@ -63,10 +64,14 @@ void frmPaintGame::GameEndPre() {
     for (int i = 0; i < paint::kStreakBoxes; ++i) cnvMultTick(i)->Backdrop = imgMultCup();
     lblNewEggs->Visible = false;
     modVars::iPaintGamesPlayed(level, size) = counters::countAdd(modVars::iPaintGamesPlayed(level, size));
-    StatsAdd();
-    if (CheqNewHigh()) {
-        bScoreNew = true;
-        paint::ShowHighScores();
+    {
+        // The game's files and its high score: one box at most.
+        saves::Moment m;
+        StatsAdd();
+        if (CheqNewHigh()) {
+            bScoreNew = true;
+            paint::ShowHighScores();
+        }
     }
     tmrInstrux->Mode = 0; // the last verdict's hint would come back over the invitation
     setInstruction(QStringLiteral("Click START to begin a new game."));

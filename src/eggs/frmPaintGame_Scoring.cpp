@@ -4,6 +4,7 @@
 #include "eggs/frmPaintGame.h"
 #include "platform/Format.h"
 #include "shared/Counters.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
@@ -48,6 +49,7 @@ void frmPaintGame::StatsAdd() {
             modVars::iPaintStatsPitch(level, size, p, k) =
                 counters::countAdd(modVars::iPaintStatsPitch(level, size, p, k), iStatsCur[p][k]);
     }
-    modInputOutput::IOPaintStats(true);
-    modInputOutput::IOPaintScores(true);
+    saves::Moment m;
+    m.progress(modInputOutput::IOPaintStats(true));
+    m.progress(modInputOutput::IOPaintScores(true));
 }

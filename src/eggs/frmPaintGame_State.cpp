@@ -4,6 +4,7 @@
 #include "eggs/dlgPaintScores.h"
 #include "eggs/frmPaintGame.h"
 #include "platform/Menu.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
@@ -71,7 +72,7 @@ void frmPaintGame::Event_Close() {
     // The score dialog reads this window: it goes with it.
     if (dlgPaintScores* scores = dlgPaintScores::existing()) scores->Close();
     setPointerHidden(false);
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
 }
 
 // ---- the START finger

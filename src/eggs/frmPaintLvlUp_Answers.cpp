@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "shared/Draw.h"
 #include "shared/FlightStep.h"
+#include "shared/SaveNotice.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -125,9 +126,12 @@ void frmPaintLvlUp::GameEndCP() {
     modVars::iPaintSnapLvl(iTestLvl) = o.size;
     modVars::iPaintCurLevel = o.level;
     modVars::iPaintCurSize = o.size;
-    modInputOutput::IOPaintStats(true);
-    modInputOutput::IOPaintScores(true);
-    modInputOutput::IOPrefs(true);
+    {
+        saves::Moment m;
+        m.progress(modInputOutput::IOPaintStats(true));
+        m.progress(modInputOutput::IOPaintScores(true));
+        m.settings(modInputOutput::IOPrefs(true));
+    }
     lblInstrux->Text = QStringLiteral("Congratulations!  You've done it!");
     if (o.finalLevel) {
         plat::MsgBox(QStringLiteral("This was the final level."), kNote, kTitle);

@@ -6,6 +6,7 @@
 #include "eggs/PaintLvlUpTables.h"
 #include "eggs/frmPaintLvlUp.h"
 #include "shared/Draw.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 
@@ -40,7 +41,8 @@ void frmPaintLvlUp::CheqSensitive() {
     const auto prev = lvlup::previousTest(lvlup::testSlot(progressNow()));
     if (!prev) return; // the first test: the stored flag stands, nothing is saved
     modVars::bPaintSensitive = lvlup::reachesSensitivity(recordsOf(*prev), prev->level);
-    modInputOutput::IOPaintScores(true);
+    saves::Moment m;
+    m.progress(modInputOutput::IOPaintScores(true));
 }
 
 void frmPaintLvlUp::MakeTwins() {

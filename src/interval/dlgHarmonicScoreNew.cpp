@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
@@ -95,8 +96,8 @@ void dlgHarmonicScoreNew::SaveHarmonicScore() {
     modScores::sHarmonicScores(t, p) = name;
     // A file that cannot be written leaves the entry in the tables for the rest of the run;
     // the window writes them again when it closes.
-    if (!modInputOutput::IOHarmonicScores(true))
-        plat::MsgBox(QStringLiteral("Your high score could not be saved to disk."));
+    saves::Moment m(saves::kHighScoreLost);
+    m.progress(modInputOutput::IOHarmonicScores(true));
 }
 
 void dlgHarmonicScoreNew::Event_CloseRequest() { cmdOK_Action(); }

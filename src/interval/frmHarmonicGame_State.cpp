@@ -3,6 +3,7 @@
 #include "interval/HarmonicRules.h"
 #include "interval/frmHarmonicGame.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modLookups.h"
@@ -81,8 +82,9 @@ void frmHarmonicGame::Event_Close() {
     StopIntervals();
     notIntervals->AllNotesOff();
     if (frmMain* launcher = frmMain::existing()) launcher->StopMainNotes();
-    modInputOutput::IOHarmonicScores(true);
-    modInputOutput::IOPrefs(true);
+    saves::Moment m;
+    m.progress(modInputOutput::IOHarmonicScores(true));
+    m.settings(modInputOutput::IOPrefs(true));
 }
 
 void frmHarmonicGame::ResetVars() {

@@ -44,11 +44,13 @@ private:
 // "QRVPlayers": current player index, last name index, the names. A list whose count or index
 // is impossible (more than kMaxPlayers names among them) reads as the default list; names
 // are clipped to 255 bytes when written. The file is read only as far as its names can reach.
+// False when the file had to be written and could not be; the list in memory stays as it is.
 constexpr int kMaxPlayers = 10000;
-void IOPlayers(bool bWrite);
+bool IOPlayers(bool bWrite);
 
-// "QRVPrefs7" of the current player. Returns true when the file's settings were read; false
-// when it was written, created (with the default keys) or refused by its version marker.
+// "QRVPrefs7" of the current player. A read returns true when the file's settings were read;
+// false when it was created (with the default keys) or refused by its version marker. A write
+// returns true when the whole file was written; on false the old file stays as it was.
 bool IOPrefs(bool bWrite);
 // Reads the current player's preferences, makes the default keys when nothing was read at
 // start-up, and rebuilds the random-instrument pool.

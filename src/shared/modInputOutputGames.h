@@ -50,8 +50,9 @@ constexpr int kChordRecordBytes = 1224;
 constexpr int kChordLevelsBytes = 248;
 constexpr int kChordOldHeadBytes = 9;
 
-// "QRVStrollwayScores", 3,216 bytes.
-void IOPitchScores(bool write);
+// "QRVStrollwayScores", 3,216 bytes. False when the file had to be written and could not be;
+// the tables stay as they are.
+bool IOPitchScores(bool write);
 
 // "QRVStrollwayStatTrack" (records of 52 bytes) into modScores::dSwyStats, and the export
 // "QRVStrollwayEggsPort<n>.csv" on the desktop.
@@ -81,9 +82,10 @@ struct PitchStatRecord {
 bool AppendPitchStats(const std::vector<PitchStatRecord>& records);
 inline const char* const kPitchExportFailedMessage = "The statistics could not be exported.";
 
-// "QRVPaintScores" and "QRVPaintStats" (1,077,120 bytes).
-void IOPaintScores(bool write);
-void IOPaintStats(bool write);
+// "QRVPaintScores" and "QRVPaintStats" (1,077,120 bytes). False when the file had to be written
+// and could not be; the tables stay as they are.
+bool IOPaintScores(bool write);
+bool IOPaintStats(bool write);
 constexpr int kPaintStatsBytes = 1077120;
 
 // The highest level index whose modVars::iPaintSnapLvl entry is 0 or more (0 when none).

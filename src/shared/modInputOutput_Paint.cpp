@@ -110,19 +110,19 @@ int PaintUnlockedLevel() {
     return 0;
 }
 
-void IOPaintScores(bool write) {
+bool IOPaintScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVPaintScores"));
     const bool exists = plat::fileExists(path);
     if (!exists && !write) newPlayerScores();
     if (write || !exists) {
         modVars::iPaintUnlocked = PaintUnlockedLevel();
-        writeFile(path, paintScoresBytes());
-        return;
+        return writeFile(path, paintScoresBytes());
     }
     if (auto s = plat::BinaryStream::openRead(path, kPaintScoresLargest)) readPaintScores(*s);
+    return true;
 }
 
-void IOPaintStats(bool write) {
+bool IOPaintStats(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVPaintStats"));
     const bool exists = plat::fileExists(path);
     if (!exists && !write) {
@@ -134,16 +134,16 @@ void IOPaintStats(bool write) {
         QByteArray bytes(kPaintStatsBytes, Qt::Uninitialized);
         qToBigEndian<int32_t>(modVars::iPaintStatsPitch.data(), kPitchValues, bytes.data());
         qToBigEndian<int32_t>(modVars::iPaintStatsSnap.data(), kSnapValues, bytes.data() + kPitchValues * 4);
-        writeFile(path, bytes);
-        return;
+        return writeFile(path, bytes);
     }
     auto s = plat::BinaryStream::openRead(path, kPaintStatsBytes);
-    if (!s) return;
+    if (!s) return true;
     const QByteArray& bytes = s->bytes();
     // What a short file lacks reads as 0.
     decodeInts(bytes.constData(), bytes.size(), modVars::iPaintStatsPitch.data(), kPitchValues);
     decodeInts(bytes.constData() + std::min<qint64>(bytes.size(), kPitchValues * 4), bytes.size() - kPitchValues * 4,
                modVars::iPaintStatsSnap.data(), kSnapValues);
+    return true;
 }
 
 } // namespace modInputOutput

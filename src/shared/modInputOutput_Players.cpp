@@ -55,14 +55,14 @@ void defaultPlayers() {
     modVars::iCurrentPlayer = 0;
 }
 
-void writePlayers(const QString& path) {
+bool writePlayers(const QString& path) {
     auto s = plat::BinaryStream::create(path);
-    if (!s) return;
+    if (!s) return false;
     int n = modVars::sPlayerNames.UBound();
     s->WriteInt32(modVars::iCurrentPlayer);
     s->WriteInt32(n);
     for (int i = 0; i <= n; ++i) s->WritePString(modVars::sPlayerNames(i));
-    s->Close();
+    return s->Close();
 }
 
 // Reads the list; a damaged file gives the default list, or the whole names before the damage.
@@ -93,31 +93,28 @@ void readPlayers(plat::BinaryStream& s) {
 }
 } // namespace
 
-void IOPlayers(bool bWrite) {
+bool IOPlayers(bool bWrite) {
     const QString path = plat::Folders::prefFile(QStringLiteral("QRVPlayers"));
     if (!plat::fileExists(path)) {
         if (!bWrite) defaultPlayers();
-        writePlayers(path);
-        return;
+        return writePlayers(path);
     }
-    if (bWrite) {
-        writePlayers(path);
-        return;
-    }
+    if (bWrite) return writePlayers(path);
     // The head says how many names follow; the file is read as far as they can reach.
     auto head = plat::BinaryStream::openRead(path, 2 * kInt32Bytes);
     if (!head) {
         defaultPlayers();
-        return;
+        return true;
     }
     head->setPosition(kInt32Bytes);
     const qint64 names = std::clamp<qint64>(qint64(head->ReadInt32()) + 1, 1, kMaxPlayers);
     auto s = plat::BinaryStream::openRead(path, 2 * kInt32Bytes + names * kStringMaxBytes);
     if (!s) {
         defaultPlayers();
-        return;
+        return true;
     }
     readPlayers(*s);
+    return true;
 }
 
 } // namespace modInputOutput

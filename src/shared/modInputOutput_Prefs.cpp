@@ -133,13 +133,13 @@ void clampSettings() {
     clamp(iPaintCurSize, 0, 3);
 }
 
-void writePrefs(const QString& path) {
+bool writePrefs(const QString& path) {
     auto s = plat::BinaryStream::create(path);
-    if (!s) return;
+    if (!s) return false;
     s->WriteDouble(kPrefsVersion);
     Writer w{*s};
     walkPrefs(w, nullptr);
-    s->Close();
+    return s->Close();
 }
 
 void showVersionMessage() { plat::MsgBox(VersionMessageText(), 64, QStringLiteral("Sonovell")); }
@@ -157,10 +157,7 @@ bool IOPrefs(bool bWrite) {
     if (modVars::bInstrumentRandom.UBound() != kInstrumentFlags - 1)
         modVars::bInstrumentRandom.resize(kInstrumentFlags - 1);
     const QString path = PlayerFile(QStringLiteral("QRVPrefs7"));
-    if (bWrite) {
-        writePrefs(path);
-        return false;
-    }
+    if (bWrite) return writePrefs(path);
     if (!plat::fileExists(path)) {
         modLists::MakeChordKeys();
         modLists::MakePaintKeys();

@@ -67,7 +67,7 @@ QString freeExportPath() {
 }
 } // namespace
 
-void IOPitchScores(bool write) {
+bool IOPitchScores(bool write) {
     const QString path = PlayerFile(QStringLiteral("QRVStrollwayScores"));
     const bool exists = plat::fileExists(path);
     if (!exists && !write) {
@@ -76,11 +76,9 @@ void IOPitchScores(bool write) {
         modScores::iSwyChix.fill(0);
         modScores::dSwyTop.fill(0);
     }
-    if (write || !exists) {
-        writeFile(path, pitchScoresBytes());
-        return;
-    }
+    if (write || !exists) return writeFile(path, pitchScoresBytes());
     if (auto s = plat::BinaryStream::openRead(path, kPitchScoresBytes)) readPitchScores(*s);
+    return true;
 }
 
 PitchStatsResult IOPitchStats(bool exportToo) {

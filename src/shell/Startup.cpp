@@ -3,6 +3,7 @@
 #include "platform/Signals.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
+#include "shared/SaveNotice.h"
 #include "shell/QRV.h"
 #include "shell/dlgAbout.h"
 #include "shell/modActions.h"
@@ -11,7 +12,10 @@
 namespace shell {
 
 void quitOnSignals() {
-    plat::Signals::install([] { modActions::Quit(); });
+    plat::Signals::install([] {
+        saves::quitFromOutside();
+        modActions::Quit();
+    });
 }
 
 int sonovellMain(int argc, char** argv) {

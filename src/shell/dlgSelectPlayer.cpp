@@ -1,5 +1,6 @@
 #include "shell/dlgSelectPlayer.h"
 #include "platform/Files.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modVars.h"
 #include "shell/Design.h"
@@ -106,7 +107,10 @@ void dlgSelectPlayer::ClozeWindow(int iChoice) {
     if (iChoice == 1) {
         modVars::sPlayerNames.resize(int(sTempNames.size()) - 1);
         for (int i = 0; i < sTempNames.size(); ++i) modVars::sPlayerNames(i) = sTempNames.at(i);
-        modInputOutput::IOPlayers(true);
+        {
+            saves::Moment m(saves::kPlayersLost);
+            m.progress(modInputOutput::IOPlayers(true));
+        }
         // The chosen player's settings and random pool take effect at once.
         modInputOutput::ReadPlayerPrefs(false);
         frmMain* launcher = frmMain::instance();

@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 #include "platform/Files.h"
+#include "shared/SaveNotice.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modVars.h"
@@ -167,7 +168,8 @@ bool frmMain::_mnuWeb_Action() {
 }
 
 bool frmMain::_mnuMainQuit_Action() {
-    modInputOutput::IOPrefs(true);
+    saves::beginQuit();
+    saves::SaveSettings();
     if (modActions::QuitEverything(false)) modActions::Quit();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "shell/modActions.h"
 #include "platform/MsgBox.h"
 #include "platform/Window.h"
+#include "shared/SaveNotice.h"
 #include "shared/modVars.h"
 #include "shell/GameRegistry.h"
 #include "shell/frmMain.h"
@@ -49,6 +50,8 @@ bool QuitEverything(bool bAsk) {
 
 void Quit() {
     ++quits;
+    // The closes write their files: one box at most for all they could not keep, before the end.
+    saves::beginQuit();
     // A splash closed now must not bring up the launcher.
     modVars::bStarter = true;
     // A close event may open a window of its own; go round until none is left.
@@ -62,6 +65,7 @@ void Quit() {
         }
         if (!any) break;
     }
+    saves::endQuit();
     QCoreApplication::exit(0);
 }
 

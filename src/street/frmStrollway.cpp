@@ -1,6 +1,7 @@
 // The street window's life: opening, closing and the window manager's close request, and the
 // commands that leave the window (quit, switch games) or open the About box.
 #include "street/frmStrollway.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
@@ -11,7 +12,7 @@
 frmStrollway::frmStrollway() = default;
 frmStrollway::~frmStrollway() = default;
 
-void frmStrollway::Event_Close() { modInputOutput::IOPrefs(true); }
+void frmStrollway::Event_Close() { saves::SaveSettings(); }
 
 // With no close box, a close request from the window manager is the game's Quit.
 void frmStrollway::Event_CloseRequest() { _mnuSwyQuit_Action(); }

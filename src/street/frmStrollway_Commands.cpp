@@ -3,6 +3,7 @@
 // End Game, high scores, statistics and the web pages. Refusals are message boxes.
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
@@ -29,7 +30,7 @@ bool frmStrollway::_mnuSwyInstrux_Action() {
 bool frmStrollway::_mnuSwyAnim_Action() {
     modVars::bSwyAnimOff = !modVars::bSwyAnimOff;
     mnuSwyAnim()->setChecked(modVars::bSwyAnimOff);
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
     return true;
 }
 
@@ -80,7 +81,7 @@ bool frmStrollway::_mnuSwyPitchCx_Action() {
 
 bool frmStrollway::_mnuSwyLvl_Action() {
     strollway::ChooseLevel();
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
     return true;
 }
 
@@ -116,5 +117,5 @@ void frmStrollway::PitchSwitch() {
     }
     modVars::iSwyCurrentLevel = level;
     ScoreReset();
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
 }

@@ -3,6 +3,7 @@
 // animation off), the arrival that brings the next chick and a new set, the hand flash of the
 // walk sign when a GO moves nothing, and the actions of the walk and flash timers.
 #include "shared/Counters.h"
+#include "shared/SaveNotice.h"
 #include "shared/modLookups.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
@@ -54,6 +55,8 @@ void frmStrollway::GoButton() {
 }
 
 void frmStrollway::EggSubmit() {
+    // The set's records and a game ended by this submission: one box at most.
+    saves::Moment m;
     const int p = iChickPosition;
     const int n = eggsRight(iEggColor, iEggAnswers);
     if (!bStatShot) {

@@ -4,6 +4,7 @@
 // starts and holds until that game ends.
 #include "platform/DateTime.h"
 #include "shared/Counters.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
@@ -54,8 +55,11 @@ void frmStrollway::GameEnd(bool won) {
     iCurrentChick = 0;
     PitchCount();
     ScoreTopCheck();
-    modInputOutput::IOPitchScores(true);
-    modInputOutput::IOPrefs(true);
+    {
+        saves::Moment m;
+        m.progress(modInputOutput::IOPitchScores(true));
+        m.settings(modInputOutput::IOPrefs(true));
+    }
     GameZap(false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
@@ -63,7 +64,7 @@ void frmStrollway::InstrumentPick(int item) {
     } else {
         modVars::bSwyInstRand = true;
     }
-    modInputOutput::IOPrefs(true);
+    saves::SaveSettings();
 }
 
 void frmStrollway::StatSaveSubmit() {
@@ -79,9 +80,9 @@ void frmStrollway::StatSaveSubmit() {
                       {p, e, modScores::iSwyLevels(p), iEggLevels[i], iEggClicker[i], inClass(iEggAnswers[i]),
                        inClass(iEggColor[i]), iMelodyClickCt, randInst, randPitch, iTotPitches}};
     }
-    // A set that cannot be stored is left out; the game goes on.
-    if (!modInputOutput::AppendPitchStats(records))
-        qWarning("street game: the statistics of this set could not be written");
+    // A set that cannot be stored is left out, and the player is told; the game goes on.
+    saves::Moment m;
+    m.progress(modInputOutput::AppendPitchStats(records));
 }
 
 void frmStrollway::ExportSwyStats() {

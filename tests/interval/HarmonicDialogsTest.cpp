@@ -236,7 +236,7 @@ TEST_F(HarmonicDialogs, NewScoreOkAndEscapeSaveAndShowAFreshTable) {
     }
 }
 
-TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable) {
+TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenIsToldAndStaysInTheTable) {
     // A folder where the file belongs: the file cannot be replaced.
     plat::deleteFile(scoreFile());
     ASSERT_TRUE(QDir().mkpath(scoreFile()));
@@ -250,8 +250,11 @@ TEST_F(HarmonicDialogs, NewScoreThatCannotBeWrittenSaysSoOnceAndStaysInTheTable)
     ASSERT_NE(dlgHarmonicScores::existing(), nullptr);
     EXPECT_EQ(dlgHarmonicScores::existing()->txtScore(0)->Text, QStringLiteral("50"));
     dlgHarmonicScores::existing()->Close();
+    // The close writes the tables again, and says so once more when they still cannot go.
+    answer(1);
     w->Close();
-    EXPECT_EQ(boxes.size(), 1u) << "closing the window adds no message";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Your game could not be saved to disk."));
     QDir(scoreFile()).removeRecursively();
 }
 

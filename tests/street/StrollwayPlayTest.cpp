@@ -397,12 +397,14 @@ TEST_F(StreetPlay, TheFirstGoOfASetRecordsItsFiveEggsAndASecondGoNothing) {
     EXPECT_EQ(testsupport::readAll(track()), QByteArray(want)) << "a second GO on the set adds nothing";
 }
 
-TEST_F(StreetPlay, ARecordFileThatCannotBeWrittenLeavesTheGameGoing) {
+TEST_F(StreetPlay, ARecordFileThatCannotBeWrittenIsToldAndTheGameGoesOn) {
     open();
     QDir().mkpath(track()); // a folder where the track should be
     startGame();
     hearAll();
+    answer(1);
     goWith(1);
+    expectBox(QStringLiteral("Your game could not be saved to disk."), 0, QString());
     settle();
     EXPECT_TRUE(w->bSwyGameOn);
     EXPECT_EQ(w->iChickPosition, 1);

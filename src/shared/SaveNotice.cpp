@@ -1,0 +1,78 @@
+#include "shared/SaveNotice.h"
+#include "platform/MsgBox.h"
+#include "shared/modInputOutput.h"
+#include <QtGlobal>
+
+namespace saves {
+
+namespace {
+Moment* g_open = nullptr;      // the outermost moment open now
+bool g_settingsTold = false;   // since the last settings save that was kept
+bool g_outside = false;        // a quit from outside is under way
+std::optional<Moment> g_quit;  // the moment of a quit under way
+bool g_discard = false;        // reset(): the quit's moment goes without a word
+
+void tellPlayer(const char* text) {
+    if (g_outside) qWarning("%s", text);
+    else plat::MsgBox(QString::fromUtf8(text));
+}
+} // namespace
+
+Moment::Moment(const char* lostText) : text_(lostText), outer_(g_open) {
+    if (!outer_) g_open = this;
+}
+
+Moment::~Moment() {
+    if (outer_) {
+        outer_->progressLost_ |= progressLost_;
+        outer_->settingsLost_ |= settingsLost_;
+        return;
+    }
+    g_open = nullptr;
+    if (g_discard) return;
+    if (progressLost_) {
+        // One box for the moment: the player knows the disk refuses writes.
+        if (settingsLost_) g_settingsTold = true;
+        tellPlayer(text_);
+    } else if (settingsLost_ && (final_ || !g_settingsTold)) {
+        g_settingsTold = true;
+        tellPlayer(kSettingsLost);
+    }
+}
+
+bool Moment::progress(bool kept) {
+    if (!kept) progressLost_ = true;
+    return kept;
+}
+
+bool Moment::settings(bool kept) {
+    if (kept) g_settingsTold = false;
+    else settingsLost_ = true;
+    return kept;
+}
+
+bool SaveSettings() {
+    Moment m;
+    return m.settings(modInputOutput::IOPrefs(true));
+}
+
+void beginQuit() {
+    if (g_quit) return;
+    g_quit.emplace();
+    g_quit->final_ = true;
+}
+
+void endQuit() { g_quit.reset(); }
+
+void quitFromOutside() { g_outside = true; }
+
+void reset() {
+    g_discard = true;
+    g_quit.reset();
+    g_discard = false;
+    g_open = nullptr;
+    g_settingsTold = false;
+    g_outside = false;
+}
+
+} // namespace saves
