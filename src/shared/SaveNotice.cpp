@@ -6,11 +6,11 @@
 namespace saves {
 
 namespace {
-Moment* g_open = nullptr;      // the outermost moment open now
-bool g_settingsTold = false;   // since the last settings save that was kept
-bool g_outside = false;        // a quit from outside is under way
-std::optional<Moment> g_quit;  // the moment of a quit under way
-bool g_discard = false;        // reset(): the quit's moment goes without a word
+Moment* g_open = nullptr;     // the outermost moment open now
+bool g_settingsTold = false;  // since the last settings save that was kept
+bool g_outside = false;       // a quit from outside is under way
+std::optional<Moment> g_quit; // the moment of a quit under way
+bool g_discard = false;       // reset(): the quit's moment goes without a word
 
 void tellPlayer(const char* text) {
     if (g_outside) qWarning("%s", text);

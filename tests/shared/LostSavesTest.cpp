@@ -1,0 +1,232 @@
+// Saves the disk refuses: every writer of progress or settings says so and leaves the old file
+// whole, and a moment tells the player once, in the words of what was lost.
+#include "GameFilesFixture.h"
+#include "shared/SaveNotice.h"
+#include "shared/modInputOutput.h"
+#include "shared/modInputOutputGames.h"
+#include "shared/modScores.h"
+#include <QDir>
+#include <functional>
+
+using namespace gamefiles_test;
+
+namespace {
+
+// A writer, and a change to what it writes, so that a save has new bytes to put down.
+struct Writer {
+    const char* name;
+    const char* file;
+    std::function<void()> change;
+    std::function<bool()> write;
+};
+
+const std::vector<Writer>& writers() {
+    static const std::vector<Writer> all = {
+        {"settings", "QRVPrefs7", [] { ++modVars::HarmonyGameLevel; },
+         [] { return modInputOutput::IOPrefs(true); }},
+        {"players", "QRVPlayers",
+         [] {
+             const int n = modVars::sPlayerNames.UBound() + 1;
+             modVars::sPlayerNames.resize(n);
+             modVars::sPlayerNames(n) = QStringLiteral("Player ") + QString::number(n + 1);
+         },
+         [] { return modInputOutput::IOPlayers(true); }},
+        {"egg scores", "QRVPaintScores", [] { ++modVars::iPaintScores(0, 0, 4); },
+         [] { return modInputOutput::IOPaintScores(true); }},
+        {"egg statistics", "QRVPaintStats", [] { ++modVars::iPaintStatsPitch(0, 0, 0, 0); },
+         [] { return modInputOutput::IOPaintStats(true); }},
+        {"street scores", "QRVStrollwayScores", [] { ++modScores::iSwyChix(3); },
+         [] { return modInputOutput::IOPitchScores(true); }},
+        {"street track", "QRVStrollwayStatTrack", [] {},
+         [] {
+             std::vector<modInputOutput::PitchStatRecord> set(5);
+             for (auto& r : set) r.timestamp = 1.0e9;
+             return modInputOutput::AppendPitchStats(set);
+         }},
+        {"interval scores", "QRVHarmonicScoring", [] { ++modVars::HarmonyGamesPlayed(0); },
+         [] { return modInputOutput::IOHarmonicScores(true); }},
+    };
+    return all;
+}
+
+class LostSaves : public GameFilesTest {
+protected:
+    void TearDown() override {
+        saves::reset();
+        GameFilesTest::TearDown();
+    }
+    // The boxes' texts, in order.
+    std::vector<QString> told() const {
+        std::vector<QString> t;
+        for (const auto& b : boxes) t.push_back(b.text);
+        return t;
+    }
+};
+
+const QString kGame = saves::kGameLost, kHigh = saves::kHighScoreLost, kSettings = saves::kSettingsLost;
+
+} // namespace
+
+TEST_F(LostSaves, EveryWriterSaysSoAndLeavesTheOldFileWhole) {
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        w.change();
+        ASSERT_TRUE(w.write()) << "a first save";
+        const QByteArray before = bytes(w.file);
+        ASSERT_FALSE(before.isEmpty());
+        w.change();
+        {
+            testsupport::FullDisk full;
+            EXPECT_FALSE(w.write()) << "a full disk";
+        }
+        EXPECT_EQ(bytes(w.file), before) << "the old file as it was";
+        EXPECT_EQ(names().filter(".new").size(), 0) << "nothing left at a temporary name";
+        w.change();
+        EXPECT_TRUE(w.write()) << "the disk freed";
+        EXPECT_NE(bytes(w.file), before) << "the next save keeps the change";
+    }
+    {
+        SCOPED_TRACE("a folder at the temporary name");
+        modVars::bSwyAnimOff = false;
+        ASSERT_TRUE(modInputOutput::IOPrefs(true));
+        const QByteArray before = bytes("QRVPrefs7");
+        ASSERT_TRUE(QDir(prefs()).mkdir(".QRVPrefs7.new"));
+        modVars::bSwyAnimOff = true;
+        EXPECT_FALSE(modInputOutput::IOPrefs(true));
+        EXPECT_EQ(bytes("QRVPrefs7"), before);
+        ASSERT_TRUE(QDir(prefs()).rmdir(".QRVPrefs7.new"));
+        EXPECT_TRUE(modInputOutput::IOPrefs(true));
+        EXPECT_NE(bytes("QRVPrefs7"), before);
+    }
+}
+
+TEST_F(LostSaves, AMomentTellsOnceInTheWordsOfWhatWasLost) {
+    struct Case {
+        const char* name;
+        std::function<void()> moment;
+        std::vector<QString> told;
+    };
+    const std::vector<Case> cases = {
+        {"all kept",
+         [] {
+             saves::Moment m;
+             m.progress(true);
+             m.settings(true);
+         },
+         {}},
+        {"two files and the settings lost: one box",
+         [] {
+             saves::Moment m;
+             m.progress(false);
+             m.progress(false);
+             m.settings(false);
+         },
+         {kGame}},
+        {"a high score lost", [] { saves::Moment(saves::kHighScoreLost).progress(false); }, {kHigh}},
+        {"only the settings lost", [] { saves::Moment().settings(false); }, {kSettings}},
+        {"a high score taken inside a game's end: the game's words, once",
+         [] {
+             saves::Moment end;
+             end.progress(false);
+             saves::Moment(saves::kHighScoreLost).progress(false);
+         },
+         {kGame}},
+        {"inner losses reach the outer moment",
+         [] {
+             saves::Moment end;
+             end.progress(true);
+             saves::Moment(saves::kHighScoreLost).progress(false);
+         },
+         {kGame}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves::reset();
+        boxes.clear();
+        for (size_t i = 0; i < c.told.size(); ++i) answer(1);
+        c.moment();
+        EXPECT_EQ(told(), c.told);
+    }
+}
+
+TEST_F(LostSaves, LostSettingsAreToldOnceUntilASaveOfThemIsKept) {
+    auto settingsSave = [](bool kept) { saves::Moment().settings(kept); };
+    answer(1);
+    settingsSave(false);
+    settingsSave(false);
+    saves::Moment().progress(true);
+    EXPECT_EQ(told(), std::vector<QString>{kSettings}) << "a second loss, and a kept game, say nothing";
+    settingsSave(true);
+    answer(1);
+    settingsSave(false);
+    EXPECT_EQ(told().size(), 2u) << "told again after a kept save";
+    {
+        SCOPED_TRACE("a game's box says the disk refuses: the settings lost with it are told");
+        saves::reset();
+        boxes.clear();
+        answer(1);
+        {
+            saves::Moment m;
+            m.progress(false);
+            m.settings(false);
+        }
+        settingsSave(false);
+        EXPECT_EQ(told(), std::vector<QString>{kGame});
+    }
+    {
+        SCOPED_TRACE("the settings written for real");
+        saves::reset();
+        boxes.clear();
+        modVars::bSwyAnimOff = !modVars::bSwyAnimOff;
+        answer(1);
+        {
+            testsupport::FullDisk full;
+            EXPECT_FALSE(saves::SaveSettings());
+        }
+        EXPECT_EQ(told(), std::vector<QString>{kSettings});
+        EXPECT_TRUE(saves::SaveSettings());
+    }
+}
+
+TEST_F(LostSaves, AQuitIsOneMomentThatTellsLostSettingsAgain) {
+    answer(1);
+    saves::Moment().settings(false); // told while playing
+    saves::beginQuit();
+    saves::Moment().settings(false); // the quit's own save
+    saves::beginQuit();              // a second start changes nothing
+    saves::Moment().settings(false); // the windows' closes
+    saves::Moment().settings(false);
+    EXPECT_EQ(boxes.size(), 1u) << "nothing until the quit's end";
+    answer(1);
+    saves::endQuit();
+    EXPECT_EQ(told(), (std::vector<QString>{kSettings, kSettings}));
+    {
+        SCOPED_TRACE("a game lost at the quit");
+        saves::reset();
+        boxes.clear();
+        saves::beginQuit();
+        saves::Moment().progress(false);
+        saves::Moment().settings(false);
+        answer(1);
+        saves::endQuit();
+        EXPECT_EQ(told(), std::vector<QString>{kGame});
+    }
+}
+
+namespace {
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext&, const QString& line) { g_lines << line; }
+} // namespace
+
+TEST_F(LostSaves, AQuitFromOutsideWritesALineForNobodyIsThereToAnswer) {
+    g_lines.clear();
+    const QtMessageHandler was = qInstallMessageHandler(keepLine);
+    saves::quitFromOutside();
+    saves::beginQuit();
+    saves::Moment().progress(false);
+    saves::Moment().settings(false);
+    saves::endQuit();
+    qInstallMessageHandler(was);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(g_lines, QStringList{kGame});
+}
