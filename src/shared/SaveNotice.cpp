@@ -11,9 +11,12 @@ bool g_settingsTold = false;  // since the last settings save that was kept
 bool g_outside = false;       // a quit from outside is under way
 std::optional<Moment> g_quit; // the moment of a quit under way
 bool g_discard = false;       // reset(): the quit's moment goes without a word
+bool g_quietNow = false;      // the quit has told the player: the closes after it add no box
+bool g_told = false;          // the last outermost moment told the player
 
 void tellPlayer(const char* text) {
-    if (g_outside) qWarning("%s", text);
+    g_told = true;
+    if (g_outside || g_quietNow) qWarning("%s", text);
     else plat::MsgBox(QString::fromUtf8(text));
 }
 } // namespace
@@ -29,6 +32,7 @@ Moment::~Moment() {
         return;
     }
     g_open = nullptr;
+    g_told = false;
     if (g_discard) return;
     if (progressLost_) {
         // One box for the moment: the player knows the disk refuses writes.
@@ -62,7 +66,11 @@ void beginQuit() {
     g_quit->final_ = true;
 }
 
-void endQuit() { g_quit.reset(); }
+void endQuit() {
+    if (!g_quit) return;
+    g_quit.reset();
+    if (g_told) g_quietNow = true;
+}
 
 void quitFromOutside() { g_outside = true; }
 
@@ -73,6 +81,7 @@ void reset() {
     g_open = nullptr;
     g_settingsTold = false;
     g_outside = false;
+    g_quietNow = false;
 }
 
 } // namespace saves

@@ -54,7 +54,8 @@ bool SaveSettings();
 // A quit begins: every save from here to endQuit() is one moment, and lost settings are told
 // again. Nothing when a quit has begun already.
 void beginQuit();
-// The quit's moment ends and tells; the program ends next.
+// The quit's moment ends and tells. When it told the player, the saves made after it, as the
+// windows close, go to the error output: the player knows the disk refuses them.
 void endQuit();
 // The quit comes from outside the program: losses go to the error output from now on.
 void quitFromOutside();

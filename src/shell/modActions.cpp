@@ -6,6 +6,8 @@
 #include "shell/GameRegistry.h"
 #include "shell/frmMain.h"
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 namespace modActions {
 
@@ -50,8 +52,16 @@ bool QuitEverything(bool bAsk) {
 
 void Quit() {
     ++quits;
-    // The closes write their files: one box at most for all they could not keep, before the end.
+    // A game's close writes the settings. They are written while its window is still up, so
+    // that a box about them (or about a game the quit saved) shows over the game.
     saves::beginQuit();
+    const std::vector<shell::GameEntry> all = shell::games();
+    if (std::any_of(all.begin(), all.end(), [](const shell::GameEntry& g) {
+            const plat::Window* w = g.existing();
+            return w && !w->isClosed();
+        }))
+        saves::SaveSettings();
+    saves::endQuit();
     // A splash closed now must not bring up the launcher.
     modVars::bStarter = true;
     // A close event may open a window of its own; go round until none is left.
@@ -65,7 +75,6 @@ void Quit() {
         }
         if (!any) break;
     }
-    saves::endQuit();
     QCoreApplication::exit(0);
 }
 

@@ -22,8 +22,7 @@ struct Writer {
 
 const std::vector<Writer>& writers() {
     static const std::vector<Writer> all = {
-        {"settings", "QRVPrefs7", [] { ++modVars::HarmonyGameLevel; },
-         [] { return modInputOutput::IOPrefs(true); }},
+        {"settings", "QRVPrefs7", [] { ++modVars::HarmonyGameLevel; }, [] { return modInputOutput::IOPrefs(true); }},
         {"players", "QRVPlayers",
          [] {
              const int n = modVars::sPlayerNames.UBound() + 1;
@@ -188,18 +187,32 @@ TEST_F(LostSaves, LostSettingsAreToldOnceUntilASaveOfThemIsKept) {
     }
 }
 
+namespace {
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext&, const QString& line) { g_lines << line; }
+} // namespace
+
 TEST_F(LostSaves, AQuitIsOneMomentThatTellsLostSettingsAgain) {
     answer(1);
     saves::Moment().settings(false); // told while playing
     saves::beginQuit();
-    saves::Moment().settings(false); // the quit's own save
+    saves::Moment().settings(false); // a game's quit saves its game first
     saves::beginQuit();              // a second start changes nothing
-    saves::Moment().settings(false); // the windows' closes
-    saves::Moment().settings(false);
-    EXPECT_EQ(boxes.size(), 1u) << "nothing until the quit's end";
+    saves::Moment().settings(false); // the settings, while the windows are up
+    EXPECT_EQ(boxes.size(), 1u) << "nothing until the quit's moment ends";
     answer(1);
     saves::endQuit();
     EXPECT_EQ(told(), (std::vector<QString>{kSettings, kSettings}));
+    {
+        SCOPED_TRACE("the windows' closes after the box: a line each, no box");
+        g_lines.clear();
+        const QtMessageHandler was = qInstallMessageHandler(keepLine);
+        saves::Moment().progress(false);
+        saves::Moment().settings(false);
+        qInstallMessageHandler(was);
+        EXPECT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(g_lines, QStringList{kGame});
+    }
     {
         SCOPED_TRACE("a game lost at the quit");
         saves::reset();
@@ -211,12 +224,18 @@ TEST_F(LostSaves, AQuitIsOneMomentThatTellsLostSettingsAgain) {
         saves::endQuit();
         EXPECT_EQ(told(), std::vector<QString>{kGame});
     }
+    {
+        SCOPED_TRACE("a quit that kept everything: a loss found at a close is still told");
+        saves::reset();
+        boxes.clear();
+        saves::beginQuit();
+        saves::Moment().settings(true);
+        saves::endQuit();
+        answer(1);
+        saves::Moment().progress(false);
+        EXPECT_EQ(told(), std::vector<QString>{kGame});
+    }
 }
-
-namespace {
-QStringList g_lines;
-void keepLine(QtMsgType, const QMessageLogContext&, const QString& line) { g_lines << line; }
-} // namespace
 
 TEST_F(LostSaves, AQuitFromOutsideWritesALineForNobodyIsThereToAnswer) {
     g_lines.clear();
