@@ -176,13 +176,13 @@ QuitAt::QuitAt(int at) {
 
 QuitAt::~QuitAt() { plat::Signals::uninstall(); }
 
-FullDisk::FullDisk() {
+FullDisk::FullDisk(qint64 room) {
     struct rlimit was {};
     ::getrlimit(RLIMIT_FSIZE, &was);
     limit_ = was.rlim_cur;
     xfsz_ = ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit none = was;
-    none.rlim_cur = 0;
+    none.rlim_cur = rlim_t(room);
     EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0) << "the file-size limit";
 }
 

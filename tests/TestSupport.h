@@ -110,9 +110,10 @@ private:
 
 // A disk that takes no more bytes while it lives (a file-size limit of 0, its signal ignored):
 // every write of a byte fails as it does on a full disk, and files already there stay as they are.
+// With `room`, a file may grow to that many bytes: a longer write puts down its start and fails.
 class FullDisk {
 public:
-    FullDisk();
+    explicit FullDisk(qint64 room = 0);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

@@ -88,15 +88,21 @@ bool copyFrom(const QString& from, qint64 offset, const QString& to) {
 }
 
 bool appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
-    const qint64 length = plat::fileLength(path);
+    qint64 length = plat::fileLength(path);
     if (length > 0 && length % recordBytes != 0) {
         QFile f(path);
         if (!f.resize(length - length % recordBytes)) return false;
+        length -= length % recordBytes;
     }
     auto out = plat::BinaryStream::openAppend(path);
     if (!out) return false;
     out->WriteBytes(records);
-    return out->Close();
+    if (out->Close()) return true;
+    // Whatever part of the records a refused write put down goes again: the file is left as
+    // it was, or not there at all when the append made it.
+    if (length < 0) plat::deleteFile(path);
+    else QFile(path).resize(length);
+    return false;
 }
 
 } // namespace modInputOutput::gamefiles

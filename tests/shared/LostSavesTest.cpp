@@ -85,6 +85,26 @@ TEST_F(LostSaves, EveryWriterSaysSoAndLeavesTheOldFileWhole) {
         EXPECT_NE(bytes(w.file), before) << "the next save keeps the change";
     }
     {
+        SCOPED_TRACE("a first append refused: no track is left behind");
+        QFile::remove(file("QRVStrollwayStatTrack"));
+        {
+            testsupport::FullDisk full;
+            EXPECT_FALSE(modInputOutput::AppendPitchStats(std::vector<modInputOutput::PitchStatRecord>(5)));
+        }
+        EXPECT_FALSE(exists("QRVStrollwayStatTrack"));
+    }
+    {
+        SCOPED_TRACE("an append cut short by the disk: the records it put down go again");
+        const std::vector<modInputOutput::PitchStatRecord> set(5, {1.0e9, {}});
+        ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
+        const QByteArray before = bytes("QRVStrollwayStatTrack");
+        {
+            testsupport::FullDisk full(before.size() + 100);
+            EXPECT_FALSE(modInputOutput::AppendPitchStats(set));
+        }
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), before);
+    }
+    {
         SCOPED_TRACE("a folder at the temporary name");
         modVars::bSwyAnimOff = false;
         ASSERT_TRUE(modInputOutput::IOPrefs(true));
