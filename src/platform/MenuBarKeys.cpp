@@ -1,5 +1,6 @@
 #include "MenuBarKeys.h"
 #include <QActionEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,6 +47,9 @@ private:
         }
         case QEvent::Shortcut: byMouse_ = false; return false; // Alt and a title's letter
         case QEvent::KeyPress:
+            // With a menu up the keys go to it; it passes on those it has no use for (Left and
+            // Right to the next title, from a submenu too). The walk stays as it began.
+            if (QApplication::activePopupWidget()) return false;
             if (bar_->activeAction()) { // the player walks the bar with the keys
                 byMouse_ = false;
                 return false;

@@ -676,6 +676,95 @@ TEST_F(MenuTest, MenuReachedFromTheKeyboardWalksBackToTheBarOnEscape) {
     EXPECT_EQ(w->ran, std::vector<QString>{"key g"});
 }
 
+// A bar of three titles, the first with a submenu, for walks across the titles with the arrows.
+MenuBar* walkMenu() {
+    return MenuBar::shared("mnuWalk", [](MenuBar& b) {
+        MenuItem* game = b.addMenu("mnuFile", "&Game");
+        game->add("mnuAuto", "&Auto Play");
+        MenuItem* pick = game->add("mnuPick", "&Switch");
+        for (int i = 0; i < 2; ++i) pick->add("mnuSwitch", QString("Game %1").arg(i), {}, i);
+        b.addMenu("mnuOptions", "&Options")->add("mnuManual", "&Manual");
+        b.addMenu("mnuHelp", "&Help")->add("mnuSwitch", "Game 2", {}, 2);
+    });
+}
+
+struct frmWalk : frmGame {
+    void Layout() override {
+        installMenuBar(walkMenu());
+        setSize(320, 60);
+    }
+};
+
+// A key as the keyboard gives it, through the window's native window: Qt hands it to the open
+// menu while one is up, else to the window's widget with the focus.
+void press(Window* w, int key, int mods = 0) {
+    QTest::keyClick(w->widget()->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+}
+
+TEST_F(MenuTest, ArrowsOnAMenuWalkKeepTheWayItBegan) {
+    // A menu passes the keys it has no use for (Left and Right on an item without a submenu,
+    // a letter no item has) on to its bar: the walk they make is still the mouse's, or the
+    // keyboard's, as it began.
+    enum Opener { Click, AltLetter };
+    constexpr int Right = Qt::Key_Right, Left = Qt::Key_Left, Down = Qt::Key_Down;
+    struct Walk {
+        const char* name;
+        Opener by;
+        int title; // the title opened
+        std::vector<int> keys;
+        const char* endsIn; // the title whose menu the keys leave open
+    };
+    const Walk walks[] = {
+        {"click, Right", Click, 0, {Right}, "&Options"},
+        {"click the middle title, Right", Click, 1, {Right}, "&Help"},
+        {"click the last title, Right round to the first", Click, 2, {Right}, "&Game"},
+        {"click the last title, Left", Click, 2, {Left}, "&Options"},
+        {"click the middle title, Left", Click, 1, {Left}, "&Game"},
+        {"click, Left round to the last", Click, 0, {Left}, "&Help"},
+        {"click, Right, Right", Click, 0, {Right, Right}, "&Help"},
+        {"click, Down to an item, Right", Click, 0, {Down, Right}, "&Options"},
+        {"click, a letter no item has", Click, 0, {Qt::Key_X}, "&Game"},
+        {"click, Right into the submenu, Right", Click, 0, {Down, Down, Right, Right}, "&Options"},
+        {"click, Right into the submenu, Left", Click, 0, {Down, Down, Right, Left}, "&Game"},
+        {"Alt+G, Right", AltLetter, 0, {Right}, "&Options"},
+        {"Alt+H, Left", AltLetter, 2, {Left}, "&Options"},
+        {"Alt+G, Right into the submenu, Right", AltLetter, 0, {Down, Right, Right}, "&Options"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        frmWalk* w = Window::instance<frmWalk>();
+        QMenuBar* bar = frontBar(w);
+        QAction* title = bar->actions().at(walk.title);
+        if (walk.by == Click) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        else press(w, QKeySequence::mnemonic(title->text())[0].key(), Qt::AltModifier);
+        for (int key : walk.keys) press(w, key);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr);
+        ASSERT_EQ(open->title(), walk.endsIn);
+        QAction* lastTitle = open->menuAction();
+        press(w, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (walk.by == Click) { // the keys are the window's again
+            EXPECT_EQ(bar->activeAction(), nullptr);
+            EXPECT_FALSE(bar->hasFocus());
+            press(w, Qt::Key_Return);
+            press(w, Qt::Key_G);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(w->ran, (std::vector<QString>{"key \r", "key g"}));
+        } else { // back on the bar, the last title lit; Return opens its menu again
+            EXPECT_EQ(bar->activeAction(), lastTitle);
+            EXPECT_TRUE(bar->hasFocus());
+            press(w, Qt::Key_Return);
+            EXPECT_EQ(QApplication::activePopupWidget(), QMenu::menuInAction(lastTitle));
+            EXPECT_TRUE(w->ran.empty());
+            press(w, Qt::Key_Escape); // to the bar, and off it
+            press(w, Qt::Key_Escape);
+        }
+        w->Close();
+        plat::flushClosedWindows();
+    }
+}
+
 TEST(MenuShortcut, CommandKeysBecomeControlKeys) {
     EXPECT_EQ(toQtShortcut("Cmd+X"), "Ctrl+X");
     EXPECT_EQ(toQtShortcut("Cmd+Shift+["), "Ctrl+Shift+[");
