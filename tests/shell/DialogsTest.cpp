@@ -6,6 +6,8 @@
 #include "shell/dlgGenericOK.h"
 #include "shell/dlgInstrumentSelect.h"
 #include "shell/dlgSelectPlayer.h"
+#include <QDir>
+#include <optional>
 
 using shelltest::ShellTest;
 
@@ -265,6 +267,60 @@ TEST_F(PlayerDialogTest, GreenWithNoChangeWritesTheSameListAgain) {
     plat::deleteFile(playersFile());
     green(open());
     EXPECT_EQ(testsupport::readAll(playersFile()), before);
+}
+
+TEST_F(PlayerDialogTest, AListThatCannotBeWrittenIsToldOnceAndTheNextGreenWritesIt) {
+    struct Case {
+        const char* what;
+        const char* folder; // nullptr: a full disk; else the folder at the list's temporary name
+        std::function<void(dlgSelectPlayer*)> change;
+        int current;
+        QStringList names;
+    };
+    const Case table[] = {
+        {"a new player on a full disk",
+         nullptr,
+         [this](dlgSelectPlayer* d) {
+             type(d, QStringLiteral("Ann"));
+             d->cmdAdd->Push();
+         },
+         1,
+         {"Ann", "Player 2"}},
+        {"a renamed player, a folder at the temporary name",
+         ".QRVPlayers.new",
+         [this](dlgSelectPlayer* d) { type(d, QStringLiteral("Bob")); },
+         1,
+         {"Ann", "Bob"}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        const QByteArray before = testsupport::readAll(playersFile());
+        const QString folder = c.folder ? plat::Folders::prefFile(QString::fromLatin1(c.folder)) : QString();
+        {
+            std::optional<testsupport::FullDisk> full;
+            if (c.folder) {
+                ASSERT_TRUE(QDir().mkpath(folder));
+            } else {
+                full.emplace();
+            }
+            dlgSelectPlayer* d = open();
+            c.change(d);
+            answer(1);
+            green(d);
+        }
+        if (c.folder) { ASSERT_TRUE(QDir(folder).removeRecursively()); }
+        expectBox(QStringLiteral("The list of players could not be saved to disk."), 0, QString());
+        EXPECT_EQ(testsupport::readAll(playersFile()), before);
+        // The launcher goes on with the list in memory.
+        EXPECT_EQ(frmMain::existing()->lblPlayerName->Text, c.names.at(c.current));
+        EXPECT_EQ(modVars::iCurrentPlayer, c.current);
+        ASSERT_EQ(modVars::sPlayerNames.UBound(), c.names.size() - 1);
+        for (int i = 0; i < c.names.size(); ++i) EXPECT_EQ(modVars::sPlayerNames(i), c.names.at(i));
+        green(open());
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(testsupport::readAll(playersFile()), players(c.current, c.names));
+    }
 }
 
 TEST_F(PlayerDialogTest, ChangeOfPlayerRebuildsThePool) {

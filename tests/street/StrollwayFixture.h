@@ -5,6 +5,7 @@
 #include "PlayFixture.h"
 #include "ScriptedDraws.h"
 #include "TestSupport.h"
+#include "platform/Files.h"
 #include "platform/Timer.h"
 #include "shared/modScores.h"
 #include "shared/modVars.h"
@@ -67,6 +68,13 @@ protected:
             press(w->cnvBrush);
         }
     }
+    // One GO on a set heard in full: `right` eggs judged right.
+    void goWith(int right) {
+        judge(right);
+        press(w->cnvGo);
+    }
+    // The player's statistics track, where each set's first GO appends its records.
+    static QString track() { return plat::Folders::prefFile(QStringLiteral("QRVStrollwayStatTrack")); }
 };
 
 } // namespace testsupport

@@ -27,12 +27,6 @@ protected:
         for (auto [p, v] : set) modScores::iSwyLevels(p) = v;
         modInputOutput::IOPitchScores(true);
     }
-    // One GO on a set heard in full: `right` eggs judged right.
-    void goWith(int right) {
-        judge(right);
-        press(w->cnvGo);
-    }
-    QString track() const { return plat::Folders::prefFile(QStringLiteral("QRVStrollwayStatTrack")); }
 };
 
 const QString kListen = QStringLiteral("Click the eggs to hear their sounds.");
@@ -395,20 +389,6 @@ TEST_F(StreetPlay, TheFirstGoOfASetRecordsItsFiveEggsAndASecondGoNothing) {
     press(w->cnvGo);
     settle();
     EXPECT_EQ(testsupport::readAll(track()), QByteArray(want)) << "a second GO on the set adds nothing";
-}
-
-TEST_F(StreetPlay, ARecordFileThatCannotBeWrittenIsToldAndTheGameGoesOn) {
-    open();
-    QDir().mkpath(track()); // a folder where the track should be
-    startGame();
-    hearAll();
-    answer(1);
-    goWith(1);
-    expectBox(QStringLiteral("Your game could not be saved to disk."), 0, QString());
-    settle();
-    EXPECT_TRUE(w->bSwyGameOn);
-    EXPECT_EQ(w->iChickPosition, 1);
-    EXPECT_TRUE(w->bStatShot);
 }
 
 TEST_F(StreetPlay, TheExportTellsWhatHappened) {
