@@ -17,6 +17,17 @@
 
 namespace testsupport {
 
+// Jumps to the last trial of the test's plan, with the eggs of the trials before it made, and
+// answers it by key: the test ends.
+inline void answerLastTrial(frmPaintLvlUp* w) {
+    w->iTestCyc = int(w->iTestTwins.size()) - 1;
+    while (w->cnvEggTwin.highest() < w->iTestCyc - 1) w->cnvEggTwin.New(w);
+    click(w, w->cnvOK, w->cnvOK->Width / 2, w->cnvOK->Height / 2);
+    runUntil([&] { return w->bDragTime && w->CheqTrial(); });
+    key(w, QStringLiteral("a"));
+    runUntil([&] { return w->CheqTrial(); });
+}
+
 class LvlUpPlay : public AppTest {
 protected:
     frmPaintLvlUp* w = nullptr;

@@ -33,9 +33,6 @@ protected:
             s += w->menuBar()->item(QString::fromLatin1(name), index)->Enabled() ? 'x' : '.';
         return s;
     }
-    static void fiveAbove(int level, int size, int score) {
-        for (int r = 0; r < 5; ++r) modVars::iPaintScores(level, size, r) = score;
-    }
 };
 
 TEST_F(PaintCommands, EnablingFollowsTheGameAndThePlayer) {

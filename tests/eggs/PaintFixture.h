@@ -53,6 +53,11 @@ protected:
         for (int l = 0; l < paint::kLevels; ++l) modVars::iPaintSnapLvl(l) = l < level ? 3 : l == level ? size : -1;
     }
 
+    // Sets all five high scores of that level and size to `score`.
+    static void fiveAbove(int level, int size, int score) {
+        for (int r = 0; r < paint::kTopRanks; ++r) modVars::iPaintScores(level, size, r) = score;
+    }
+
     // The first egg still on the field of that category, or -1.
     int eggOf(int category) const {
         for (int i = 0; i < int(w->iEggs.size()); ++i)
@@ -63,6 +68,17 @@ protected:
         for (int i = 0; i < int(w->iEggs.size()); ++i)
             if (w->cnvEgg(i)->Visible) return i;
         return -1;
+    }
+    // Plays the random egg and answers it with its own dye key (or another's); the egg.
+    int answerByKeys(bool right) {
+        key(w, QStringLiteral(" "));
+        const int e = w->iEggDrag;
+        EXPECT_GE(e, 0);
+        if (e < 0) return e;
+        const int c = w->GiveVatCat(w->iEggs[e]);
+        const int vat = right ? c : (c == 0 ? 1 : 0);
+        key(w, modVars::sPaintKeys(w->iVatQty, vat));
+        return e;
     }
     // Window-coordinate centre of a control.
     static std::pair<int, int> centre(plat::Control* c) { return {c->Left + c->Width / 2, c->Top + c->Height / 2}; }

@@ -34,16 +34,6 @@ protected:
         return lvlup::wholeInside({egg->Left, egg->Top, egg->Width, egg->Height},
                                   {n->Left, n->Top, n->Width, n->Height});
     }
-    // Jumps to the last trial of the plan, with the eggs of the trials before it made, and
-    // answers it by key.
-    void answerLastTrial() {
-        w->iTestCyc = int(w->iTestTwins.size()) - 1;
-        while (w->cnvEggTwin.highest() < w->iTestCyc - 1) w->cnvEggTwin.New(w);
-        clickAt(w->cnvOK);
-        waitForAnswer();
-        type(QStringLiteral("a"));
-        waitUntilIdle();
-    }
 };
 } // namespace
 
@@ -209,7 +199,7 @@ TEST_F(LvlUpAnswers, TheEndOfATestOpensTheNextSizeOrLevelAndSavesThreeFiles) {
         const int tested = w->iTestLvl, size = w->iTestSnap;
         w->SkipDemo();
         for (int i = 0; i < (c.finalMessages ? 3 : 0); ++i) answer(1);
-        answerLastTrial();
+        answerLastTrial(w);
         const int last = int(w->iTestTwins.size()) - 1;
         EXPECT_TRUE(w->bGameOver);
         EXPECT_EQ(modVars::iPaintCurLevel, c.level);
@@ -278,7 +268,7 @@ TEST_F(LvlUpAnswers, TheRedButtonAsksWhileTheTestRunsAndLeadsBackToAFreshGame) {
     plat::Clock::advance(1);
     open({0});
     w->SkipDemo();
-    answerLastTrial();
+    answerLastTrial(w);
     answer(1);
     clickAt(w->cnvNok);
     ASSERT_EQ(boxes.size(), 1u);

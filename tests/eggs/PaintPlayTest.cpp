@@ -29,17 +29,6 @@ protected:
     void dragTo(int left, int top) { w->mouseMove(left + 11, top + 14); }
     void release(int left, int top) { w->mouseRelease(left + 11, top + 14); }
     int score() const { return w->iScoreTotal; }
-    // Plays the random egg and answers it with its own dye key (or another's); the egg.
-    int answerByKeys(bool right) {
-        testsupport::key(w, QStringLiteral(" "));
-        const int e = w->iEggDrag;
-        EXPECT_GE(e, 0);
-        if (e < 0) return e;
-        const int c = w->GiveVatCat(w->iEggs[e]);
-        const int vat = right ? c : (c == 0 ? 1 : 0);
-        testsupport::key(w, modVars::sPaintKeys(w->iVatQty, vat));
-        return e;
-    }
 };
 
 TEST_F(PaintPlay, AClickPlaysTheEggAndAClickWithoutMovingLeavesItWhereItLay) {
