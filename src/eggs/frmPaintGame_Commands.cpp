@@ -175,6 +175,8 @@ bool frmPaintGame::_mnuPntRestart_Action() {
 bool frmPaintGame::_mnuPntLvlUp_Action() {
     if (bDragger) return true;
     if (bGameOn && plat::MsgBox(QStringLiteral("Abandon your current game?"), 33, kTitle) != 1) return true;
+    // The test's opening saves its comparison step and the close saves the settings: one box.
+    saves::Moment m;
     paint::ShowLevelUpTest();
     Close();
     return true;

@@ -44,6 +44,7 @@ public:
     std::array<int, 2> iPrev{}; // grab point of a dragged egg, egg-relative
     std::array<int, 2> iNest{}; // where the flying egg is heading (left, top)
     bool bGameOver = false;     // the test is complete
+    bool bEndUnkept = false;    // the disk refused the end's files: leaving saves them again
     bool bEggUp = false;        // the flying egg carries an accepted answer
     int iTestSnap = 0;          // game size of the test
     // An egg is held by the mouse for this trial (see heldTrial()); -1 when none is.
@@ -128,6 +129,7 @@ public:
     void NestConvey();
     void StatPoke(int nest);
     void GameEndCP();
+    bool SaveTestEnd(); // both egg files and the settings, one box at most; all kept
     void ButStop();
 
     // ---- the demonstration (frmPaintLvlUp_Demo.cpp)

@@ -126,12 +126,7 @@ void frmPaintLvlUp::GameEndCP() {
     modVars::iPaintSnapLvl(iTestLvl) = o.size;
     modVars::iPaintCurLevel = o.level;
     modVars::iPaintCurSize = o.size;
-    {
-        saves::Moment m;
-        m.progress(modInputOutput::IOPaintStats(true));
-        m.progress(modInputOutput::IOPaintScores(true));
-        m.settings(modInputOutput::IOPrefs(true));
-    }
+    bEndUnkept = !SaveTestEnd();
     lblInstrux->Text = QStringLiteral("Congratulations!  You've done it!");
     if (o.finalLevel) {
         plat::MsgBox(QStringLiteral("This was the final level."), kNote, kTitle);
@@ -148,6 +143,14 @@ void frmPaintLvlUp::GameEndCP() {
     lblRedBut->Text = QStringLiteral("\u25C4 Click here to exit");
 }
 
+bool frmPaintLvlUp::SaveTestEnd() {
+    saves::Moment m;
+    const bool stats = m.progress(modInputOutput::IOPaintStats(true));
+    const bool scores = m.progress(modInputOutput::IOPaintScores(true));
+    const bool prefs = m.settings(modInputOutput::IOPrefs(true));
+    return stats && scores && prefs;
+}
+
 void frmPaintLvlUp::ButStop() {
     if (!bGameOver) {
         if (plat::MsgBox(QStringLiteral("Abandon your leveling up?"), kAbandonQuestion, kTitle) == kCancel) return;
@@ -156,7 +159,9 @@ void frmPaintLvlUp::ButStop() {
                          QStringLiteral("as \"Level-up Statistics...\"."),
                      kNote, kTitle);
     }
-    // A fresh game window reads both egg files again, which drops an abandoned test's records.
+    // A fresh game window reads both egg files again, which drops an abandoned test's records;
+    // a passed test whose end the disk refused tries once more first, or its level goes too.
+    if (bGameOver && bEndUnkept) bEndUnkept = !SaveTestEnd();
     modActions::ShowGame(paint::kGameNumber);
     Close();
 }
