@@ -17,6 +17,7 @@
 #include <QTest>
 #include <csignal>
 #include <map>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace testsupport {
@@ -192,6 +193,23 @@ FullDisk::~FullDisk() {
     was.rlim_cur = rlim_t(limit_);
     ::setrlimit(RLIMIT_FSIZE, &was);
     ::signal(SIGXFSZ, xfsz_);
+}
+
+SmallDisk::SmallDisk(const QString& dir, const char* size) : dir_(QFile::encodeName(dir)) {
+    mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, (QByteArray("size=") + size).constData()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill(const QString& filler) {
+    QFile f(filler);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+    const QByteArray piece(4096, 'x');
+    while (f.write(piece) == piece.size() && f.flush()) {}
+    // The last part page, a byte at a time.
+    while (f.write("x", 1) == 1 && f.flush()) {}
 }
 
 } // namespace testsupport

@@ -123,4 +123,21 @@ private:
     void (*xfsz_)(int) = nullptr;
 };
 
+// A small disk of its own mounted over `dir` while it lives (root only: `mounted()` says whether
+// it could be), which really fills up; `fill()` takes all its room with a file of that name,
+// and removing that file frees it again.
+class SmallDisk {
+public:
+    SmallDisk(const QString& dir, const char* size);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    void fill(const QString& filler);
+
+private:
+    QByteArray dir_;
+    bool mounted_ = false;
+};
+
 } // namespace testsupport

@@ -184,6 +184,7 @@ public:
     void ChordGameOver();
     void ChordStatsAdd();
     void CheckNewHigh();
+    void SaveScores(); // the newest game's records and the levels, as one moment
     void HighScoreShow();
     void FlyCheck();
     void FlyChange(int flies);

@@ -52,7 +52,6 @@ void frmLilyvault::ChallengeFinish() {
     plat::MsgBox(chord::challengeMessage(r, modVars::iChordLevel));
     modVars::iChordFlyCount = 0;
     cnvBigBug->Visible = false;
-    // The game's records are in the file already: this save writes the levels alone.
-    saves::Moment m;
-    m.progress(modInputOutput::IOChordScores(true, false));
+    // The game's records are in the file already (or wait for it): this save writes the levels.
+    SaveScores();
 }

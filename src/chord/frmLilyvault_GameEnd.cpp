@@ -58,8 +58,14 @@ void frmLilyvault::ChordStatsAdd() {
         if (!bChallengeOn) CheckNewHigh();
     }
     // Both halves of a challenge are in the table before the save appends the newest game.
+    SaveScores();
+}
+
+void frmLilyvault::SaveScores() {
     saves::Moment m;
-    m.progress(modInputOutput::IOChordScores(true, false));
+    const modInputOutput::ChordFiles saved = modInputOutput::IOChordScores(true, false);
+    m.progress(saved.kept);
+    m.records(saved.appended);
 }
 
 void frmLilyvault::CheckNewHigh() {

@@ -203,6 +203,80 @@ bool renameFile(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+namespace {
+// The file at `path` opened for an append and locked, or -1. `made` says whether this open
+// created it. A lock won on a file another append has meanwhile removed (its take-back of a file
+// it made), or that a rewrite has replaced, is on a file no longer at `path`: it is opened again.
+int openLockedForAppend(const QByteArray& path, bool& made) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = true;
+        int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+        if (fd < 0 && errno == EEXIST) {
+            made = false;
+            fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0 && errno == ENOENT) continue; // removed between the two opens
+        }
+        if (fd < 0) return -1;
+        struct stat held, named;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
+        if (locked != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (::stat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Writes all of `bytes` at `offset`; the count of bytes written when a write fails.
+qint64 writeAt(int fd, const QByteArray& bytes, qint64 offset) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return done;
+}
+} // namespace
+
+qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
+    if (records.isEmpty()) return 0;
+    if (recordBytes < 1) recordBytes = 1;
+    const QByteArray name = QFile::encodeName(path);
+    bool made = false;
+    const int fd = openLockedForAppend(name, made);
+    if (fd < 0) return 0;
+    qint64 kept = records.size();
+    struct stat st;
+    qint64 length = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+    if (length < 0 || (length % recordBytes != 0 && ::ftruncate(fd, off_t(length - length % recordBytes)) != 0)) {
+        kept = 0;
+    } else {
+        length -= length % recordBytes;
+        const qint64 written = writeAt(fd, records, length);
+        if (written != records.size() || ::fdatasync(fd) != 0) {
+            // What a refused write put down goes again, so the next append starts where this one
+            // did; a file this append made, with nothing in it, goes altogether.
+            if (made && length == 0) kept = ::unlink(name.constData()) == 0 ? 0 : written;
+            else kept = ::ftruncate(fd, off_t(length)) == 0 ? 0 : written;
+            kept -= kept % recordBytes;
+        }
+    }
+    ::close(fd);
+    return kept;
+}
+
 QByteArray clipUtf8(const QString& s, int maxBytes) { return clipBytes(s.toUtf8(), maxBytes); }
 
 QString temporaryPath(const QString& path) { return QFile::decodeName(temporaryName(path)); }
@@ -331,12 +405,7 @@ bool BinaryStream::Close() {
     closed_ = true;
     if (mode_ == Mode::Read || path_.isEmpty()) return ok_;
     if (!ok_) return false;
-    if (mode_ == Mode::Append) {
-        QFile f(path_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return ok_ = false;
-        ok_ = f.write(buf_) == buf_.size() && f.flush();
-        return ok_;
-    }
+    if (mode_ == Mode::Append) return ok_ = buf_.isEmpty() || appendRecords(path_, buf_, 1) == buf_.size();
     // A file that already holds exactly these bytes is left as it is; only a file of the same
     // length is compared, and only that many bytes of it are read. What a killed save left at
     // the temporary name goes all the same.

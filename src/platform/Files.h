@@ -33,6 +33,18 @@ qint64 fileLength(const QString& path); // -1 when missing
 bool deleteFile(const QString& path);
 bool renameFile(const QString& from, const QString& to); // replaces `to`
 
+// Appends whole records of `recordBytes` bytes to the file at `path`, made when missing. The
+// append holds an exclusive lock on the file from the length it reads to its end, so a second
+// copy of the program appending to the same file waits its turn, and no append cuts, overwrites
+// or interleaves with another's records: a torn last record (a length that is not a whole number
+// of records) is cut off under the lock, the records go after the last whole one, every byte, and
+// reach the disk before the lock is let go. A write the disk refuses is taken back: the file is
+// left at the length read, or removed when this append made it and it is still empty. The lock
+// goes with the file's descriptor, on every path and when the process dies. Returns how many
+// bytes of `records` are in the file afterwards: all of them, or none, or (only where a take-back
+// itself failed) the whole records that stayed there.
+qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes);
+
 // The temporary file a rewrite of `path` goes through (".<name>.new", or a shorter name of
 // the same file's own when that one would be too long for a folder entry).
 QString temporaryPath(const QString& path);
@@ -50,7 +62,8 @@ public:
     // Rewrite: the new content replaces the whole file (written to the temporary file,
     // renamed on Close()); nothing of the old file is kept.
     static std::unique_ptr<BinaryStream> create(const QString& path);
-    // Append: records added at the end of the file (created when missing).
+    // Append: bytes added at the end of the file (created when missing) on Close(), as
+    // appendRecords() adds them.
     static std::unique_ptr<BinaryStream> openAppend(const QString& path);
     // In memory, for tests and parsers.
     static std::unique_ptr<BinaryStream> fromBytes(const QByteArray& bytes);

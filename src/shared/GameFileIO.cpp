@@ -3,6 +3,8 @@
 #include "platform/Signals.h"
 #include <QFile>
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace modInputOutput::gamefiles {
 
@@ -87,22 +89,46 @@ bool copyFrom(const QString& from, qint64 offset, const QString& to) {
     return out->commit();
 }
 
-bool appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
-    qint64 length = plat::fileLength(path);
-    if (length > 0 && length % recordBytes != 0) {
-        QFile f(path);
-        if (!f.resize(length - length % recordBytes)) return false;
-        length -= length % recordBytes;
-    }
-    auto out = plat::BinaryStream::openAppend(path);
-    if (!out) return false;
-    out->WriteBytes(records);
-    if (out->Close()) return true;
-    // Whatever part of the records a refused write put down goes again: the file is left as
-    // it was, or not there at all when the append made it.
-    if (length < 0) plat::deleteFile(path);
-    else QFile(path).resize(length);
-    return false;
+namespace {
+// Records an append could not put down, by file, in the order played.
+struct Waiting {
+    QByteArray records;
+    int recordBytes;
+};
+std::map<QString, Waiting>& waiting() {
+    static std::map<QString, Waiting> w;
+    return w;
 }
+} // namespace
+
+Appended appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
+    auto& all = waiting();
+    const auto it = all.find(path);
+    const bool waited = it != all.end();
+    const QByteArray bytes = waited ? it->second.records + records : records;
+    if (bytes.isEmpty()) return Appended::Kept;
+    const qint64 kept = plat::appendRecords(path, bytes, recordBytes);
+    if (kept == bytes.size()) {
+        if (waited) all.erase(it);
+        return Appended::Kept;
+    }
+    all[path] = {bytes.mid(kept), recordBytes};
+    return waited ? Appended::Waiting : Appended::Refused;
+}
+
+QByteArray waitingRecords(const QString& path) {
+    const auto it = waiting().find(path);
+    return it == waiting().end() ? QByteArray() : it->second.records;
+}
+
+bool sendWaiting() {
+    std::vector<std::pair<QString, int>> files;
+    for (const auto& [path, w] : waiting()) files.emplace_back(path, w.recordBytes);
+    bool all = true;
+    for (const auto& [path, recordBytes] : files) all = appendRecords(path, {}, recordBytes) == Appended::Kept && all;
+    return all;
+}
+
+void forgetWaiting() { waiting().clear(); }
 
 } // namespace modInputOutput::gamefiles

@@ -68,8 +68,22 @@ RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
 // a request to quit stops the copy, leaving `to` as it was. False then, and when a read or a
 // write failed; `from` may be `to`.
 bool copyFrom(const QString& from, qint64 offset, const QString& to);
-// Appends whole records; a torn last record (the file's length is not a whole number of
-// records) is cut off first, so the new records start on a record boundary.
-bool appendRecords(const QString& path, const QByteArray& records, int recordBytes);
+// What became of an append.
+enum class Appended {
+    Kept,    // every record is in the file, and every record that waited before it
+    Refused, // the disk refused them: they wait in memory, and the player is to be told
+    Waiting, // refused again while records of the file already waited: the player knows
+};
+// Appends whole records under the file's lock (plat::appendRecords): a torn last record is cut
+// off first, so the new records start on a record boundary. Records an append could not put
+// down wait in memory, by file, and go first, in the order played, with the next append to the
+// same file in this run; `records` may be empty, to send only those.
+Appended appendRecords(const QString& path, const QByteArray& records, int recordBytes);
+// The records of the file at `path` that wait for a later append; empty when none do.
+QByteArray waitingRecords(const QString& path);
+// Sends every file's waiting records once more, as a quit does. False when some still wait.
+bool sendWaiting();
+// Tests: forget every waiting record.
+void forgetWaiting();
 
 } // namespace modInputOutput::gamefiles

@@ -49,6 +49,12 @@ bool Moment::progress(bool kept) {
     return kept;
 }
 
+bool Moment::records(modInputOutput::gamefiles::Appended appended) {
+    using modInputOutput::gamefiles::Appended;
+    if (appended == Appended::Refused) progressLost_ = true;
+    return appended == Appended::Kept;
+}
+
 bool Moment::settings(bool kept) {
     if (kept) g_settingsTold = false;
     else settingsLost_ = true;
@@ -64,6 +70,8 @@ void beginQuit() {
     if (g_quit) return;
     g_quit.emplace();
     g_quit->final_ = true;
+    // Statistics still waiting for the disk get their last chance.
+    g_quit->progress(modInputOutput::gamefiles::sendWaiting());
 }
 
 void endQuit() {
@@ -75,6 +83,7 @@ void endQuit() {
 void quitFromOutside() { g_outside = true; }
 
 void reset() {
+    modInputOutput::gamefiles::forgetWaiting();
     g_discard = true;
     g_quit.reset();
     g_discard = false;

@@ -13,6 +13,9 @@
 //     }                                           // one box at most, here
 //
 // - Progress (a game, a high score, the list of players) is told every time it is lost.
+// - Appended records (statistics) that the disk refuses wait in memory and go with the next
+//   append to their file; they are told at the first refusal, not again while they wait. A quit
+//   tries them once more and tells when they are still refused.
 // - Settings are told once, then not again until a save of them is kept, so that a full disk
 //   does not bring a box at every option. A quit the player asks for tells again: the changes
 //   are gone for good then.
@@ -20,6 +23,7 @@
 //   then takes a high score gives one box.
 // - During a quit from outside (a signal, the end of the desktop's session) nobody is there to
 //   answer a box: the loss is a line on the error output.
+#include "shared/GameFileIO.h"
 #include <optional>
 
 namespace saves {
@@ -39,6 +43,9 @@ public:
     // Each returns `kept`.
     bool progress(bool kept);
     bool settings(bool kept);
+    // An append of progress: a refusal is told, but not again while the file's earlier refused
+    // records still wait to be written. True when kept.
+    bool records(modInputOutput::gamefiles::Appended appended);
 
 private:
     friend void beginQuit();

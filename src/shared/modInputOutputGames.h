@@ -3,6 +3,7 @@
 // and levels, the street game's scores, statistics track and export, the egg-dyeing game's
 // scores and statistics. Every routine works on the shared tables of modVars and modScores
 // and on the current player's files in the preferences folder.
+#include "shared/GameFileIO.h"
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -40,11 +41,18 @@ BenchFile ReadBenchFile(int kind); // kinds outside 0..5 read as a missing file
 // A benchmark file's bytes: the name, the number of records, the records.
 QByteArray BenchFileBytes(const QString& name, const std::vector<BenchRecord>& records);
 
+// What a call of IOChordScores did. False (as a whole) when something was not kept.
+struct ChordFiles {
+    bool kept = true; // every file that had to be read, or written whole, was
+    // A write that appends: what became of the newest game's records (gamefiles::appendRecords)
+    gamefiles::Appended appended = gamefiles::Appended::Kept;
+    explicit operator bool() const { return kept && appended == gamefiles::Appended::Kept; }
+};
 // "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
 // wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;
 // otherwise a read loads only the levels file and a write appends the newest game's records.
-// False when a file had to be written and could not be; the tables in memory stay as they are.
-bool IOChordScores(bool write, bool wholeFile);
+// The tables in memory stay as they are when a file could not be written.
+ChordFiles IOChordScores(bool write, bool wholeFile);
 
 constexpr int kChordRecordBytes = 1224;
 constexpr int kChordLevelsBytes = 248;
@@ -76,10 +84,10 @@ struct PitchStatRecord {
     double timestamp = 0;
     int fields[11] = {};
 };
-// Appends the records to the current player's track (created when missing). A torn last
-// record is cut off first, so every record stays on its 52-byte boundary. False when the
-// records could not be written.
-bool AppendPitchStats(const std::vector<PitchStatRecord>& records);
+// Appends the records to the current player's track (created when missing), after any of its
+// records still waiting for the disk. A torn last record is cut off first, so every record
+// stays on its 52-byte boundary.
+gamefiles::Appended AppendPitchStats(const std::vector<PitchStatRecord>& records);
 inline const char* const kPitchExportFailedMessage = "The statistics could not be exported.";
 
 // "QRVPaintScores" and "QRVPaintStats" (1,077,120 bytes). False when the file had to be written

@@ -203,28 +203,31 @@ bool newestGame(int& from, int& to) {
     return true;
 }
 
-// True when the file's last whole record is the table's record r (date, score and distance).
-bool fileEndsWith(const QString& path, int r) {
-    const QByteArray last = lastRecord(path, kChordRecordBytes);
-    if (last.isNull()) return false;
+// True when `last`, a whole record, is the table's record r (date, score and distance).
+bool sameRecord(const QByteArray& last, int r) {
+    if (last.size() < kChordRecordBytes) return false;
     for (int f = 0; f < 3; ++f)
         if (beDouble(last.constData() + 8 * f) != modScores::dChordStats(r, 0, f)) return false;
     return true;
 }
 
-// Appends the newest game unless the file already ends with it.
-bool appendNewestGame(const QString& path) {
+// Appends the newest game, after any records still waiting for the disk, unless it is in the
+// file already or waits there itself: the table may be the file's, read back while later games
+// still waited.
+Appended appendNewestGame(const QString& path) {
     int from = 0, to = 0;
-    if (!newestGame(from, to) || fileEndsWith(path, to)) return true;
-    return appendRecords(path, recordBytes(from, to), kChordRecordBytes);
+    QByteArray newest;
+    if (newestGame(from, to) && !sameRecord(lastRecord(path, kChordRecordBytes), to) &&
+        !sameRecord(waitingRecords(path).right(kChordRecordBytes), to))
+        newest = recordBytes(from, to);
+    return appendRecords(path, newest, kChordRecordBytes);
 }
 
-// The records a newly created statistics file starts with: the newest game's, or, for a table
-// with no game, the starting all-zero record.
-QByteArray firstRecords() {
+// A new statistics file is started by an append: the table has a game, or the file's records
+// wait for the disk.
+bool startsWithAppend(const QString& path) {
     int from = 0, to = 0;
-    if (!newestGame(from, to)) return QByteArray(kChordRecordBytes, '\0');
-    return recordBytes(from, to);
+    return newestGame(from, to) || !waitingRecords(path).isEmpty();
 }
 
 QByteArray levelsBytes() {
@@ -327,41 +330,46 @@ bool convertOlderLayout(const QString& path, bool write) {
 }
 } // namespace
 
-bool IOChordScores(bool write, bool wholeFile) {
+ChordFiles IOChordScores(bool write, bool wholeFile) {
     const QString statsPath = PlayerFile(QStringLiteral("QRVVaulterStats"));
     const QString levelsPath = PlayerFile(QStringLiteral("QRVVaulterLevs"));
     const bool levelsExist = plat::fileExists(levelsPath);
+    ChordFiles done;
 
     if (!plat::fileExists(statsPath)) {
         // Only the statistics file is created; a levels file that exists is read on a read call.
         // A read call meets a player who has not played yet: the new file holds the starting
         // record, and a new levels file no progress, whatever another player left in memory.
+        // A write's new file holds the newest game (after any records waiting for it), or the
+        // starting record when there is none.
         if (write && wholeFile) {
-            if (!writeTable(statsPath)) return false;
+            if (!writeTable(statsPath)) return {false};
+        } else if (write && startsWithAppend(statsPath)) {
+            done.appended = appendNewestGame(statsPath);
         } else {
-            const QByteArray first = write ? firstRecords() : QByteArray(kChordRecordBytes, '\0');
-            if (!writeFile(statsPath, first)) return false;
-            if (!write && wholeFile) loadTable(first);
+            const QByteArray zero(kChordRecordBytes, '\0');
+            if (!writeFile(statsPath, zero)) return {false};
+            if (!write && wholeFile) loadTable(zero);
         }
         if (levelsExist && !write) {
             readLevels(levelsPath);
-            return true;
+            return done;
         }
         if (!write) {
             modVars::iChordFlyCount = 0;
             modVars::iChordLevel = 0;
             modScores::iChordTop.fill(0);
         }
-        return writeFile(levelsPath, levelsBytes());
+        done.kept = writeFile(levelsPath, levelsBytes());
+        return done;
     }
 
     if (!levelsExist) {
         const int older = olderLayout(statsPath);
         // A read cut short by a request to quit decides nothing and writes nothing.
-        if (older < 0) return false;
-        bool ok = true;
+        if (older < 0) return {false};
         if (older > 0) {
-            if (!convertOlderLayout(statsPath, write)) return false;
+            if (!convertOlderLayout(statsPath, write)) return {false};
         } else if (!write) {
             // A current-layout file whose levels file was lost (a torn last record too, if
             // its length looked like the older layout's): the records stay as they are, the
@@ -369,27 +377,32 @@ bool IOChordScores(bool write, bool wholeFile) {
             SetAside kept;
             if (loadRecordsFrom(statsPath) != RecordsRead::Whole) {
                 kept.restore();
-                return false;
+                return {false};
             }
             modVars::iChordFlyCount = 0;
             modVars::iChordLevel = 0;
             modLookups::ChordCalcHighs();
             if (!wholeFile) kept.restore();
         }
+        bool ok = true;
         if (write) {
             if (wholeFile) ok = writeTable(statsPath);
-            else ok = appendNewestGame(statsPath);
+            else done.appended = appendNewestGame(statsPath);
         }
-        return writeFile(levelsPath, levelsBytes()) && ok;
+        done.kept = writeFile(levelsPath, levelsBytes()) && ok;
+        return done;
     }
 
     if (write) {
-        bool ok = wholeFile ? writeTable(statsPath) : appendNewestGame(statsPath);
-        return writeFile(levelsPath, levelsBytes()) && ok;
+        bool ok = true;
+        if (wholeFile) ok = writeTable(statsPath);
+        else done.appended = appendNewestGame(statsPath);
+        done.kept = writeFile(levelsPath, levelsBytes()) && ok;
+        return done;
     }
     if (wholeFile) loadRecordsFrom(statsPath);
     readLevels(levelsPath);
-    return true;
+    return done;
 }
 
 } // namespace modInputOutput

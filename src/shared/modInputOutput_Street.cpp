@@ -143,7 +143,7 @@ PitchStatsResult IOPitchStats(bool exportToo) {
 
 QString LastPitchExportPath() { return g_lastExport; }
 
-bool AppendPitchStats(const std::vector<PitchStatRecord>& records) {
+Appended AppendPitchStats(const std::vector<PitchStatRecord>& records) {
     FieldWriter w;
     for (const PitchStatRecord& r : records) {
         w.dbl(r.timestamp);

@@ -80,9 +80,9 @@ void frmStrollway::StatSaveSubmit() {
                       {p, e, modScores::iSwyLevels(p), iEggLevels[i], iEggClicker[i], inClass(iEggAnswers[i]),
                        inClass(iEggColor[i]), iMelodyClickCt, randInst, randPitch, iTotPitches}};
     }
-    // A set that cannot be stored is left out, and the player is told; the game goes on.
+    // A set the disk refuses waits for the next one, and the player is told; the game goes on.
     saves::Moment m;
-    m.progress(modInputOutput::AppendPitchStats(records));
+    m.records(modInputOutput::AppendPitchStats(records));
 }
 
 void frmStrollway::ExportSwyStats() {

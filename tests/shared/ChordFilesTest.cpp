@@ -122,6 +122,53 @@ TEST_F(ChordFiles, AppendsEachGameOnce) {
     EXPECT_EQ(bytes("QRVVaulterStats").size(), 5 * 1224);
 }
 
+// The dates of the file's records, in order.
+std::vector<double> dates(const QByteArray& stats) {
+    std::vector<double> d;
+    for (qint64 at = 0; at + 1224 <= stats.size(); at += 1224) d.push_back(dblAt(stats, at));
+    return d;
+}
+
+TEST_F(ChordFiles, AGameTheDiskRefusedWaitsAndReachesTheFileOnce) {
+    using modInputOutput::gamefiles::Appended;
+    IOChordScores(false, false);
+    playGame(1000, 500, 40);
+    ASSERT_TRUE(IOChordScores(true, false));
+    const QByteArray before = bytes("QRVVaulterStats");
+    playGame(2000, 900, 80, /*challenge=*/true);
+    {
+        testsupport::FullDisk room(before.size() + 1000); // the levels file fits, the game does not
+        const auto saved = IOChordScores(true, false);
+        EXPECT_TRUE(saved.kept) << "the levels";
+        EXPECT_EQ(saved.appended, Appended::Refused);
+        EXPECT_EQ(bytes("QRVVaulterStats"), before);
+        modVars::iChordLevel = 1; // a passed challenge saves again: the waiting game is not doubled
+        EXPECT_EQ(IOChordScores(true, false).appended, Appended::Waiting);
+    }
+    // The statistics window reads the file back, without the waiting game; then a game follows.
+    IOChordScores(false, true);
+    EXPECT_EQ(records(), 2);
+    playGame(3000, 100, 5);
+    EXPECT_TRUE(IOChordScores(true, false));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{0, 1000, 2000, 2000, 3000}));
+    EXPECT_TRUE(IOChordScores(true, false)) << "nothing left to send";
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")).size(), 5u);
+
+    // A first game refused: no file is left, and the next game's file holds both.
+    modVars::iCurrentPlayer = 2;
+    modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+    playGame(4000, 10, 1);
+    {
+        testsupport::FullDisk full;
+        EXPECT_EQ(IOChordScores(true, false).appended, Appended::Refused);
+    }
+    EXPECT_FALSE(exists("QRVVaulterStats2"));
+    playGame(5000, 20, 2);
+    EXPECT_TRUE(IOChordScores(true, false));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats2")), (std::vector<double>{4000, 5000}));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")).size(), 5u) << "the first player's file gets nothing of the second's";
+}
+
 TEST_F(ChordFiles, WholeRecordsOnly) {
     playGame(1, 1, 1);
     put("QRVVaulterLevs", levels(0, 0, {}));

@@ -245,7 +245,7 @@ TEST_F(GrowingFiles, AQuitRequestAtAnyPointOfAConversionLeavesTheOldFileWhole) {
         put("QRVVaulterStats", old);
         modVars::ResetAll();
         QuitAt quit(at);
-        const bool converted = IOChordScores(false, false);
+        const bool converted = bool(IOChordScores(false, false));
         if (!quit.came()) {
             EXPECT_TRUE(converted);
             break;

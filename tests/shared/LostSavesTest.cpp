@@ -9,6 +9,7 @@
 #include <functional>
 
 using namespace gamefiles_test;
+using modInputOutput::gamefiles::Appended;
 
 namespace {
 
@@ -40,7 +41,7 @@ const std::vector<Writer>& writers() {
          [] {
              std::vector<modInputOutput::PitchStatRecord> set(5);
              for (auto& r : set) r.timestamp = 1.0e9;
-             return modInputOutput::AppendPitchStats(set);
+             return modInputOutput::AppendPitchStats(set) == Appended::Kept;
          }},
         {"interval scores", "QRVHarmonicScoring", [] { ++modVars::HarmonyGamesPlayed(0); },
          [] { return modInputOutput::IOHarmonicScores(true); }},
@@ -89,18 +90,20 @@ TEST_F(LostSaves, EveryWriterSaysSoAndLeavesTheOldFileWhole) {
         QFile::remove(file("QRVStrollwayStatTrack"));
         {
             testsupport::FullDisk full;
-            EXPECT_FALSE(modInputOutput::AppendPitchStats(std::vector<modInputOutput::PitchStatRecord>(5)));
+            EXPECT_EQ(modInputOutput::AppendPitchStats(std::vector<modInputOutput::PitchStatRecord>(5)),
+                      Appended::Refused);
         }
         EXPECT_FALSE(exists("QRVStrollwayStatTrack"));
     }
     {
         SCOPED_TRACE("an append cut short by the disk: the records it put down go again");
         const std::vector<modInputOutput::PitchStatRecord> set(5, {1.0e9, {}});
-        ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
+        saves::reset(); // the refused set above waits no longer
+        ASSERT_EQ(modInputOutput::AppendPitchStats(set), Appended::Kept);
         const QByteArray before = bytes("QRVStrollwayStatTrack");
         {
             testsupport::FullDisk full(before.size() + 100);
-            EXPECT_FALSE(modInputOutput::AppendPitchStats(set));
+            EXPECT_EQ(modInputOutput::AppendPitchStats(set), Appended::Refused);
         }
         EXPECT_EQ(bytes("QRVStrollwayStatTrack"), before);
     }

@@ -126,20 +126,20 @@ TEST_F(StreetFiles, AppendedSetsStayOnRecordBoundaries) {
         set[egg].timestamp = 3817000000.75;
         for (int c = 0; c < 11; ++c) set[egg].fields[c] = egg * 100 + c;
     }
-    ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
+    ASSERT_EQ(modInputOutput::AppendPitchStats(set), modInputOutput::gamefiles::Appended::Kept);
     Bytes expected;
     for (int egg = 0; egg < 5; ++egg) expected.raw(statRecord(3817000000.75, egg * 100 - 1));
     EXPECT_EQ(bytes("QRVStrollwayStatTrack"), QByteArray(expected));
 
     // After a torn write the next set starts where the torn record began.
     put("QRVStrollwayStatTrack", QByteArray(expected) + QByteArray(20, '\x7F'));
-    ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
+    ASSERT_EQ(modInputOutput::AppendPitchStats(set), modInputOutput::gamefiles::Appended::Kept);
     EXPECT_EQ(bytes("QRVStrollwayStatTrack"), QByteArray(expected) + QByteArray(expected));
     ASSERT_EQ(IOPitchStats(false), PitchStatsResult::Loaded);
     EXPECT_EQ(modScores::dSwyStats.UBound(1), 9);
     EXPECT_EQ(modScores::dSwyStats(9, 11), 410);
 
     modVars::iCurrentPlayer = 3;
-    ASSERT_TRUE(modInputOutput::AppendPitchStats(set));
+    ASSERT_EQ(modInputOutput::AppendPitchStats(set), modInputOutput::gamefiles::Appended::Kept);
     EXPECT_EQ(bytes("QRVStrollwayStatTrack3").size(), 260);
 }

@@ -32,7 +32,7 @@ struct SaveCase {
     std::function<void()> ready; // up to the moment, the disk taking bytes
     std::function<void()> act;   // the moment
     std::function<void()> next;  // the next moment of the same kind, the disk free
-    int nextSets;                // sets it records: the track gains them, and the lost set never
+    int nextSets;                // sets the track gains by then: a set it refused comes first
     bool option;                 // a settings save of its own: told once until one is kept
 };
 
@@ -210,9 +210,9 @@ TEST_F(StreetSaves, EveryMomentThatLosesItsFilesTellsOnceAndTheNextSaveKeepsThem
         {"a game's end: a folder at the scores' temporary name", ".QRVStrollwayScores.new", kGame, Scores, "QRVPrefs7",
          lastChickCrossing, [this] { settle(); }, [this] { wholeGame(); }, 6, false},
         {"a submission whose set's records cannot be appended", nullptr, kGame, 0, nullptr,
-         secondSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 1, false},
+         secondSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 2, false},
         {"a submission with a folder at the track", "QRVStrollwayStatTrack", kGame, 0, nullptr,
-         firstSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 1, false},
+         firstSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 2, false},
         {"a submission that appends and ends the game", nullptr, kGame, Scores | Settings, nullptr,
          [this] {
              modVars::bSwyAnimOff = true; // the whole walk, and so the game's end, within the GO
@@ -221,7 +221,7 @@ TEST_F(StreetSaves, EveryMomentThatLosesItsFilesTellsOnceAndTheNextSaveKeepsThem
              hearAll();
              judge(5);
          },
-         [this] { press(w->cnvGo); }, [this] { wholeGame(); }, 6, false},
+         [this] { press(w->cnvGo); }, [this] { wholeGame(); }, 7, false},
         {"Animation Off", nullptr, kSettings, Settings, nullptr,
          [] {}, [this] { w->triggerMenu(QStringLiteral("mnuSwyAnim")); }, {}, 0, true},
         {"an instrument item", nullptr, kSettings, Settings, nullptr,
@@ -235,5 +235,46 @@ TEST_F(StreetSaves, EveryMomentThatLosesItsFilesTellsOnceAndTheNextSaveKeepsThem
     for (const SaveCase& row : table) {
         SCOPED_TRACE(row.moment);
         loseAndKeep(row);
+    }
+}
+
+TEST_F(StreetSaves, AFullDiskGameTellsItsSetsOnceAndItsEndOnceAndAFreedDiskKeepsEverySet) {
+    fresh();
+    const QByteArray trackBefore = testsupport::readAll(track());
+    refuse(nullptr);
+    answer(1);
+    answer(1);
+    wholeGame();
+    ASSERT_EQ(boxes.size(), 2u) << "one box for the sets, one for the game's end";
+    EXPECT_EQ(boxes[0].text, kGame);
+    EXPECT_EQ(boxes[1].text, kGame);
+    EXPECT_EQ(testsupport::readAll(track()), trackBefore) << "no set got there";
+    release(nullptr);
+    startGame();
+    cross(1);
+    EXPECT_EQ(boxes.size(), 2u);
+    const QByteArray trackNow = testsupport::readAll(track());
+    EXPECT_TRUE(trackNow.startsWith(trackBefore));
+    EXPECT_EQ(trackNow.size() - trackBefore.size(), 260 * 7) << "the six refused sets, then the new one";
+}
+
+TEST_F(StreetSaves, AQuitWithSetsStillWaitingTriesThemAndTellsWhenTheyAreStillRefused) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "the disk freed before the quit" : "the disk still full at the quit");
+        fresh();
+        const QByteArray trackBefore = testsupport::readAll(track());
+        startGame();
+        refuse(nullptr);
+        answer(1);
+        cross(1);
+        ASSERT_EQ(boxes.size(), 1u);
+        if (freed) release(nullptr);
+        if (!freed) answer(1);
+        saves::beginQuit();
+        saves::endQuit();
+        release(nullptr);
+        EXPECT_EQ(boxes.size(), freed ? 1u : 2u);
+        if (!freed) { EXPECT_EQ(boxes.back().text, kGame) << "the quit's box says the game could not be saved"; }
+        EXPECT_EQ(testsupport::readAll(track()).size() - trackBefore.size(), freed ? 260 : 0);
     }
 }

@@ -1,0 +1,141 @@
+// Records the disk refuses wait in memory and reach their own file with the next append to it,
+// or at the quit: on a disk that fills up and under a file-size limit, a freed disk keeps every
+// record once, in the order played; the player is told at the first refusal and then not while
+// they wait, and a quit that still cannot write them says so.
+#include "AppendRecord.h"
+#include "GameFilesFixture.h"
+#include "shared/GameFileIO.h"
+#include "shared/SaveNotice.h"
+#include <functional>
+#include <optional>
+
+using namespace gamefiles_test;
+using modInputOutput::gamefiles::Appended;
+using modInputOutput::gamefiles::appendRecords;
+using modInputOutput::gamefiles::waitingRecords;
+
+namespace {
+
+// The `n`th set of records a game appends; larger than a page of the disk, so that a full disk
+// cannot take it in the room the file's last page has left.
+QByteArray set(int n) {
+    constexpr int kRecords = 100;
+    QByteArray b;
+    for (int i = 0; i < kRecords; ++i) b += appendtest::record(1, n * kRecords + i);
+    return b;
+}
+
+} // namespace
+
+class WaitingRecords : public GameFilesTest {
+protected:
+    void TearDown() override {
+        release();
+        saves::reset();
+        GameFilesTest::TearDown();
+    }
+    // The disk refuses the next appends: full (a small disk of its own that fills up), or
+    // `room` bytes a file may grow to (a file-size limit).
+    bool refuse(bool fullDisk, qint64 room) {
+        if (!fullDisk) {
+            limit.emplace(room);
+            return true;
+        }
+        if (!disk) {
+            ADD_FAILURE() << "no small disk";
+            return false;
+        }
+        disk->fill(file("filler"));
+        return true;
+    }
+    void release() {
+        limit.reset();
+        QFile::remove(file("filler"));
+    }
+    // Mounts the small disk over the preferences folder; false where that cannot be done.
+    bool smallDisk() {
+        disk.emplace(prefs(), "64k");
+        if (disk->mounted()) return true;
+        disk.reset();
+        std::printf("[   NOTE   ] no small disk can be mounted here (not root): the full disk is left out\n");
+        return false;
+    }
+    std::optional<testsupport::FullDisk> limit;
+    std::optional<testsupport::SmallDisk> disk;
+};
+
+TEST_F(WaitingRecords, ARefusedAppendWaitsAndGoesFirstWithTheNextToItsFile) {
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a disk that fills up" : "a file-size limit");
+        if (fullDisk && !smallDisk()) continue;
+        const QString track = file("QRVStrollwayStatTrack"), other = file("QRVStrollwayStatTrack2");
+        ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
+        if (!refuse(fullDisk, set(0).size() + 60)) return; // room for one more record and a bit
+        EXPECT_EQ(appendRecords(track, set(1), appendtest::kBytes), Appended::Refused) << "told";
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0)) << "what the refused append put down went again";
+        EXPECT_EQ(appendRecords(track, set(2), appendtest::kBytes), Appended::Waiting) << "not told again";
+        EXPECT_EQ(waitingRecords(track), set(1) + set(2));
+        release();
+
+        ASSERT_EQ(appendRecords(other, set(7), appendtest::kBytes), Appended::Kept);
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack2"), set(7)) << "another player's file gets none of them";
+        EXPECT_EQ(appendRecords(track, set(3), appendtest::kBytes), Appended::Kept);
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0) + set(1) + set(2) + set(3)) << "every set, once, in order";
+        EXPECT_TRUE(waitingRecords(track).isEmpty());
+
+        if (!refuse(fullDisk, bytes("QRVStrollwayStatTrack").size() + 60)) return;
+        EXPECT_EQ(appendRecords(track, set(4), appendtest::kBytes), Appended::Refused)
+            << "after a kept append, a refusal is told again";
+        release();
+        EXPECT_TRUE(modInputOutput::gamefiles::sendWaiting());
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0) + set(1) + set(2) + set(3) + set(4));
+        QFile::remove(track);
+        QFile::remove(other);
+        disk.reset();
+    }
+}
+
+namespace {
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext&, const QString& line) { g_lines << line; }
+} // namespace
+
+TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
+    struct Case {
+        const char* name;
+        bool outside, freed;
+        std::vector<QString> boxes, lines;
+        QByteArray file;
+    };
+    const QString lost = QString::fromUtf8(saves::kGameLost);
+    const std::vector<Case> cases = {
+        {"the player's quit, the disk still refusing", false, false, {lost}, {}, set(0)},
+        {"the player's quit, the disk freed", false, true, {}, {}, set(0) + set(1)},
+        {"a quit from outside, the disk still refusing", true, false, {}, {lost}, set(0)},
+        {"a quit from outside, the disk freed", true, true, {}, {}, set(0) + set(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves::reset();
+        boxes.clear();
+        g_lines.clear();
+        const QString track = file("QRVStrollwayStatTrack");
+        QFile::remove(track);
+        ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
+        refuse(false, 0);
+        ASSERT_EQ(appendRecords(track, set(1), appendtest::kBytes), Appended::Refused);
+        if (c.freed) release();
+        const QtMessageHandler was = qInstallMessageHandler(keepLine);
+        if (c.outside) saves::quitFromOutside();
+        for (size_t i = 0; i < c.boxes.size(); ++i) answer(1);
+        saves::beginQuit();
+        saves::endQuit();
+        qInstallMessageHandler(was);
+        release();
+        std::vector<QString> told;
+        for (const auto& b : boxes) told.push_back(b.text);
+        EXPECT_EQ(told, c.boxes);
+        EXPECT_EQ(g_lines, QStringList(c.lines.begin(), c.lines.end()));
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), c.file);
+    }
+}
