@@ -7,6 +7,8 @@
 #include "eggs/dlgPaintScores.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "shared/modLookups.h"
+#include <QImage>
 #include <QLocale>
 
 using testsupport::PaintTest;
@@ -117,6 +119,29 @@ TEST_F(PaintDialogs, FromTheMenuNothingGoesInAndNothingIsWritten) {
     EXPECT_EQ(five(0, 0), (std::array<int, 5>{10, 20, 30, 40, 50}));
     EXPECT_FALSE(plat::fileExists(scoreFile()));
     EXPECT_TRUE(w->Visible()) << "beside the game window";
+}
+
+TEST_F(PaintDialogs, TheCupsStandOnTheDialogsOwnBlue) {
+    open();
+    w->triggerMenu(QStringLiteral("mnuPntScores"));
+    dlgPaintScores* d = dlgPaintScores::existing();
+    ASSERT_NE(d, nullptr);
+    // The suite's window colour where it is defined, which start-up hands to every window.
+    const QRgb blue = qRgb(modLookups::BaqColor(1), modLookups::BaqColor(2), modLookups::BaqColor(3));
+    EXPECT_EQ(d->BackColor.rgb(), blue);
+    const QImage shot = d->grab();
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        const plat::Canvas* cup = d->cnvCup(s);
+        const QImage picture = cup->Backdrop->image();
+        ASSERT_EQ(picture.size(), QSize(cup->Width, cup->Height));
+        // The upper corners, either side of the rim (the foot spans the bottom edge).
+        const int r = cup->Width - 1;
+        for (const QPoint at : {QPoint(0, 0), QPoint(r, 0), QPoint(0, cup->Height / 2), QPoint(r, cup->Height / 2)})
+            EXPECT_EQ(picture.pixel(at) | 0xff000000u, blue) << at.x() << "," << at.y();
+        // As the window draws it: the top row of the cup's place, above the rim, is the window's blue.
+        for (int x = 0; x <= r; ++x) EXPECT_EQ(shot.pixel(cup->Left + x, cup->Top) | 0xff000000u, blue) << x;
+    }
 }
 
 TEST_F(PaintDialogs, LevelUpHint) {

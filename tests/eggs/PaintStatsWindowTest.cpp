@@ -12,6 +12,8 @@
 #include "shared/modInputOutputGames.h"
 #include "shared/modVars.h"
 #include "shell/Resources.h"
+#include <QImage>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -156,6 +158,35 @@ TEST_F(PaintStats, OpensOnAPlayedLevelAndSize) {
         EXPECT_TRUE(d->optDisplay(1)->Value());
         EXPECT_EQ(d->BackColor, modVars::BC);
         closeAndFlush();
+    }
+}
+
+TEST_F(PaintStats, OnTheWindowTheSizeShownStandsApartFromTheOthers) {
+    level(0, 3, "1111");
+    open(0);
+    // Pixels of the window at a size button that clearly differ from that size's unshown look,
+    // above the chart's top line, which the Small button's foot lies under.
+    const auto apartFromUnshown = [this](const QImage& shot, int size) {
+        const plat::Canvas* b = d->cnvSnap(size);
+        const QImage unshown = pictureByName(QStringLiteral("imgPntScrBk%1").arg(size))->image();
+        int apart = 0;
+        for (int y = 0; y < d->sepAxis(1)->Top - b->Top; ++y)
+            for (int x = 0; x < b->Width; ++x) {
+                const QColor a = shot.pixelColor(b->Left + x, b->Top + y), u = unshown.pixelColor(x, y);
+                apart += std::max({std::abs(a.red() - u.red()), std::abs(a.green() - u.green()),
+                                   std::abs(a.blue() - u.blue())}) > 48;
+            }
+        return apart;
+    };
+    for (int shown = 0; shown < 4; ++shown) {
+        d->SwapSnap(shown, true);
+        const QImage shot = d->grab();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("size " + std::to_string(i) + " with size " + std::to_string(shown) + " shown");
+            const int area = d->cnvSnap(i)->Width * d->cnvSnap(i)->Height;
+            if (i == shown) EXPECT_GT(apartFromUnshown(shot, i), area / 2);
+            else EXPECT_EQ(apartFromUnshown(shot, i), 0);
+        }
     }
 }
 

@@ -338,7 +338,11 @@ void sizeCup(int size, bool shown) {
     Canvas c(QString(shown ? "imgPntScr%1" : "imgPntScrBk%1").arg(size), s.width(), s.height());
     QPainter& p = c.p;
     const double w = s.width(), h = s.height();
-    p.fillRect(c.rect(), shown ? QColor(255, 246, 200) : QColor(200, 200, 196));
+    // The cup of the size shown stands gold on the window's own blue (the high-score dialog shows
+    // only these); the other sizes' cups are greyed, on a grey button of their own. The foot
+    // widens to the picture's bottom corners: in the statistics window the buttons stand on the
+    // chart's top line, and the foot stands in for the stretch of it a button covers.
+    if (!shown) p.fillRect(c.rect(), QColor(200, 200, 196));
     const QColor gold = shown ? QColor(240, 190, 40) : QColor(160, 160, 160);
     QPainterPath bowl;
     bowl.moveTo(w * 0.08, h * 0.12);
@@ -348,11 +352,11 @@ void sizeCup(int size, bool shown) {
     bowl.closeSubpath();
     outline(p, bowl, gold, std::max(1.0, w / 18));
     QPainterPath stem;
-    stem.addRect(QRectF(w * 0.42, h * 0.6, w * 0.16, h * 0.2));
+    stem.addRect(QRectF(w * 0.42, h * 0.6, w * 0.16, h * 0.26));
     outline(p, stem, gold, std::max(1.0, w / 22));
-    QPainterPath base;
-    base.addRoundedRect(QRectF(w * 0.15, h * 0.8, w * 0.7, h * 0.14), 2, 2);
-    outline(p, base, shade(gold, 0.85), std::max(1.0, w / 22));
+    const double pen = std::max(1.0, w / 22), half = pen / 2;
+    polygon(p, {{w * 0.24, h * 0.85}, {w * 0.76, h * 0.85}, {w - half, h - half}, {half, h - half}}, shade(gold, 0.85),
+            pen);
     if (w >= 20) star(p, QPointF(w * 0.5, h * 0.3), w * 0.16, shown ? QColor(255, 250, 200) : QColor(210, 210, 210));
 }
 
