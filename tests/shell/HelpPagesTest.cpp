@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "shared/Settings.h"
+#include "shell/Resources.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,40 @@ TEST(HelpPagesTest, EveryLinkAndPictureOfThePagesIsThere) {
         }
     }
     EXPECT_GT(pictures, 0);
+}
+
+TEST(HelpPagesTest, ThePicturesShownAreTheGamesOwnWithTheirSeeThroughWhiteCutOut) {
+    const QDir help(plat::Folders::resources() + QStringLiteral("/help"));
+    int shown = 0, seeThrough = 0;
+    for (const QString& page : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        for (const Target& t : namedTargets(readText(help.filePath(page)))) {
+            if (!t.picture) continue;
+            SCOPED_TRACE((page + QStringLiteral(": ") + t.address).toStdString());
+            // A copy beside the page, named after its picture.
+            ASSERT_TRUE(t.address.endsWith(QLatin1String(".png")));
+            const int i = catalogue::pictureIndex(t.address.chopped(4));
+            ASSERT_GE(i, 0) << "no picture of the game";
+            const auto& e = catalogue::pictureEntry(i);
+            const QImage game(plat::Folders::resources() + QStringLiteral("/") + QString::fromLatin1(e.file));
+            const QImage copy(help.filePath(t.address));
+            ASSERT_EQ(copy.size(), game.size());
+            ++shown;
+            int cut = 0;
+            for (int y = 0; y < game.height(); ++y)
+                for (int x = 0; x < game.width(); ++x) {
+                    const QRgb g = game.pixel(x, y) | 0xff000000u, c = copy.pixel(x, y);
+                    if (e.whiteTransparent && g == 0xffffffffu) {
+                        cut += qAlpha(c) == 0;
+                        ASSERT_EQ(qAlpha(c), 0) << "white left at " << x << "," << y;
+                    } else {
+                        ASSERT_EQ(c, g) << "changed at " << x << "," << y;
+                    }
+                }
+            if (e.whiteTransparent) seeThrough += cut > 0;
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GE(seeThrough, 2) << "the frog and the fly at least";
 }
 
 TEST(HelpPagesTest, TheLinkFinderSeesEveryKindOfAddress) {

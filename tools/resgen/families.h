@@ -1,6 +1,7 @@
 #pragma once
 // The picture families; each draws its pictures into the kit's store.
 #include <QString>
+#include <QStringList>
 
 void drawShellPictures();
 void drawIntervalPictures();
@@ -12,3 +13,6 @@ void drawEggPictures();
 // whose names start with it, scale enlarges the sheet.
 bool writeContactSheet(const QString& resourceDir, const QString& outPng, const QString& prefix = QString(),
                        int scale = 1);
+// Copies of the pictures the How to play pages show, read from resourceDir as the game reads
+// them (white-transparent ones with their white cut out), as PNGs in helpDir.
+bool writeHelpPictures(const QString& resourceDir, const QString& helpDir, const QStringList& pages);

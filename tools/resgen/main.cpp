@@ -3,6 +3,8 @@
 //   resgen --pictures <folder>               pictures only
 //   resgen --contact-sheet <folder> <png> [name prefixes, comma-separated] [scale]
 //                                            one sheet of the pictures in <folder>
+//   resgen --help-pictures <folder> <help folder> <page>...
+//                                            the pictures the pages show, as the game shows them
 #include "families.h"
 #include "kit.h"
 #include "tones.h"
@@ -57,9 +59,13 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.size() >= 3 && args[0] == "--contact-sheet")
         return writeContactSheet(args[1], args[2], args.value(3), args.value(4, "1").toInt()) ? 0 : 1;
+    if (args.size() >= 3 && args[0] == "--help-pictures")
+        return writeHelpPictures(args[1], args[2], args.mid(3)) ? 0 : 1;
     const bool picturesOnly = args.size() == 2 && args[0] == "--pictures";
     if (args.size() != 1 && !picturesOnly) {
-        std::fprintf(stderr, "usage: resgen [--pictures] <folder> | resgen --contact-sheet <folder> <png>\n");
+        std::fprintf(stderr,
+                     "usage: resgen [--pictures] <folder> | resgen --contact-sheet <folder> <png> | "
+                     "resgen --help-pictures <folder> <help folder> <page>...\n");
         return 2;
     }
     const QString dir = args.last();
