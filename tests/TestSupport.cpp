@@ -212,4 +212,25 @@ void SmallDisk::fill(const QString& filler) {
     while (f.write("x", 1) == 1 && f.flush()) {}
 }
 
+namespace {
+ErrorOutput* g_errorOutput = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void takeLine(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.contains(QLatin1String("could not be saved")))
+        g_errorOutput->lines.push_back(text);
+    else if (g_previousHandler) g_previousHandler(type, context, text);
+}
+} // namespace
+
+ErrorOutput::ErrorOutput() {
+    g_errorOutput = this;
+    g_previousHandler = qInstallMessageHandler(&takeLine);
+}
+
+ErrorOutput::~ErrorOutput() {
+    qInstallMessageHandler(g_previousHandler);
+    g_errorOutput = nullptr;
+}
+
 } // namespace testsupport

@@ -140,4 +140,15 @@ private:
     bool mounted_ = false;
 };
 
+// The program's lines on the error output about lost saves ("... could not be saved ..."),
+// while it lives; every other message goes on to the handler before it.
+class ErrorOutput {
+public:
+    ErrorOutput();
+    ~ErrorOutput();
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+    std::vector<QString> lines;
+};
+
 } // namespace testsupport

@@ -21,31 +21,6 @@ namespace {
 
 const QString kSettings = QString::fromUtf8(saves::kSettingsLost);
 
-// The program's lines on the error output about lost saves, while it lives; every other
-// message goes on to the handler before it.
-class ErrorOutput {
-public:
-    ErrorOutput() {
-        current = this;
-        previous = qInstallMessageHandler(&ErrorOutput::take);
-    }
-    ~ErrorOutput() {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    ErrorOutput(const ErrorOutput&) = delete;
-    ErrorOutput& operator=(const ErrorOutput&) = delete;
-    std::vector<QString> lines;
-
-private:
-    static void take(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg && text.contains(QLatin1String("could not be saved"))) current->lines.push_back(text);
-        else if (previous) previous(type, context, text);
-    }
-    static inline ErrorOutput* current = nullptr;
-    static inline QtMessageHandler previous = nullptr;
-};
-
 class QuitSaves : public ShellTest {
 protected:
     void TearDown() override {
@@ -151,7 +126,7 @@ TEST_F(QuitSaves, AQuitFromASignalWritesTheLossOnTheErrorOutputAndShowsNoBox) {
     const auto files = testsupport::folderFiles(prefs());
     const int quits = modActions::quitCount();
     shell::quitOnSignals();
-    ErrorOutput errors;
+    testsupport::ErrorOutput errors;
     disk.emplace();
     ASSERT_EQ(::raise(SIGTERM), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 2000));
