@@ -27,6 +27,10 @@ public:
     static frmPaintGame* instance() { return plat::Window::instance<frmPaintGame>(); }
     // The open window, or nullptr; never builds one.
     static frmPaintGame* existing() { return plat::Window::existing<frmPaintGame>(); }
+    // What every quit keeps, the player's and one from outside the program alike, before the
+    // windows close: the tallies of the game under way, and the end of a passed level-up test
+    // that the disk refused. The game's entry in the shell's registry.
+    static void QuitSaves();
 
     // ---- the game's state (every value starts at 0, false or empty unless given)
     int iSavX = 0, iSavY = 0;  // grab point inside the egg being dragged

@@ -6,6 +6,7 @@
 #include "eggs/PaintHooks.h"
 #include "eggs/dlgPaintShorties.h"
 #include "eggs/frmPaintGame.h"
+#include "eggs/frmPaintLvlUp.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "shared/SaveNotice.h"
@@ -67,14 +68,16 @@ void frmPaintGame::Event_EnableMenuItems() {
 
 void frmPaintGame::Event_CloseRequest() { _mnuPntQuit_Action(); }
 
+// The quit adds the game's tallies to the statistics (QuitSaves), as a quit from outside does.
 bool frmPaintGame::_mnuPntQuit_Action() {
     if (bDragger) cnvEgg_PressLost(iEggDrag);
-    const bool game = bGameOn;
-    if (!modActions::QuitEverything(game)) return true;
-    saves::beginQuit(); // the game's files are part of the quit
-    if (game) StatsAdd();
-    modActions::Quit();
+    if (modActions::QuitEverything(bGameOn)) modActions::Quit();
     return true;
+}
+
+void frmPaintGame::QuitSaves() {
+    if (frmPaintGame* w = existing(); w && !w->isClosed() && w->bGameOn) w->StatsAdd();
+    if (frmPaintLvlUp* t = frmPaintLvlUp::existing(); t && !t->isClosed()) t->SaveUnkeptEnd();
 }
 
 bool frmPaintGame::_mnuPntAbout_Action() {

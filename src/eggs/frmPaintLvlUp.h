@@ -130,6 +130,9 @@ public:
     void StatPoke(int nest);
     void GameEndCP();
     bool SaveTestEnd(); // both egg files and the settings, one box at most; all kept
+    // A passed test whose end the disk refused saves it once more, as the window is left or
+    // the program quits; nothing otherwise.
+    void SaveUnkeptEnd();
     void ButStop();
 
     // ---- the demonstration (frmPaintLvlUp_Demo.cpp)

@@ -151,6 +151,10 @@ bool frmPaintLvlUp::SaveTestEnd() {
     return stats && scores && prefs;
 }
 
+void frmPaintLvlUp::SaveUnkeptEnd() {
+    if (bGameOver && bEndUnkept) bEndUnkept = !SaveTestEnd();
+}
+
 void frmPaintLvlUp::ButStop() {
     if (!bGameOver) {
         if (plat::MsgBox(QStringLiteral("Abandon your leveling up?"), kAbandonQuestion, kTitle) == kCancel) return;
@@ -161,7 +165,7 @@ void frmPaintLvlUp::ButStop() {
     }
     // A fresh game window reads both egg files again, which drops an abandoned test's records;
     // a passed test whose end the disk refused tries once more first, or its level goes too.
-    if (bGameOver && bEndUnkept) bEndUnkept = !SaveTestEnd();
+    SaveUnkeptEnd();
     modActions::ShowGame(paint::kGameNumber);
     Close();
 }

@@ -6,8 +6,13 @@
 //
 //     const bool registered = shell::registerGame<frmLilyvault>(chord::kGameNumber, chord::kGameName);
 //
-// and the launcher, the game switch and Quit reach it through this table. A game number
-// registered twice stops the program at start-up with a message naming it.
+// and the launcher, the game switch and Quit reach it through this table. A game whose own Quit
+// keeps something of a game under way names it as a third argument, so that every quit, the
+// player's or one from outside the program, keeps it the same way:
+//
+//     shell::registerGame<frmPaintGame>(paint::kGameNumber, paint::kGameName, &frmPaintGame::QuitSaves);
+//
+// A game number registered twice stops the program at start-up with a message naming it.
 #include <QString>
 #include <vector>
 
@@ -22,6 +27,10 @@ struct GameEntry {
     QString name;                          // as the switch question names it: "Quit to <name>?"
     plat::Window* (*instance)() = nullptr; // the open window of the game, else a new one
     plat::Window* (*existing)() = nullptr; // the open window, or nullptr; never builds one
+    // What a quit keeps of the game under way in any of the game's windows, beyond what their
+    // closes write; nothing when no game is under way. Quit runs it once, before any window
+    // closes, in the quit's moment. Null when the closes keep everything.
+    void (*quitSaves)() = nullptr;
 };
 
 void addGame(const GameEntry& entry);
@@ -32,15 +41,15 @@ std::vector<GameEntry> games();
 
 // The entry for window class W (with the usual static instance() and existing()) as game `number`.
 template <class W>
-GameEntry gameEntry(int number, const char* name) {
+GameEntry gameEntry(int number, const char* name, void (*quitSaves)() = nullptr) {
     return {number, QString::fromUtf8(name), [] { return static_cast<plat::Window*>(W::instance()); },
-            [] { return static_cast<plat::Window*>(W::existing()); }};
+            [] { return static_cast<plat::Window*>(W::existing()); }, quitSaves};
 }
 
 // Registers window class W as game `number`; answers true, for a static initialiser.
 template <class W>
-bool registerGame(int number, const char* name) {
-    addGame(gameEntry<W>(number, name));
+bool registerGame(int number, const char* name, void (*quitSaves)() = nullptr) {
+    addGame(gameEntry<W>(number, name, quitSaves));
     return true;
 }
 

@@ -4,7 +4,8 @@ namespace shell {
 // Runs the whole program: the application object, start-up, the event loop. Returns the exit code.
 int sonovellMain(int argc, char** argv);
 // Logout, kill, Ctrl+C and a closed terminal (SIGTERM, SIGINT, SIGHUP) take the way of the
-// launcher's Quit, modActions::Quit, from the event loop: every open window's close writes its
-// files, with no question asked, whatever dialog is up. Needs the application object.
+// launcher's Quit, modActions::Quit, from the event loop: a game under way keeps what its own
+// Quit keeps and every open window's close writes its files, with no question asked, whatever
+// dialog is up. Needs the application object.
 void quitOnSignals();
 } // namespace shell

@@ -13,7 +13,8 @@ namespace modActions {
 
 namespace {
 int quits = 0;
-}
+int quitsUnderWay = 0; // a quit served from a box of another quit keeps the games' saves once
+} // namespace
 
 QString GameName(int game) {
     const shell::GameEntry* g = shell::findGame(game);
@@ -52,10 +53,15 @@ bool QuitEverything(bool bAsk) {
 
 void Quit() {
     ++quits;
-    // A game's close writes the settings. They are written while its window is still up, so
-    // that a box about them (or about a game the quit saved) shows over the game.
+    ++quitsUnderWay;
+    // What each game's own quit keeps of a game under way, whoever asked for the quit, then the
+    // settings a game's close writes. They are written while the game's window is still up, so
+    // that one box about them (or about a game the quit saved) shows over the game.
     saves::beginQuit();
     const std::vector<shell::GameEntry> all = shell::games();
+    if (quitsUnderWay == 1)
+        for (const shell::GameEntry& g : all)
+            if (g.quitSaves) g.quitSaves();
     if (std::any_of(all.begin(), all.end(), [](const shell::GameEntry& g) {
             const plat::Window* w = g.existing();
             return w && !w->isClosed();
@@ -75,6 +81,7 @@ void Quit() {
         }
         if (!any) break;
     }
+    --quitsUnderWay;
     QCoreApplication::exit(0);
 }
 

@@ -29,8 +29,10 @@ void SwitchToGame(int iFrom, int iTo);
 // It quits nothing itself.
 bool QuitEverything(bool bAsk);
 
-// Ends the program: closes every open window, hidden ones too, so that their close events
-// write their files, then ends the event loop with exit code 0.
+// Ends the program, for the player's Quit and for a request from outside alike: keeps what each
+// game keeps of a game under way at a quit (the registry's quitSaves), then closes every open
+// window, hidden ones too, so that their close events write their files, and ends the event
+// loop with exit code 0. It asks nothing: a game's Quit asks first (QuitEverything).
 void Quit();
 // How often Quit ran in this run (tests).
 int quitCount();
