@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
                          ::testing::Values(Case{"Quit", Way::Quit, false}, Case{"FrameClose", Way::FrameClose, false},
                                            Case{"TERM", Way::Term, false}, Case{"INT", Way::Int, false},
                                            Case{"HUP", Way::Hup, false}, Case{"Switch", Way::Switch, false},
-                                           Case{"QuitRefused", Way::Quit, true},
-                                           Case{"TERMRefused", Way::Term, true}),
+                                           Case{"QuitRefused", Way::Quit, true}, Case{"TERMRefused", Way::Term, true}),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // The player's quit tells its loss in a box; a request from outside that comes while the box
@@ -223,5 +222,6 @@ TEST_P(EachDisk, ARequestFromOutsideKeepsAPassedTestsRefusedEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, EachDisk, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "Freed" : "Full"); });
+INSTANTIATE_TEST_SUITE_P(Disks, EachDisk, ::testing::Values(true, false), [](const ::testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "Freed" : "Full");
+});

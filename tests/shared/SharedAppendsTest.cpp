@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 namespace {
 

@@ -95,11 +95,6 @@ TEST_F(WaitingRecords, ARefusedAppendWaitsAndGoesFirstWithTheNextToItsFile) {
     }
 }
 
-namespace {
-QStringList g_lines;
-void keepLine(QtMsgType, const QMessageLogContext&, const QString& line) { g_lines << line; }
-} // namespace
-
 TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
     struct Case {
         const char* name;
@@ -118,24 +113,26 @@ TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
         SCOPED_TRACE(c.name);
         saves::reset();
         boxes.clear();
-        g_lines.clear();
         const QString track = file("QRVStrollwayStatTrack");
         QFile::remove(track);
         ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
         refuse(false, 0);
         ASSERT_EQ(appendRecords(track, set(1), appendtest::kBytes), Appended::Refused);
         if (c.freed) release();
-        const QtMessageHandler was = qInstallMessageHandler(keepLine);
-        if (c.outside) saves::quitFromOutside();
-        for (size_t i = 0; i < c.boxes.size(); ++i) answer(1);
-        saves::beginQuit();
-        saves::endQuit();
-        qInstallMessageHandler(was);
+        std::vector<QString> lines;
+        {
+            testsupport::ErrorOutput out;
+            if (c.outside) saves::quitFromOutside();
+            for (size_t i = 0; i < c.boxes.size(); ++i) answer(1);
+            saves::beginQuit();
+            saves::endQuit();
+            lines = out.lines;
+        }
         release();
         std::vector<QString> told;
         for (const auto& b : boxes) told.push_back(b.text);
         EXPECT_EQ(told, c.boxes);
-        EXPECT_EQ(g_lines, QStringList(c.lines.begin(), c.lines.end()));
+        EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(bytes("QRVStrollwayStatTrack"), c.file);
     }
 }
