@@ -405,7 +405,7 @@ bool BinaryStream::Close() {
     closed_ = true;
     if (mode_ == Mode::Read || path_.isEmpty()) return ok_;
     if (!ok_) return false;
-    if (mode_ == Mode::Append) return ok_ = buf_.isEmpty() || appendRecords(path_, buf_, 1) == buf_.size();
+    if (mode_ == Mode::Append) return ok_ = appendRecords(path_, buf_, 1) == buf_.size();
     // A file that already holds exactly these bytes is left as it is; only a file of the same
     // length is compared, and only that many bytes of it are read. What a killed save left at
     // the temporary name goes all the same.

@@ -328,6 +328,18 @@ bool convertOlderLayout(const QString& path, bool write) {
     if (!plat::fileExists(original) && !copyFrom(path, 0, original)) return false;
     return copyFrom(path, kChordOldHeadBytes, path);
 }
+
+// A write's statistics (the whole table, or the newest game appended), then the levels file.
+ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath, bool write, bool wholeFile) {
+    ChordFiles done;
+    bool ok = true;
+    if (write) {
+        if (wholeFile) ok = writeTable(statsPath);
+        else done.appended = appendNewestGame(statsPath);
+    }
+    done.kept = writeFile(levelsPath, levelsBytes()) && ok;
+    return done;
+}
 } // namespace
 
 ChordFiles IOChordScores(bool write, bool wholeFile) {
@@ -384,22 +396,10 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
             modLookups::ChordCalcHighs();
             if (!wholeFile) kept.restore();
         }
-        bool ok = true;
-        if (write) {
-            if (wholeFile) ok = writeTable(statsPath);
-            else done.appended = appendNewestGame(statsPath);
-        }
-        done.kept = writeFile(levelsPath, levelsBytes()) && ok;
-        return done;
+        return saveFiles(statsPath, levelsPath, write, wholeFile);
     }
 
-    if (write) {
-        bool ok = true;
-        if (wholeFile) ok = writeTable(statsPath);
-        else done.appended = appendNewestGame(statsPath);
-        done.kept = writeFile(levelsPath, levelsBytes()) && ok;
-        return done;
-    }
+    if (write) return saveFiles(statsPath, levelsPath, true, wholeFile);
     if (wholeFile) loadRecordsFrom(statsPath);
     readLevels(levelsPath);
     return done;
