@@ -132,6 +132,20 @@ std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles) {
     return area;
 }
 
+std::vector<QPoint> strayCornerPixels(const QImage& grab, const QRect& tile, const QColor& window) {
+    const QRgb border = grab.pixel(tile.center().x(), tile.top()), ground = window.rgb();
+    std::vector<QPoint> stray;
+    for (const QPoint corner : {tile.topLeft(), tile.topRight(), tile.bottomLeft(), tile.bottomRight()}) {
+        const int inX = corner.x() == tile.left() ? 1 : -1, inY = corner.y() == tile.top() ? 1 : -1;
+        for (const QPoint at : {corner, corner + QPoint(inX, 0), corner + QPoint(2 * inX, 0), corner + QPoint(0, inY),
+                                corner + QPoint(0, 2 * inY)}) {
+            const QRgb c = grab.pixel(at) | 0xff000000;
+            if (c != (border | 0xff000000) && c != (ground | 0xff000000)) stray.push_back(at);
+        }
+    }
+    return stray;
+}
+
 void expectCentredOver(const QWidget* top, const QRect& over, std::source_location where) {
     const ::testing::ScopedTrace trace(where.file_name(), int(where.line()), "expectCentredOver");
     const QRect d = top->frameGeometry();

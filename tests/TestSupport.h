@@ -25,6 +25,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(const QColor& c, std::ostream* os) {
     *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
 }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 namespace plat {
 template <class T>
 void PrintTo(const Prop<T>& p, std::ostream* os) {
@@ -77,6 +78,10 @@ bool grabPng(plat::Window* w, const QString& path);
 // Where the chord tiles (46 x 46 pictures) write their names: every pixel at which two tiles
 // of the same face colour differ, since face, frame and corners are the same on all of them.
 std::vector<QPoint> chordNameArea(const std::vector<QImage>& tiles);
+// The pixels at a tile's corners in a grab of its window (each corner and the two pixels
+// beside it along the edges) that show neither the tile's border, read at the middle of its top
+// edge, nor the window's colour: a ground the tile's picture brought along.
+std::vector<QPoint> strayCornerPixels(const QImage& grab, const QRect& tile, const QColor& window);
 // The whole frame of a top-level window, title bar included, stands centred over `over` (the
 // whole frame of the window it opened over), as exactly as whole pixels allow.
 void expectCentredOver(const QWidget* top, const QRect& over,

@@ -393,6 +393,27 @@ TEST_F(LilyvaultWindow, TheLauncherOpensTheChordGame) {
     w = frmLilyvault::existing();
 }
 
+TEST_F(LilyvaultWindow, ChordTilesAndNoteBoxesShowOnlyTheWindowAtTheirCorners) {
+    // Every chord tile on the board, and the note boxes empty, plain, lit and off.
+    for (int i = 0; i <= 74; ++i) {
+        w->cnvChord(i)->Backdrop = w->welChord(i)->Image.get();
+        w->cnvChord(i)->Visible = true;
+    }
+    w->cnvNote(0)->Backdrop = w->welPitch(3)->Image.get();
+    w->cnvNote(1)->Backdrop = w->welPitchLit(5)->Image.get();
+    w->cnvNote(2)->Backdrop = w->welPitchOff(7)->Image.get();
+    w->Show();
+    const QImage grab = w->grab();
+    if (const QString dir = qEnvironmentVariable("SONOVELL_SHOTS"); !dir.isEmpty()) grab.save(dir + "/lilyvault.png");
+    std::vector<plat::Canvas*> tiles;
+    for (int i = 0; i <= 74; ++i) tiles.push_back(w->cnvChord(i));
+    for (int i = 0; i < 4; ++i) tiles.push_back(w->cnvNote(i));
+    for (plat::Canvas* t : tiles)
+        EXPECT_EQ(testsupport::strayCornerPixels(grab, QRect(t->Left, t->Top, t->Width, t->Height), w->BackColor),
+                  std::vector<QPoint>{})
+            << t->Name().toStdString() << "(" << t->Index << ")";
+}
+
 TEST_F(LilyvaultWindow, EveryTileStandsApartInsideTheBoard) {
     // The whole board at once: every tile with its chord, all the fly slots, the big bug and
     // the wheel down over the middle.

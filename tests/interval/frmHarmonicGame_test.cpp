@@ -399,6 +399,22 @@ TEST_F(HarmonicWindowPlay, EveryCanvasPictureHasItsCanvasSize) {
     EXPECT_GE(canvases, 40);
 }
 
+// The label column's tiles, lit and off, stand on the window's blue with nothing round them.
+TEST_F(HarmonicWindowPlay, TheLabelColumnsTilesShowOnlyTheWindowAtTheirCorners) {
+    open();
+    w->Show();
+    const QImage grab = w->grab();
+    if (const QString dir = qEnvironmentVariable("SONOVELL_SHOTS"); !dir.isEmpty()) grab.save(dir + "/boxlift.png");
+    for (int i = 0; i < 12; ++i) {
+        plat::Canvas* tile = w->cnvLabel(i);
+        ASSERT_TRUE(tile->Visible) << i;
+        EXPECT_EQ(
+            testsupport::strayCornerPixels(grab, QRect(tile->Left, tile->Top, tile->Width, tile->Height), w->BackColor),
+            std::vector<QPoint>{})
+            << i;
+    }
+}
+
 // Each shortcut of the menu bar stands on one item only.
 TEST_F(HarmonicWindowPlay, EveryShortcutOfTheMenuBarIsUsedOnce) {
     open();

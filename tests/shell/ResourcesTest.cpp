@@ -287,6 +287,37 @@ TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
     }
 }
 
+TEST_F(ResourcesTest, TilesAreDrawnOutToTheirCorners) {
+    // One tile picture stands on several grounds (the game window, its dialogs' colours), so
+    // each is drawn to its edge: the outermost ring, corners too, is its border's one colour.
+    const struct {
+        const char* names;
+        int count;
+    } families[] = {
+        {"imgInt\\d\\d", 12},           {"imgInt\\d\\doff", 12},        {"imgChord[1-7]\\d\\d", 75},
+        {"imgTileQuestion", 1},         {"imgTileBlank\\d*", 12},       {"imgChordPitch\\d\\d", 13},
+        {"imgChordPitchLit\\d\\d", 12}, {"imgChordPitchOff\\d\\d", 12},
+    };
+    for (const auto& f : families) {
+        const QRegularExpression family(QStringLiteral("^%1$").arg(QLatin1String(f.names)));
+        int seen = 0;
+        for (int i = 0; i < catalogue::pictureCount(); ++i) {
+            const auto& e = catalogue::pictureEntry(i);
+            if (!family.match(QString::fromLatin1(e.name)).hasMatch()) continue;
+            ++seen;
+            const QImage img(builtFile(QString::fromLatin1(e.file)));
+            ASSERT_FALSE(img.isNull()) << e.name;
+            const int r = img.width() - 1, b = img.height() - 1;
+            const QRgb border = img.pixel(r / 2, 0);
+            std::vector<QPoint> ring;
+            for (int x = 0; x <= r; ++x) ring.insert(ring.end(), {QPoint(x, 0), QPoint(x, b)});
+            for (int y = 1; y < b; ++y) ring.insert(ring.end(), {QPoint(0, y), QPoint(r, y)});
+            for (QPoint at : ring) ASSERT_EQ(img.pixel(at), border) << e.name << " at " << at.x() << ", " << at.y();
+        }
+        EXPECT_EQ(seen, f.count) << f.names;
+    }
+}
+
 TEST_F(ResourcesTest, EachPositionCodeHasAGlowAndASlotOfItsOwn) {
     for (const char* family : {"imgTileGlow%1.bmp", "imgTileBlank%1.bmp"}) {
         QSet<QByteArray> seen;

@@ -162,13 +162,14 @@ void egg(QPainter& p, const QRectF& r, const QColor& fill, double pen) {
     p.drawEllipse(QRectF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.2, r.width() * 0.18, r.height() * 0.22));
 }
 
-void button(QPainter& p, const QRectF& r, const QColor& base, int state, double radius) {
-    const QColor face = state == 2 ? greyed(base) : state == 1 ? shade(base, 0.72) : base;
-    QRectF body = r.adjusted(1, 1, -1, -1);
-    // Raised: a dark lip below; pressed: the face sits down on it.
-    QPainterPath lip;
-    lip.addRoundedRect(body, radius, radius);
-    outline(p, lip, shade(face, 0.55), 1.2);
+namespace {
+QColor buttonFaceColour(const QColor& base, int state) {
+    return state == 2 ? greyed(base) : state == 1 ? shade(base, 0.72) : base;
+}
+
+// The face of a button standing on its lip `body`: raised, it leaves a dark lip below;
+// pressed, it sits down on it.
+void buttonFace(QPainter& p, const QRectF& body, const QColor& face, int state, double radius) {
     QRectF top = state == 1 ? body.adjusted(1, 3, -1, -1) : body.adjusted(1, 1, -1, -4);
     QPainterPath f;
     f.addRoundedRect(top, radius - 1, radius - 1);
@@ -178,6 +179,27 @@ void button(QPainter& p, const QRectF& r, const QColor& base, int state, double 
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawPath(f);
+}
+} // namespace
+
+void button(QPainter& p, const QRectF& r, const QColor& base, int state, double radius) {
+    const QColor face = buttonFaceColour(base, state);
+    const QRectF body = r.adjusted(1, 1, -1, -1);
+    QPainterPath lip;
+    lip.addRoundedRect(body, radius, radius);
+    outline(p, lip, shade(face, 0.55), 1.2);
+    buttonFace(p, body, face, state, radius);
+}
+
+void edgeButton(QPainter& p, const QRectF& r, const QColor& base, int state, double radius) {
+    const QColor face = buttonFaceColour(base, state);
+    // A whole-pixel ink border round the picture, the lip filling it out to square corners.
+    p.fillRect(r, kInk);
+    const QRectF body = r.adjusted(1, 1, -1, -1);
+    QPainterPath lip;
+    lip.addRect(body);
+    outline(p, lip, shade(face, 0.55), 1.2);
+    buttonFace(p, body, face, state, radius);
 }
 
 static QFont fitted(QPainter& p, const QRectF& r, const QString& s, int px, bool bold, const QString& family) {

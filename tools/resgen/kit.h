@@ -69,6 +69,9 @@ QPainterPath eggPath(const QRectF& r); // an egg standing up, broad end down
 void egg(QPainter& p, const QRectF& r, const QColor& fill, double pen = 1.5);
 // A rounded, bevelled button face. state 0 up, 1 pressed, 2 off.
 void button(QPainter& p, const QRectF& r, const QColor& base, int state, double radius = 6);
+// The same face drawn out to the edge of `r` (on whole pixels), a tile rather than a button:
+// square corners in the colour of its border, so it fits any ground it is laid on.
+void edgeButton(QPainter& p, const QRectF& r, const QColor& base, int state, double radius = 6);
 // Text centred in r, shrunk until it fits.
 void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, bool bold = true,
           int align = Qt::AlignCenter, const QString& family = QString());

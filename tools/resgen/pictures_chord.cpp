@@ -33,15 +33,15 @@ const int kGroupStart[8] = {0, 9, 13, 25, 45, 57, 69, 75};
 const QColor kGroupColour[7] = {QColor(250, 214, 90),  QColor(246, 150, 80),  QColor(150, 200, 250),
                                 QColor(190, 150, 240), QColor(130, 220, 140), QColor(246, 140, 170),
                                 QColor(120, 220, 220)};
+// The board's wood round an empty tile slot.
 const QColor kTileFrame(120, 84, 40);
 // Where a chord tile's name stands, along the top of its face inside the rounded corners; the
 // glow leaves it clear.
 const QRect kNameBand(4, 2, 38, 10);
 
-void tileFace(QPainter& p, const QRectF& r, const QColor& c, int state = 0) {
-    p.fillRect(r, kTileFrame);
-    button(p, r, c, state, 6);
-}
+// Tiles and note boxes are drawn out to their corners: the same picture lies on the pond, on
+// the board and on the blue of the game's dialogs.
+void tileFace(QPainter& p, const QRectF& r, const QColor& c) { edgeButton(p, r, c, 0, 6); }
 
 // A chord symbol as a lead sheet writes it: the root and a minor "m" on the line, the rest of
 // the quality smaller and raised to the top of the capitals, then for an inversion a slash and
@@ -242,15 +242,14 @@ QString pitchLabel(int pc) { return QString(kPitchNames[pc]).replace("b", "\u266
 void pitchTile(const QString& name, int pc, int look) { // look 0 normal, 1 lit, 2 off
     Canvas c(name, 38, 38);
     QPainter& p = c.p;
-    p.fillRect(c.rect(), kTileFrame);
     if (pc > 11) {
         // The empty note box.
-        button(p, c.rect(), QColor(210, 200, 180), 0, 6);
+        tileFace(p, c.rect(), QColor(210, 200, 180));
         return;
     }
     const QColor base = pitchColour(pc);
     const QColor face = look == 1 ? shade(base, 1.35) : look == 2 ? greyed(base) : base;
-    button(p, c.rect(), face, 0, 6);
+    tileFace(p, c.rect(), face);
     if (look == 1) {
         p.setPen(QPen(QColor(255, 250, 170), 2));
         p.setBrush(Qt::NoBrush);

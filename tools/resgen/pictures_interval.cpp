@@ -100,8 +100,8 @@ void tile(int i, bool off, bool cargo) {
         s.addRoundedRect(QRectF(1, 4, 30, 24), 6, 6);
         outline(p, s, off ? greyed(QColor(255, 236, 160)) : QColor(255, 236, 160), 1.5);
     } else {
-        p.fillRect(c.rect(), off ? QColor(120, 120, 120) : QColor(140, 96, 40));
-        button(p, c.rect(), base, 0, 5);
+        // The tile stands on the game window and on its dialogs' box colour alike.
+        edgeButton(p, c.rect(), base, 0, 5);
     }
     text(p, QRectF(2, 5, 28, 20), kShortNames[i], 15, off ? QColor(110, 110, 110) : kInk);
 }
