@@ -318,6 +318,46 @@ TEST_F(ResourcesTest, TilesAreDrawnOutToTheirCorners) {
     }
 }
 
+TEST_F(ResourcesTest, TheLevelSignsGreenBandIsCentredInsideItsFrame) {
+    // The Choose Level sign is yellow with a green band for the level's plates, which leaves the
+    // same margin of yellow inside the frame on both sides, on every row of the band.
+    const QImage img(builtFile("imgStreetSignY.bmp"));
+    ASSERT_EQ(img.size(), QSize(264, 136));
+    const int mid = img.width() / 2;
+    const QColor yellow = img.pixelColor(mid, 40);
+    auto isYellow = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return std::abs(c.red() - yellow.red()) + std::abs(c.green() - yellow.green()) +
+                   std::abs(c.blue() - yellow.blue()) <
+               60;
+    };
+    // The runs of yellow from the middle out to one side: inside the frame the band's margin,
+    // outside it the sign's rim.
+    auto yellowRuns = [&](int y, int step) {
+        std::vector<int> runs;
+        bool inRun = false;
+        for (int x = mid; x >= 0 && x < img.width(); x += step) {
+            const bool yes = isYellow(x, y);
+            if (yes && !inRun) runs.push_back(0);
+            if (yes) ++runs.back();
+            inRun = yes;
+        }
+        return runs;
+    };
+    int rows = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(mid, y);
+        if (c.green() < c.red() + 60) continue; // not the band's green
+        ++rows;
+        const std::vector<int> left = yellowRuns(y, -1), right = yellowRuns(y, 1);
+        ASSERT_EQ(left.size(), 2u) << "row " << y;
+        ASSERT_EQ(right.size(), 2u) << "row " << y;
+        EXPECT_NEAR(left[0], right[0], 1) << "row " << y;
+        EXPECT_GE(std::min(left[0], right[0]), 2) << "row " << y;
+    }
+    EXPECT_GE(rows, 25);
+}
+
 TEST_F(ResourcesTest, EachPositionCodeHasAGlowAndASlotOfItsOwn) {
     for (const char* family : {"imgTileGlow%1.bmp", "imgTileBlank%1.bmp"}) {
         QSet<QByteArray> seen;

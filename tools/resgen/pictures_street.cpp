@@ -201,6 +201,7 @@ void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim,
     QPainterPath b;
     b.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 12, 12);
     outline(p, b, c, 2);
+    // The inner frame: a 3-pixel line whose inside edge runs 8.5 pixels in from every side.
     p.setPen(QPen(rim, 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(7, 7, w - 14, h - 14), 8, 8);
@@ -209,10 +210,11 @@ void sign(const QString& name, int w, int h, const QColor& c, const QColor& rim,
     for (QPointF s : {QPointF(16, 16), QPointF(w - 16, 16), QPointF(16, h - 16), QPointF(w - 16, h - 16)})
         p.drawEllipse(s, 3, 3);
     // The digits, suffix and name plate are green tiles laid in a row across the lower half; a
-    // sign of another colour carries a green band for them.
+    // sign of another colour carries a green band for them: centred in the frame, clear of it
+    // all round, its lower edge just below the name plate's.
     if (c != kSignGreen) {
         QPainterPath band;
-        band.addRoundedRect(QRectF(13, 92, w - 19, 38), 5, 5);
+        band.addRoundedRect(QRectF(12, 93, w - 24, h - 104), 5, 5);
         outline(p, band, kSignGreen, 1.6);
     }
 }
