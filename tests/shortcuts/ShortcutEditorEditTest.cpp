@@ -136,6 +136,46 @@ TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit) {
     EXPECT_FALSE(d->cnvKordGlow->Visible) << "never shown from the interval game";
 }
 
+// The pitch tiles stand on their frame: whichever tile is lit, pressed or just chosen, a grab
+// of the frame matches the grab with every tile off, except where the tile's own picture (off
+// or as now shown) draws the tile rather than its ground or see-through white.
+TEST_F(ShortcutEditor, TheFrameLooksTheSameWhicheverTileIsLitOrPressed) {
+    open(1);
+    const plat::Canvas* f = d->cnvPitchFrame1;
+    const QRect frame(f->Left, f->Top, f->Width, f->Height);
+    const QImage plain = d->grab().copy(frame);
+    for (int i = 0; i < shortcuts::kPitchTiles; ++i) {
+        plat::Canvas* t = d->cnvPitch(i);
+        const QRect tile(t->Left, t->Top, t->Width, t->Height);
+        auto draws = [&](const plat::Picture& picture, QPoint at) {
+            const QRgb c = picture.image().pixel(at - tile.topLeft());
+            return qAlpha(c) != 0 && QColor(c).rgb() != modVars::BC.rgb();
+        };
+        auto expectFrameAsPlain = [&](const char* look) {
+            SCOPED_TRACE(testing::Message() << look << " tile " << i);
+            const QImage shot = d->grab().copy(frame);
+            const plat::Picture &off = *d->welPitchOff(i)->Image.get(), &shown = *t->Backdrop.get();
+            int changed = 0;
+            QPoint first;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QPoint at = frame.topLeft() + QPoint(x, y);
+                    if (tile.contains(at) && (draws(off, at) || draws(shown, at))) continue;
+                    if (shot.pixel(x, y) == plain.pixel(x, y)) continue;
+                    if (changed++ == 0) first = at;
+                }
+            EXPECT_EQ(changed, 0) << "the frame changes, first at " << first.x() << "," << first.y();
+        };
+        pointAt(t);
+        expectFrameAsPlain("lit");
+        press(t, 20, 20);
+        expectFrameAsPlain("pressed");
+        release(t, 20, 20);
+        expectFrameAsPlain("chosen");
+        reopen();
+    }
+}
+
 TEST_F(ShortcutEditor, TheGlowFollowsThePointerByPositionCode) {
     open(2, 70);
     struct {
