@@ -1,9 +1,12 @@
 // The How to play pages: every help item opens a page of our own that the build has put in
-// the Resources folder, and every page, stylesheet and picture a page names is there too.
+// the Resources folder, every page, stylesheet and picture a page names is there too, and the
+// opaque pictures stand on panels of the ground they stand on in the game.
+#include "PlayFixture.h"
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "shared/Settings.h"
 #include "shell/Resources.h"
+#include "street/frmStrollway.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <iterator>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -117,6 +122,89 @@ TEST(HelpPagesTest, ThePicturesShownAreTheGamesOwnWithTheirSeeThroughWhiteCutOut
     }
     EXPECT_GT(shown, 0);
     EXPECT_GE(seeThrough, 2) << "the frog and the fly at least";
+}
+
+// What the stylesheets a page uses (its links, and what those import, in turn) declare for
+// `img[src="<file>"]`, by file and property.
+using PictureRules = std::map<QString, std::map<QString, QString>>;
+void readPictureRules(const QDir& help, const QString& sheet, std::set<QString>& seen, PictureRules& rules) {
+    if (!seen.insert(sheet).second) return;
+    static const QRegularExpression comment(QStringLiteral(R"re(/\*.*?\*/)re"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(QStringLiteral(R"re(([^{}]+)\{([^{}]*)\})re"));
+    static const QRegularExpression picture(QStringLiteral(R"re(^img\[src\s*=\s*"([^"]+)"\]$)re"));
+    const QString css = readText(help.filePath(sheet)).remove(comment);
+    for (const Target& t : namedTargets(css))
+        if (t.address.endsWith(QLatin1String(".css"))) readPictureRules(help, t.address, seen, rules);
+    for (auto it = rule.globalMatch(css); it.hasNext();) {
+        const auto m = it.next();
+        for (const QString& selector : m.captured(1).split(QLatin1Char(','))) {
+            const auto p = picture.match(selector.trimmed());
+            if (!p.hasMatch()) continue;
+            for (const QString& declaration : m.captured(2).split(QLatin1Char(';'))) {
+                const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+                if (colon > 0)
+                    rules[p.captured(1)][declaration.left(colon).trimmed()] = declaration.mid(colon + 1).trimmed();
+            }
+        }
+    }
+}
+
+class HelpPanelsTest : public testsupport::AppTest {};
+
+// An opaque picture drawn on the ground it stands on in the game (it shows that ground at a
+// corner) stands on the page on a panel of that ground, with a margin all round, so its box
+// touches nothing but the panel; see-through pictures and those with no window's ground at
+// their corners stand on none.
+TEST_F(HelpPanelsTest, EveryOpaquePictureStandsOnAPanelOfTheGroundItStandsOnInTheGame) {
+    testsupport::startUp();
+    const QColor blue = modVars::BC; // every game window's back colour
+    const QColor eggBox = frmStrollway::instance()->recEggBox->FillColor;
+    const QDir help(plat::Folders::resources() + QStringLiteral("/help"));
+    int panels = 0;
+    std::set<QRgb> groundsShown;
+    for (const QString& page : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString text = readText(help.filePath(page));
+        std::set<QString> seen;
+        PictureRules rules;
+        for (const Target& t : namedTargets(text))
+            if (!t.picture && t.address.endsWith(QLatin1String(".css"))) readPictureRules(help, t.address, seen, rules);
+        for (const Target& t : namedTargets(text)) {
+            if (!t.picture) continue;
+            SCOPED_TRACE((page + QStringLiteral(": ") + t.address).toStdString());
+            const auto& e = catalogue::pictureEntry(catalogue::pictureIndex(t.address.chopped(4)));
+            const QImage copy(help.filePath(t.address));
+            ASSERT_FALSE(copy.isNull());
+            const int r = copy.width() - 1, b = copy.height() - 1;
+            std::set<QRgb> grounds; // the window grounds its corners show
+            for (QRgb c : {copy.pixel(0, 0), copy.pixel(r, 0), copy.pixel(0, b), copy.pixel(r, b)})
+                if (!e.whiteTransparent && (c == blue.rgb() || c == eggBox.rgb())) grounds.insert(c);
+            const auto rule = rules.find(t.address);
+            const QString background = rule == rules.end() ? QString() : rule->second["background-color"];
+            if (grounds.empty()) {
+                EXPECT_TRUE(background.isEmpty()) << "a panel of " << background.toStdString();
+                continue;
+            }
+            ASSERT_EQ(grounds.size(), 1u) << "two grounds at its corners";
+            ASSERT_FALSE(background.isEmpty()) << "no panel under it";
+            EXPECT_EQ(QColor(background).name(), QColor(*grounds.begin()).name());
+            static const QRegularExpression margin(QStringLiteral(R"re(^([1-9]\d*)px$)re"));
+            const auto m = margin.match(rule->second["padding"]);
+            ASSERT_TRUE(m.hasMatch()) << "no margin all round: " << rule->second["padding"].toStdString();
+            const auto corners = margin.match(rule->second.count("border-radius") ? rule->second["border-radius"]
+                                                                                  : QStringLiteral("1px"));
+            EXPECT_TRUE(corners.hasMatch() && corners.captured(1).toInt() <= m.captured(1).toInt())
+                << "the panel's rounding reaches the picture";
+            for (const auto& [property, value] : rule->second)
+                EXPECT_TRUE(property == QLatin1String("background-color") || property == QLatin1String("padding") ||
+                            property == QLatin1String("border-radius"))
+                    << "the panel also sets " << property.toStdString() << ": " << value.toStdString();
+            ++panels;
+            groundsShown.insert(*grounds.begin());
+        }
+    }
+    EXPECT_GE(panels, 7) << "the switch, the glove, the big bug, the hens, the cups, the eggs and GO at least";
+    EXPECT_EQ(groundsShown.size(), 2u) << "the windows' blue and the street's yellow";
 }
 
 TEST(HelpPagesTest, TheLinkFinderSeesEveryKindOfAddress) {

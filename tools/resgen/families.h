@@ -14,5 +14,6 @@ void drawEggPictures();
 bool writeContactSheet(const QString& resourceDir, const QString& outPng, const QString& prefix = QString(),
                        int scale = 1);
 // Copies of the pictures the How to play pages show, read from resourceDir as the game reads
-// them (white-transparent ones with their white cut out), as PNGs in helpDir.
+// them (white-transparent ones with their white cut out), as PNGs in helpDir, and pictures.css
+// there: every opaque copy whose corners show a window's ground stands on a panel of it.
 bool writeHelpPictures(const QString& resourceDir, const QString& helpDir, const QStringList& pages);
