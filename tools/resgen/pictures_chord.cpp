@@ -281,11 +281,14 @@ void pitchFrame() {
     QPainter& p = c.p;
     QPainterPath outer, inner;
     outer.addRoundedRect(QRectF(1, 1, 725, 74), 14, 14);
-    inner.addRoundedRect(QRectF(8, 8, 711, 60), 9, 9);
+    // The pitch tiles stand from row 8 to row 65 and column 15 to column 710: the band and its
+    // outline keep clear of them, so a see-through tile shows the window's blue as an opaque
+    // one shows its ground.
+    inner.addRoundedRect(QRectF(7, 7, 713, 62), 9, 9);
     outline(p, outer.subtracted(inner), QColor(150, 100, 50), 1.5);
     p.setPen(QPen(QColor(200, 150, 90), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(4.5, 4.5, 718, 67), 12, 12);
+    p.drawRoundedRect(QRectF(4, 4, 719, 68), 11, 11);
 }
 
 void noteButton(const QString& name, int state) {
