@@ -624,6 +624,14 @@ void Window::SetFocus() {
     surface_->setFocus();
 }
 
+void Window::bringForward() {
+    if (closed_ || !top_->isVisible()) return;
+    if (top_->isMinimized()) top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
+    top_->raise();
+    // Given the keyboard once the window manager has it on screen again.
+    activate();
+}
+
 void Window::Refresh() { surface_->repaint(); }
 void Window::update() {
     if (!tearingDown_) surface_->update();

@@ -118,6 +118,9 @@ public:
     bool Visible() const;
     bool isClosed() const { return closed_; }
     void SetFocus();
+    // Forward as the player's own click brings it: out of the task bar when minimised, above
+    // the other windows, and given the keyboard (a second start of the program asks this).
+    void bringForward();
     void Refresh(); // repaint now
     void update();  // repaint soon
 

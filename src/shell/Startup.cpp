@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "platform/Keyboard.h"
 #include "platform/Signals.h"
+#include "platform/SingleCopy.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "shared/SaveNotice.h"
@@ -27,6 +28,9 @@ int sonovellMain(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     plat::Keyboard::install();
     quitOnSignals();
+    // One copy per data folder: a start that finds a copy running on it hands over to that
+    // copy, or tells the player it runs, and ends here, before anything is written.
+    if (!plat::SingleCopy::claim()) return 0;
 
     QRV qrv;
     qrv.Event_Open();

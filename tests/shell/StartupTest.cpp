@@ -2,16 +2,19 @@
 #include "ShellTest.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "platform/SingleCopy.h"
 #include "shared/modInputOutput.h"
 #include "shared/modLookups.h"
 #include "shell/Resources.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <map>
 
 using shelltest::ShellTest;
 
@@ -215,14 +218,16 @@ protected:
     QString data(const QString& name = QString()) const {
         return config.path() + "/Sonovell" + (name.isEmpty() ? QString() : "/" + name);
     }
-    void start() {
+    void start() { startOn(program, config.path()); }
+    // The program, started with its data folder in `configHome`.
+    static void startOn(QProcess& p, const QString& configHome) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("XDG_CONFIG_HOME", configHome);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("SDL_AUDIODRIVER", "dummy");
-        program.setProcessEnvironment(env);
-        program.start(QCoreApplication::applicationDirPath() + "/sonovell", QStringList());
-        ASSERT_TRUE(program.waitForStarted(5000));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + "/sonovell", QStringList());
+        ASSERT_TRUE(p.waitForStarted(5000));
     }
     // Waits until the program has made the file, then a moment more for what follows it.
     bool madeThen(const QString& name, int thenMs) {
@@ -232,11 +237,12 @@ protected:
         QThread::msleep(thenMs);
         return true;
     }
-    void quitAndExpectStatus0() {
-        ASSERT_EQ(::kill(program.processId(), SIGTERM), 0);
-        ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+    void quitAndExpectStatus0() { quitAndExpectStatus0(program); }
+    static void quitAndExpectStatus0(QProcess& p) {
+        ASSERT_EQ(::kill(p.processId(), SIGTERM), 0);
+        ASSERT_TRUE(p.waitForFinished(5000)) << "the program did not end";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
     }
     void expectStartUpFilesWhole() {
         EXPECT_EQ(testsupport::readAll(data("QRVPlayers")), testsupport::hex("00000000 00000000 08") + "Player 1");
@@ -267,6 +273,95 @@ TEST_F(StartupQuitTest, ARequestWhileTheSplashShowsEndsTheProgram) {
     quitAndExpectStatus0();
     expectStartUpFilesWhole();
     EXPECT_EQ(plat::fileLength(data("QRVPrefs7")), 564);
+}
+
+// One copy per data folder, with the program itself: a second start on a running copy's folder
+// hands over and ends, writing nothing; one that cannot reach the copy tells the player and
+// writes nothing; copies on two folders run side by side; a killed copy stops no start.
+class OneCopyTest : public StartupQuitTest {
+protected:
+    void TearDown() override {
+        for (QProcess* p : {&second, &third})
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        StartupQuitTest::TearDown();
+    }
+    // Every file of the data folder, by name, with its bytes and time.
+    std::map<QString, std::pair<QByteArray, QDateTime>> folderNow() const {
+        std::map<QString, std::pair<QByteArray, QDateTime>> files;
+        for (const QFileInfo& f : QDir(data()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            files[f.fileName()] = {testsupport::readAll(f.filePath()), f.lastModified()};
+        return files;
+    }
+    QString lock() const { return data(plat::SingleCopy::lockFileName()); }
+    // The process whose lock is in the data folder.
+    qint64 lockHolder() const { return testsupport::readAll(lock()).split('\n').value(0).toLongLong(); }
+    // A second start ends by itself, within the time it gives a running copy to answer.
+    static void expectEndsBySelf(QProcess& p) {
+        ASSERT_TRUE(p.waitForFinished(plat::SingleCopy::patienceMs() + 5000)) << "the start did not end";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+    QProcess second, third;
+    QTemporaryDir otherConfig;
+};
+
+TEST_F(OneCopyTest, ASecondStartOnTheSameFolderHandsOverAndWritesNothing) {
+    start();
+    ASSERT_TRUE(madeThen("QRVPrefs7", 300));
+    const auto before = folderNow();
+    ASSERT_EQ(lockHolder(), program.processId());
+    startOn(second, config.path());
+    expectEndsBySelf(second);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_EQ(folderNow(), before);
+    quitAndExpectStatus0();
+    expectStartUpFilesWhole();
+    EXPECT_FALSE(QFileInfo::exists(lock())) << "an ended copy leaves no lock";
+}
+
+TEST_F(OneCopyTest, CopiesOnTwoFoldersRunSideBySide) {
+    start();
+    startOn(second, otherConfig.path());
+    ASSERT_TRUE(madeThen("QRVPrefs7", 0));
+    QDeadlineTimer limit(10000);
+    while (!QFileInfo::exists(otherConfig.path() + "/Sonovell/QRVPrefs7") && !limit.hasExpired()) QThread::msleep(5);
+    EXPECT_FALSE(second.waitForFinished(300));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    quitAndExpectStatus0();
+    quitAndExpectStatus0(second);
+}
+
+TEST_F(OneCopyTest, AKilledCopyDoesNotStopTheNextStart) {
+    start();
+    ASSERT_TRUE(madeThen("QRVPrefs7", 300));
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(lock())) << "the killed copy left its lock";
+    startOn(second, config.path());
+    QDeadlineTimer limit(plat::SingleCopy::patienceMs() + 5000);
+    while (lockHolder() != second.processId() && !limit.hasExpired() && !second.waitForFinished(5)) {}
+    EXPECT_EQ(lockHolder(), second.processId()) << "the next start took the lock";
+    EXPECT_EQ(second.state(), QProcess::Running);
+    // It answers on the killed copy's socket in its place.
+    startOn(third, config.path());
+    expectEndsBySelf(third);
+    quitAndExpectStatus0(second);
+}
+
+TEST_F(OneCopyTest, AStartThatCannotReachTheRunningCopyTellsAndWritesNothing) {
+    // The lock of a copy on another computer sharing the folder.
+    ASSERT_TRUE(QDir().mkpath(data()));
+    testsupport::writeAll(lock(), "4242\nsonovell\nelsewhere.invalid\n");
+    const auto before = folderNow();
+    start();
+    // Past the start's patience the box is up, and the start waits on it.
+    EXPECT_FALSE(program.waitForFinished(plat::SingleCopy::patienceMs() + 1000));
+    EXPECT_EQ(folderNow(), before);
+    quitAndExpectStatus0();
+    EXPECT_EQ(folderNow(), before);
 }
 
 } // namespace
