@@ -22,10 +22,10 @@
 namespace plat::SingleCopy {
 
 namespace {
-constexpr int kPatienceMs = 2000;          // a start's try to reach the running copy, in all
-constexpr int kStepMs = 50;                // between tries, and the slice of every wait
-constexpr int kRenewMs = 60 * 1000;        // the running copy renews its lock's time this often
-constexpr int kStaleMs = 5 * 60 * 1000;    // a lock not renewed for this long was left behind
+constexpr int kPatienceMs = 2000;       // a start's try to reach the running copy, in all
+constexpr int kStepMs = 50;             // between tries, and the slice of every wait
+constexpr int kRenewMs = 60 * 1000;     // the running copy renews its lock's time this often
+constexpr int kStaleMs = 5 * 60 * 1000; // a lock not renewed for this long was left behind
 
 // What this copy holds while it runs: the lock and the socket that answers later starts. A
 // child of the application object, so both go with it, and with the process.

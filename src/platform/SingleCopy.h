@@ -29,10 +29,10 @@ void renewLock();
 // Tests: lets the lock and the socket go, as the end of the process does.
 void release();
 
-QString lockFileName();                     // the lock's name in the data folder
-QString serverName(const QString& folder);  // the socket a copy on `folder` answers on
-QByteArray request();                       // what a start sends to the running copy
-QByteArray answer();                        // what the running copy answers once it came forward
-int patienceMs();                           // how long a start tries to reach the running copy
+QString lockFileName();                    // the lock's name in the data folder
+QString serverName(const QString& folder); // the socket a copy on `folder` answers on
+QByteArray request();                      // what a start sends to the running copy
+QByteArray answer();                       // what the running copy answers once it came forward
+int patienceMs();                          // how long a start tries to reach the running copy
 
 } // namespace plat::SingleCopy

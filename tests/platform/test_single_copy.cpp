@@ -151,9 +151,7 @@ TEST_F(SingleCopyTest, AStartThatCannotReachTheRunningCopyTellsOnceAndWritesNoth
         } else {
             testsupport::writeAll(lockPath(), lockOf(4242, "elsewhere.invalid", false));
         }
-        if (r.silentSocket) {
-            ASSERT_TRUE(silent.listen(plat::SingleCopy::serverName(prefs())));
-        }
+        if (r.silentSocket) { ASSERT_TRUE(silent.listen(plat::SingleCopy::serverName(prefs()))); }
         const QByteArray lockBefore = testsupport::readAll(lockPath());
         answer(1);
         EXPECT_FALSE(plat::SingleCopy::claim());
@@ -176,8 +174,7 @@ TEST_F(SingleCopyTest, ALockLeftBehindDoesNotStopAStart) {
     };
     const Row rows[] = {
         {"by a copy here that has ended", lockOf(endedPid, QSysInfo::machineHostName().toUtf8(), true), 0},
-        {"by a copy on another computer, not renewed for ten minutes", lockOf(4242, "elsewhere.invalid", false),
-         600},
+        {"by a copy on another computer, not renewed for ten minutes", lockOf(4242, "elsewhere.invalid", false), 600},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -185,12 +182,23 @@ TEST_F(SingleCopyTest, ALockLeftBehindDoesNotStopAStart) {
         testsupport::writeAll(lockPath(), r.lock);
         QFile f(lockPath());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-r.ageSeconds), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-r.ageSeconds), QFileDevice::FileModificationTime));
         f.close();
         EXPECT_TRUE(plat::SingleCopy::claim());
         EXPECT_TRUE(boxes.empty());
-        EXPECT_TRUE(testsupport::readAll(lockPath()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+        EXPECT_TRUE(
+            testsupport::readAll(lockPath()).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
     }
+}
+
+// A folder that cannot be made holds no lock and no file: the start runs on (and the
+// program's open tells the player the folder cannot be written).
+TEST_F(SingleCopyTest, AFolderWhereNoLockCanBeMadeStopsNoStart) {
+    testsupport::writeAll(prefs() + "/blocked", "a file, not a folder");
+    plat::Folders::setPreferences(prefs() + "/blocked/Sonovell");
+    EXPECT_TRUE(plat::SingleCopy::claim());
+    EXPECT_TRUE(boxes.empty());
 }
 
 // A copy elsewhere tells this copy's lock from a left one by its time.
