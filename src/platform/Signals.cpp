@@ -2,8 +2,11 @@
 #include "Dispatch.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,24 +15,39 @@ namespace plat::Signals {
 namespace {
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+constexpr int64_t kNsPerMs = 1000000;
+
 int g_pipe[2] = {-1, -1}; // the handler writes, the event loop reads
-volatile sig_atomic_t g_requested = 0;
+// When the first request came, in nanoseconds of the monotonic clock plus one; 0 for none yet.
+// The handler may run on any thread, and two requests may come at once: the first to set it
+// is the one request that asks for the quit.
+std::atomic<int64_t> g_firstRequest{0};
+std::atomic<int64_t> g_patienceNs{kQuitPatienceMs * kNsPerMs};
+static_assert(std::atomic<int64_t>::is_always_lock_free, "the handler may only use lock-free atomics");
 std::function<void()> g_quit;
 QSocketNotifier* g_notifier = nullptr;
 std::function<void()> g_probe;
 
+int64_t monotonicNs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000 * kNsPerMs + now.tv_nsec + 1;
+}
+
 // Only async-signal-safe calls here.
 void onQuitSignal(int sig) {
-    if (g_requested) {
-        // The quit already under way is not waited for.
+    const int saved = errno;
+    const int64_t now = monotonicNs();
+    int64_t first = 0;
+    if (g_firstRequest.compare_exchange_strong(first, now)) {
+        const char c = static_cast<char>(sig);
+        [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
+    } else if (now - first >= g_patienceNs.load()) {
+        // The quit asked for has had its time and not ended: it is not waited for any longer.
         ::signal(sig, SIG_DFL);
         ::raise(sig);
-        return;
     }
-    g_requested = 1;
-    const int saved = errno;
-    const char c = static_cast<char>(sig);
-    [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
+    // Otherwise the request belongs to the quit already asked for.
     errno = saved;
 }
 
@@ -84,10 +102,12 @@ void hold() {
 
 bool quitRequested() {
     if (g_probe) g_probe();
-    return g_requested != 0;
+    return g_firstRequest.load() != 0;
 }
 
 void setProbe(std::function<void()> probe) { g_probe = std::move(probe); }
+
+void setQuitPatience(int ms) { g_patienceNs = int64_t(ms < 0 ? kQuitPatienceMs : ms) * kNsPerMs; }
 
 void uninstall() {
     for (int sig : kQuitSignals) setHandler(sig, SIG_DFL);
@@ -100,7 +120,8 @@ void uninstall() {
     }
     g_quit = nullptr;
     g_probe = nullptr;
-    g_requested = 0;
+    g_firstRequest = 0;
+    setQuitPatience(-1);
 }
 
 } // namespace plat::Signals

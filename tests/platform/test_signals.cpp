@@ -32,14 +32,43 @@ TEST_F(SignalsTest, EachRequestReachesTheQuitFromTheEventLoop) {
     }
 }
 
-TEST_F(SignalsTest, ASecondRequestDuringTheQuitEndsTheProgramAtOnce) {
+// A desktop's logout sends SIGTERM and at once SIGHUP; a kill may be sent twice. Every request
+// that comes while the quit is due, or while it runs, belongs to it: it runs once.
+TEST_F(SignalsTest, FurtherRequestsBelongToTheQuitAskedFor) {
+    int quits = 0;
+    plat::Signals::install([&] {
+        ++quits;
+        for (int sig : {SIGHUP, SIGTERM, SIGINT}) ::raise(sig); // while it runs
+    });
+    for (int sig : {SIGTERM, SIGHUP, SIGTERM, SIGINT}) ASSERT_EQ(::raise(sig), 0); // while it is due
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 2000));
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(plat::Signals::quitRequested());
+}
+
+// A quit that has not ended by the limit is not waited for: a further request ends the program
+// at once, by the signal's default action, whether the quit is still due or under way.
+TEST_F(SignalsTest, ARequestPastTheLimitEndsTheProgramAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            plat::Signals::setQuitPatience(0);
             plat::Signals::install([] {});
             ::raise(SIGTERM); // the quit is asked for, and has not run yet
-            ::raise(SIGINT);
+            ::raise(SIGHUP);
             std::_Exit(3);
+        },
+        ::testing::KilledBySignal(SIGHUP), "");
+    EXPECT_EXIT(
+        {
+            plat::Signals::setQuitPatience(0);
+            plat::Signals::install([] {
+                ::raise(SIGINT);
+                std::_Exit(3);
+            });
+            ::raise(SIGTERM);
+            if (!QTest::qWaitFor([] { return false; }, 2000)) std::_Exit(4);
         },
         ::testing::KilledBySignal(SIGINT), "");
 }

@@ -206,7 +206,8 @@ TEST_F(SplashTest, LaterAboutBoxHasNoTimerAndLeavesTheLauncherHidden) {
 
 // The program itself, run as a child process with a data folder of its own: a request to quit
 // (SIGTERM, as a session's end sends it) at start-up ends it with status 0, and the files it
-// made are whole. The waits are real, and bounded.
+// made are whole; so do further requests right after it (a session's end sends SIGHUP at once
+// after SIGTERM, a kill may come twice). The waits are real, and bounded.
 class StartupQuitTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -216,9 +217,9 @@ protected:
         }
     }
     QString data(const QString& name = QString()) const {
-        return config.path() + "/Sonovell" + (name.isEmpty() ? QString() : "/" + name);
+        return home + "/Sonovell" + (name.isEmpty() ? QString() : "/" + name);
     }
-    void start() { startOn(program, config.path()); }
+    void start() { startOn(program, home); }
     // The program, started with its data folder in `configHome`.
     static void startOn(QProcess& p, const QString& configHome) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -237,9 +238,14 @@ protected:
         QThread::msleep(thenMs);
         return true;
     }
-    void quitAndExpectStatus0() { quitAndExpectStatus0(program); }
-    static void quitAndExpectStatus0(QProcess& p) {
+    // SIGTERM, and `then` (if any) `apartMs` after it.
+    void quitAndExpectStatus0(int then = 0, int apartMs = 0) { quitAndExpectStatus0(program, then, apartMs); }
+    static void quitAndExpectStatus0(QProcess& p, int then = 0, int apartMs = 0) {
         ASSERT_EQ(::kill(p.processId(), SIGTERM), 0);
+        if (then) {
+            if (apartMs) QThread::usleep(ulong(apartMs) * 1000);
+            ASSERT_EQ(::kill(p.processId(), then), 0);
+        }
         ASSERT_TRUE(p.waitForFinished(5000)) << "the program did not end";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0);
@@ -251,6 +257,7 @@ protected:
         EXPECT_EQ(QDir(data()).entryList(QDir::Files | QDir::Hidden).filter(".new"), QStringList());
     }
     QTemporaryDir config;
+    QString home = config.path(); // the XDG_CONFIG_HOME the program is given
     QProcess program;
 };
 
@@ -266,13 +273,26 @@ TEST_F(StartupQuitTest, ARequestWhileTheVersionMessageIsUpEndsTheProgram) {
     EXPECT_EQ(testsupport::readAll(data("QRVPrefs7")), other) << "left as it was until the next write";
 }
 
-TEST_F(StartupQuitTest, ARequestWhileTheSplashShowsEndsTheProgram) {
-    start();
-    // A first run makes the preferences file last, then the splash shows for five seconds.
-    ASSERT_TRUE(madeThen("QRVPrefs7", 300));
-    quitAndExpectStatus0();
-    expectStartUpFilesWhole();
-    EXPECT_EQ(plat::fileLength(data("QRVPrefs7")), 564);
+TEST_F(StartupQuitTest, RequestsWhileTheSplashShowsEndTheProgram) {
+    struct Case {
+        const char* what;
+        int then, apartMs;
+    };
+    const Case table[] = {
+        {"SIGTERM", 0, 0},
+        {"SIGTERM and at once SIGHUP", SIGHUP, 0},
+        {"SIGTERM twice, 3 ms apart", SIGTERM, 3},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        home = config.path() + "/" + c.what; // a first run each time
+        start();
+        // A first run makes the preferences file last, then the splash shows for five seconds.
+        ASSERT_TRUE(madeThen("QRVPrefs7", 300));
+        quitAndExpectStatus0(c.then, c.apartMs);
+        expectStartUpFilesWhole();
+        EXPECT_EQ(plat::fileLength(data("QRVPrefs7")), 564);
+    }
 }
 
 // One copy per data folder, with the program itself: a second start on a running copy's folder
