@@ -1,6 +1,6 @@
 // The level chooser's rows in creation order and its behaviour: arrows and arrow keys step
 // between level index 0 and the highest level reached, each step applied at once; every way
-// out writes the score file, also when nothing moved.
+// out writes the score file, also when nothing moved, and so does a quit with the dialog up.
 #include "eggs/dlgPaintLvlChg.h"
 #include "eggs/PaintPictures.h"
 #include "eggs/PaintRules.h"
@@ -149,9 +149,15 @@ void dlgPaintLvlChg::KeePretz(const QString& key) {
 void dlgPaintLvlChg::Event_CloseRequest() { saveAndClose(); }
 
 void dlgPaintLvlChg::saveAndClose() {
-    {
-        saves::Moment m; // the level is kept with the scores
-        m.settings(modInputOutput::IOPaintScores(true));
-    }
+    keepLevel();
     Close();
+}
+
+void dlgPaintLvlChg::QuitKeeps() { keepLevel(); }
+
+void dlgPaintLvlChg::keepLevel() {
+    if (bLevelKept) return; // a close under way (its box up) when the program quits
+    bLevelKept = true;
+    saves::Moment m; // the level is kept with the scores
+    m.settings(modInputOutput::IOPaintScores(true));
 }

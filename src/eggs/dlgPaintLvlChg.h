@@ -1,7 +1,8 @@
 #pragma once
 // The egg-dyeing level chooser: "Level " and the number between two arrows, the level's colour
 // eggs, and a check mark. Every step applies at once to the current level and size and the
-// game window's level label; the check mark, Return and Escape save the score file and close.
+// game window's level label; the check mark, Return and Escape save the score file and close,
+// and a quit of the program with the dialog up saves it too.
 // Shown modally by the game window's "Game Level..." command.
 #include "platform/Control.h"
 #include "platform/ControlArray.h"
@@ -31,6 +32,7 @@ public:
     void Event_Open() override;
     bool Event_KeyDown(const QString& key) override;
     void Event_CloseRequest() override; // as the check mark
+    void QuitKeeps() override;          // the score file, as every way out writes it
 
 protected:
     void ChangePaintLevel(int delta);
@@ -38,4 +40,8 @@ protected:
     void InitLevelChanger();
     void KeePretz(const QString& key);
     void saveAndClose();
+    void keepLevel(); // writes the score file, once
+
+private:
+    bool bLevelKept = false;
 };

@@ -68,7 +68,11 @@ void dlgHarmonicScoreNew::cmdOK_Action() {
     Close();
 }
 
+void dlgHarmonicScoreNew::QuitKeeps() { SaveHarmonicScore(); }
+
 void dlgHarmonicScoreNew::SaveHarmonicScore() {
+    if (bStored) return; // OK under way (its box up) when the program quits
+    bStored = true;
     const int t =
         modVars::HarmonyGameType == harmonic::kListeningGame ? harmonic::kListeningGame : harmonic::kSingingGame;
     const QString date = modLookups::DateBreak(plat::Date());

@@ -2,7 +2,8 @@
 // "Congratulations!": a finished interval game has beaten the lowest of the ten high scores
 // of its game type. The dialog shows the score, takes the player's name (offering the current
 // player's), files the entry at its rank, writes the score file and then shows the table.
-// OK is both the default and the cancel button, so every way out saves the entry.
+// OK is both the default and the cancel button, so every way out saves the entry, and a quit of
+// the program with the dialog up saves it too.
 #include "platform/NativeControls.h"
 #include "platform/Window.h"
 
@@ -18,11 +19,15 @@ public:
     plat::PushButton* cmdOK = nullptr;
 
     void cmdOK_Action();
-    // Files the game window's score under the typed name and writes the score file.
+    // Files the game window's score under the typed name and writes the score file, once.
     void SaveHarmonicScore();
 
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
     void Event_CloseRequest() override; // as OK
+    void QuitKeeps() override;          // the entry, under the name the field holds
+
+private:
+    bool bStored = false;
 };

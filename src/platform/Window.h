@@ -138,6 +138,13 @@ public:
     // A close request from the window manager (Alt+F4): by default what Close does; games
     // route it to their Quit, dialogs to their cancel.
     virtual void Event_CloseRequest() { Close(); }
+    // What a quit that ends the program with this window open keeps of it, beyond what its
+    // Event_Close writes: a dialog whose every way out keeps the player's choice (OK, Return,
+    // Escape and the frame's close alike) keeps it here too, as its own close would, but opens
+    // and closes nothing. A dialog with a way out that drops the choice keeps nothing: the
+    // default. Runs at most once, before any window closes; a close of its own already under
+    // way (a box of it up) has kept it, and this keeps nothing twice.
+    virtual void QuitKeeps() {}
 
     // ---- controls
     template <class T, class... A>

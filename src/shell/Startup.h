@@ -5,7 +5,8 @@ namespace shell {
 int sonovellMain(int argc, char** argv);
 // Logout, kill, Ctrl+C and a closed terminal (SIGTERM, SIGINT, SIGHUP) take the way of the
 // launcher's Quit, modActions::Quit, from the event loop: a game under way keeps what its own
-// Quit keeps and every open window's close writes its files, with no question asked, whatever
-// dialog is up. Needs the application object.
+// Quit keeps, an open dialog what its every close keeps, and every open window's close writes
+// its files, with no question asked, whatever dialog is up. Further requests while that quit is
+// due or runs belong to it (plat::Signals). Needs the application object.
 void quitOnSignals();
 } // namespace shell

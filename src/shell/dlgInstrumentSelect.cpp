@@ -63,6 +63,15 @@ void dlgInstrumentSelect::Event_Open() {
 }
 
 void dlgInstrumentSelect::cmdOK_Action() {
+    storeChoice();
+    Close();
+}
+
+// A quit with the dialog up keeps the rows chosen, as every way out of it does; the quit then
+// writes the preferences.
+void dlgInstrumentSelect::QuitKeeps() { storeChoice(); }
+
+void dlgInstrumentSelect::storeChoice() {
     if (modVars::iInstrumentChoice == 3) {
         const int flags = modVars::bInstrumentRandom.UBound();
         for (int r = 0; r < lstInstrumentsRand->ListCount() && r <= flags; ++r)
@@ -75,7 +84,6 @@ void dlgInstrumentSelect::cmdOK_Action() {
     } else if (modVars::iInstrumentChoice == 0 || modVars::iInstrumentChoice == 1) {
         chosenProgram() = std::max(lstInstruments->ListIndex(), 0) + 1;
     }
-    Close();
 }
 
 bool dlgInstrumentSelect::lstInstrumentsRand_CellClick(int, int) {

@@ -2,6 +2,7 @@
 // The instrument chooser. modVars::iInstrumentChoice says what it chooses: 0 the street game's
 // instrument, 1 the interval game's, 3 the pool of random instruments. The caller shows it
 // modally and reads the stored value afterwards; saving the preferences is the caller's task.
+// Every way out stores the choice, and so does a quit of the program with the dialog up.
 #include "platform/NativeControls.h"
 #include "platform/Window.h"
 
@@ -21,4 +22,8 @@ public:
     void CreateControls() override;
     void Event_Open() override;
     void Event_CloseRequest() override; // there is no cancel: as OK
+    void QuitKeeps() override;          // the rows chosen, as OK stores them
+
+private:
+    void storeChoice();
 };

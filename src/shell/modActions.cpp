@@ -54,14 +54,18 @@ bool QuitEverything(bool bAsk) {
 void Quit() {
     ++quits;
     ++quitsUnderWay;
-    // What each game's own quit keeps of a game under way, whoever asked for the quit, then the
-    // settings a game's close writes. They are written while the game's window is still up, so
-    // that one box about them (or about a game the quit saved) shows over the game.
+    // What each game's own quit keeps of a game under way, whoever asked for the quit, and the
+    // choices of the dialogs still open, then the settings a game's close writes. They are
+    // written while the game's window is still up, so that one box about them (or about a game
+    // the quit saved) shows over the game.
     saves::beginQuit();
     const std::vector<shell::GameEntry> all = shell::games();
-    if (quitsUnderWay == 1)
+    if (quitsUnderWay == 1) {
         for (const shell::GameEntry& g : all)
             if (g.quitSaves) g.quitSaves();
+        for (plat::Window* w : plat::Window::openWindows())
+            if (!w->isClosed()) w->QuitKeeps();
+    }
     if (std::any_of(all.begin(), all.end(), [](const shell::GameEntry& g) {
             const plat::Window* w = g.existing();
             return w && !w->isClosed();

@@ -1,18 +1,23 @@
 // Every way out of the program with an egg game under way keeps what the game's own Quit keeps:
 // the game's judged drops reach the statistics file, once. The player's Quit and the frame's
 // close ask first and tell a loss in a box; a request from outside (SIGTERM, SIGINT, SIGHUP)
-// asks nothing and writes each loss as a line. A switch to another game keeps none of the
-// game. A passed level-up test whose end the disk refused is kept by a quit as by leaving it.
+// asks nothing and writes each loss as a line, also when further requests come while its quit is
+// due or runs (a logout's SIGTERM and SIGHUP). A switch to another game keeps none of the game.
+// A passed level-up test whose end the disk refused is kept by a quit as by leaving it, and so is
+// a level chosen in the open level chooser.
 #include "LvlUpPlayFixture.h"
 #include "PaintFixture.h"
+#include "eggs/dlgPaintLvlChg.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
 #include "shared/SaveNotice.h"
 #include "shared/modInputOutput.h"
 #include "shell/Startup.h"
 #include "shell/modActions.h"
+#include <QDir>
 #include <QTest>
 #include <csignal>
+#include <initializer_list>
 #include <optional>
 
 using testsupport::PaintTest;
@@ -22,7 +27,17 @@ namespace {
 const QString kAbandon = QStringLiteral("Abandon your current game?");
 const QString kGameLost = QString::fromUtf8(saves::kGameLost);
 
-enum class Way { Quit, FrameClose, Term, Int, Hup, Switch };
+enum class Way { Quit, FrameClose, Term, Int, Hup, TermThenHup, TermDuringQuit, Switch };
+
+// A hidden window that sends the program a request to quit while the quit keeps what it keeps:
+// one more request while the quit runs.
+class RequestDuringQuit : public plat::Window {
+public:
+    static RequestDuringQuit* instance() { return plat::Window::instance<RequestDuringQuit>(); }
+    void Layout() override { designedVisible = false; }
+    void QuitKeeps() override { sent = ::raise(SIGHUP) == 0; }
+    bool sent = false;
+};
 
 struct Figures {
     int judged = 0, right = 0;
@@ -74,11 +89,14 @@ protected:
         ASSERT_TRUE(w->bGameOn);
         ASSERT_EQ(held(), Figures{}) << "nothing booked before the game ends";
     }
-    // A request from outside the program, served from the event loop.
-    void signal(int sig) {
+    // Requests from outside the program, one at once after the other, served from the event loop.
+    void signal(std::initializer_list<int> sigs) {
         shell::quitOnSignals();
-        ASSERT_EQ(::raise(sig), 0);
+        for (int sig : sigs) ASSERT_EQ(::raise(sig), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 2000));
+    }
+    static QStringList temporaryFiles() {
+        return QDir(plat::Folders::preferences()).entryList(QDir::Files | QDir::Hidden).filter(".new");
     }
     bool everythingClosed() const {
         const auto open = plat::Window::openWindows();
@@ -122,9 +140,16 @@ TEST_P(EachWayOut, KeepsTheGameUnderWayAsThePlayersQuitDoes) {
         if (c.refused) answer(1);
         w->widget()->close();
         break;
-    case Way::Term: signal(SIGTERM); break;
-    case Way::Int: signal(SIGINT); break;
-    case Way::Hup: signal(SIGHUP); break;
+    case Way::Term: signal({SIGTERM}); break;
+    case Way::Int: signal({SIGINT}); break;
+    case Way::Hup: signal({SIGHUP}); break;
+    case Way::TermThenHup: signal({SIGTERM, SIGHUP}); break;
+    case Way::TermDuringQuit: {
+        RequestDuringQuit* during = RequestDuringQuit::instance();
+        signal({SIGTERM});
+        EXPECT_TRUE(during->sent);
+        break;
+    }
     case Way::Switch:
         answer(1);
         answer(1); // the interval game's welcome
@@ -143,6 +168,7 @@ TEST_P(EachWayOut, KeepsTheGameUnderWayAsThePlayersQuitDoes) {
     }
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(everythingClosed());
+    EXPECT_EQ(temporaryFiles(), QStringList{}) << "no write was cut short";
     EXPECT_EQ(held(), (Figures{6, 4})) << "booked once";
     const bool asked = c.way == Way::Quit || c.way == Way::FrameClose;
     std::vector<QString> boxesWanted, linesWanted;
@@ -160,8 +186,11 @@ TEST_P(EachWayOut, KeepsTheGameUnderWayAsThePlayersQuitDoes) {
 INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
                          ::testing::Values(Case{"Quit", Way::Quit, false}, Case{"FrameClose", Way::FrameClose, false},
                                            Case{"TERM", Way::Term, false}, Case{"INT", Way::Int, false},
-                                           Case{"HUP", Way::Hup, false}, Case{"Switch", Way::Switch, false},
-                                           Case{"QuitRefused", Way::Quit, true}, Case{"TERMRefused", Way::Term, true}),
+                                           Case{"HUP", Way::Hup, false}, Case{"TERMthenHUP", Way::TermThenHup, false},
+                                           Case{"TERMandHUPDuringTheQuit", Way::TermDuringQuit, false},
+                                           Case{"TERMthenHUPRefused", Way::TermThenHup, true},
+                                           Case{"Switch", Way::Switch, false}, Case{"QuitRefused", Way::Quit, true},
+                                           Case{"TERMRefused", Way::Term, true}),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // The player's quit tells its loss in a box; a request from outside that comes while the box
@@ -208,7 +237,7 @@ TEST_P(EachDisk, ARequestFromOutsideKeepsAPassedTestsRefusedEnd) {
     ASSERT_EQ(modVars::iPaintSnapLvl(0), 1);
     if (freed) disk.reset();
     testsupport::ErrorOutput errors;
-    signal(SIGTERM);
+    signal({SIGTERM});
     disk.reset();
     EXPECT_TRUE(everythingClosed());
     EXPECT_EQ(told(), std::vector<QString>{kGameLost}) << "no box but the test's end";
@@ -225,3 +254,56 @@ TEST_P(EachDisk, ARequestFromOutsideKeepsAPassedTestsRefusedEnd) {
 INSTANTIATE_TEST_SUITE_P(Disks, EachDisk, ::testing::Values(true, false), [](const ::testing::TestParamInfo<bool>& i) {
     return std::string(i.param ? "Freed" : "Full");
 });
+
+// The level chooser applies each step at once and every way out of it writes the score file: a
+// request from outside with the chooser up writes the file as the chooser's own check mark does.
+TEST_F(PaintQuit, ALevelChosenInTheOpenLevelChooserIsKeptByARequestFromOutside) {
+    reach(3, 2);
+    modVars::iPaintCurLevel = 0;
+    modVars::iPaintCurSize = 0;
+    const QString scores = plat::Folders::prefFile(QStringLiteral("QRVPaintScores"));
+    ASSERT_TRUE(modInputOutput::IOPaintScores(true));
+    const QByteArray before = testsupport::readAll(scores);
+    auto twoUp = [](dlgPaintLvlChg* d) {
+        plat::Canvas* up = d->cnvArroh(1);
+        for (int k = 0; k < 2; ++k) {
+            d->mousePress(up->Left + 5, up->Top + 5);
+            d->mouseRelease(up->Left + 5, up->Top + 5);
+        }
+        EXPECT_EQ(frmPaintGame::existing()->lblLevel->Text.get(), QStringLiteral("Level 3")) << "in the game at once";
+    };
+    auto choose = [&](const std::function<void(dlgPaintLvlChg*)>& out) {
+        plat::Window::setModalResponder([&](plat::Window* win) {
+            auto* d = dynamic_cast<dlgPaintLvlChg*>(win);
+            ASSERT_NE(d, nullptr);
+            twoUp(d);
+            out(d);
+            EXPECT_TRUE(d->isClosed());
+        });
+        ASSERT_TRUE(w->triggerMenu(QStringLiteral("mnuPntLvl")));
+    };
+    choose([](dlgPaintLvlChg* d) {
+        plat::Canvas* ok = d->cnvOK;
+        d->mousePress(ok->Left + 5, ok->Top + 5);
+        d->mouseRelease(ok->Left + 5, ok->Top + 5);
+    });
+    const QByteArray byCheckMark = testsupport::readAll(scores);
+    ASSERT_NE(byCheckMark, before);
+    ASSERT_EQ(modActions::quitCount(), quits);
+
+    // The same choice again from the old file, ended from outside this time.
+    testsupport::writeAll(scores, before);
+    ASSERT_TRUE(modInputOutput::IOPaintScores(false));
+    ASSERT_EQ(modVars::iPaintCurLevel, 0);
+    w->lblLevel->Text = QStringLiteral("Level 1");
+    shell::quitOnSignals();
+    choose([&](dlgPaintLvlChg*) {
+        ::raise(SIGTERM);
+        ::raise(SIGHUP);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 2000));
+    });
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(everythingClosed());
+    EXPECT_EQ(testsupport::readAll(scores), byCheckMark);
+    EXPECT_TRUE(boxes.empty());
+}

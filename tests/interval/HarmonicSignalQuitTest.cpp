@@ -1,10 +1,15 @@
 // A request to end the program from outside (logout, kill, Ctrl+C) while the interval game is
-// in play: the launcher's Quit, from the event loop, with no question and nothing left open.
+// in play: the launcher's Quit, from the event loop, with no question and nothing left open. A
+// new high score whose "Congratulations!" dialog is up goes in as the dialog's OK files it.
 #include "HarmonicPlayFixture.h"
+#include "interval/dlgHarmonicScoreNew.h"
+#include "interval/dlgHarmonicScores.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "shared/SaveNotice.h"
 #include "shell/Startup.h"
 #include "shell/modActions.h"
+#include <QDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -70,4 +75,74 @@ TEST_F(HarmonicSignalQuit, AnOpenDialogDoesNotBlockTheWayOut) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("Abandon your current game?"));
     EXPECT_TRUE(quitWhileAsked);
     expectEverythingClosedAndWritten();
+}
+
+// OK, Escape and the frame's close of the dialog each file the entry under the name its field
+// holds; a request from outside while it is up files it the same way: the score file as OK
+// leaves it, games played and entry.
+TEST_F(HarmonicSignalQuit, AHighScoreInTheOpenCongratulationsDialogIsKept) {
+    harmonic::setHandoverHook({}); // the real dialogs
+    const QString file = plat::Folders::prefFile(QStringLiteral("QRVHarmonicScoring"));
+    modScores::iHarmonicScores(modVars::HarmonyGameType, 9) = 20;
+    ASSERT_TRUE(modInputOutput::IOHarmonicScores(true));
+    const QByteArray before = testsupport::readAll(file);
+    auto highScore = [&] {
+        w->HarmonicScore = 500;
+        w->GameOver();
+        dlgHarmonicScoreNew* d = dlgHarmonicScoreNew::existing();
+        EXPECT_NE(d, nullptr);
+        if (d) d->txtName->setText(QStringLiteral("Bea"));
+        return d;
+    };
+    dlgHarmonicScoreNew* d = highScore();
+    ASSERT_NE(d, nullptr);
+    d->cmdOK->Push();
+    const QByteArray byOk = testsupport::readAll(file);
+    ASSERT_NE(byOk, before);
+    ASSERT_NE(dlgHarmonicScores::existing(), nullptr);
+    dlgHarmonicScores::existing()->Close();
+
+    // The same game's end again from the old file, ended from outside this time.
+    testsupport::writeAll(file, before);
+    modInputOutput::IOHarmonicScores(false);
+    ASSERT_NE(highScore(), nullptr);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quitRan(); }, 2000));
+    expectEverythingClosedAndWritten();
+    EXPECT_EQ(testsupport::readAll(file), byOk);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// OK is under way, its box about a refused score file up, when the request comes: the entry is
+// filed once, by OK, and the quit (the disk free again) writes it once.
+TEST_F(HarmonicSignalQuit, ARequestDuringTheCongratulationsBoxFilesTheEntryOnce) {
+    harmonic::setHandoverHook({}); // the real dialogs
+    const QString file = plat::Folders::prefFile(QStringLiteral("QRVHarmonicScoring"));
+    const int type = modVars::HarmonyGameType;
+    for (int r = 0; r < 10; ++r) modScores::iHarmonicScores(type, r) = 100 - r;
+    w->HarmonicScore = 500;
+    w->GameOver();
+    dlgHarmonicScoreNew* d = dlgHarmonicScoreNew::existing();
+    ASSERT_NE(d, nullptr);
+    d->txtName->setText(QStringLiteral("Bea"));
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file belongs: it cannot be replaced
+    bool quitFromTheBox = false;
+    plat::setMsgBoxResponder([&](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        QDir(file).removeRecursively();
+        ::raise(SIGTERM);
+        quitFromTheBox = QTest::qWaitFor([&] { return quitRan(); }, 2000);
+        return 1;
+    });
+    d->cmdOK->Push();
+    EXPECT_TRUE(quitFromTheBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kHighScoreLost));
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(w->isClosed());
+    for (int r = 0; r < 10; ++r) modScores::iHarmonicScores(type, r) = -1;
+    modInputOutput::IOHarmonicScores(false);
+    EXPECT_EQ(modScores::iHarmonicScores(type, 0), 500);
+    EXPECT_EQ(modScores::sHarmonicScores(type, 0), QStringLiteral("Bea"));
+    EXPECT_EQ(modScores::iHarmonicScores(type, 1), 100) << "the entry once";
 }

@@ -1,11 +1,14 @@
 // A quit on a disk that refuses the settings: one box before the program ends, whichever
 // window asked and however many windows close, even when the settings were told before; and
-// a quit from a signal, which has nobody to answer a box, writes the loss on the error output.
+// a quit from a signal, which has nobody to answer a box, writes the loss on the error output,
+// once, however many requests come. The instrument chooser, whose every way out keeps its
+// choice, keeps it at a quit from outside too.
 #include "ShellTest.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
 #include "shared/SaveNotice.h"
 #include "shell/Startup.h"
+#include "shell/dlgInstrumentSelect.h"
 #include "shell/modActions.h"
 #include "street/frmStrollway.h"
 #include <QApplication>
@@ -129,10 +132,48 @@ TEST_F(QuitSaves, AQuitFromASignalWritesTheLossOnTheErrorOutputAndShowsNoBox) {
     testsupport::ErrorOutput errors;
     disk.emplace();
     ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(::raise(SIGHUP), 0); // as a session's end sends them
     ASSERT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 2000));
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
     disk.reset();
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(everythingClosed());
     EXPECT_EQ(boxes.size(), 1u) << "no box but the one before";
     EXPECT_EQ(errors.lines, std::vector<QString>{kSettings});
     EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+}
+
+TEST_F(QuitSaves, AnInstrumentChosenInTheOpenChooserIsKeptByARequestFromOutside) {
+    begin();
+    const QString file = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    modVars::iSwyInstrument = 1;
+    ASSERT_TRUE(saves::SaveSettings());
+    const QByteArray before = testsupport::readAll(file);
+    auto choose = [&](const std::function<void(dlgInstrumentSelect*)>& out) {
+        plat::Window::setModalResponder([&](plat::Window* win) {
+            auto* d = dynamic_cast<dlgInstrumentSelect*>(win);
+            ASSERT_NE(d, nullptr);
+            d->lstInstruments->setListIndex(40);
+            out(d);
+            EXPECT_TRUE(d->isClosed());
+        });
+        street->triggerMenu(QStringLiteral("mnuSwyInst"), 2);
+    };
+    choose([](dlgInstrumentSelect* d) { d->cmdOK->Push(); });
+    ASSERT_EQ(modVars::iSwyInstrument, 41);
+    const QByteArray byOk = testsupport::readAll(file);
+    ASSERT_NE(byOk, before);
+
+    // The same choice again, ended from outside this time.
+    modVars::iSwyInstrument = 1;
+    testsupport::writeAll(file, before);
+    const int quits = modActions::quitCount();
+    shell::quitOnSignals();
+    choose([&](dlgInstrumentSelect*) {
+        ::raise(SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 2000));
+    });
+    EXPECT_EQ(modActions::quitCount(), quits + 1);
+    EXPECT_TRUE(everythingClosed());
+    EXPECT_EQ(testsupport::readAll(file), byOk);
 }
