@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "Signals.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,10 +9,12 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace plat {
@@ -21,6 +24,34 @@ QString g_prefs, g_desktop, g_resources;
 
 // The longest name a folder entry may have.
 constexpr int kNameMax = 255;
+
+int g_lockWaitMs = kLockWaitMs;
+
+FileState stateOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size)}; }
+
+// An exclusive lock on `fd`, waited for kLockWaitMs at most, looking again after pauses that grow
+// from half a millisecond to 20. A lock that is free is taken at the first look, which asks
+// nothing else. A request to quit that comes during the wait ends it; one already pending when
+// the wait began is the quit's own write, which waits its time.
+bool lockWithin(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(std::max(g_lockWaitMs, 0));
+    const bool quitting = Signals::quitRequested();
+    long pauseUs = 500;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now >= until || (!quitting && Signals::quitRequested())) return false;
+        const long left = long(std::chrono::duration_cast<std::chrono::microseconds>(until - now).count()) + 1;
+        const long us = std::min(pauseUs, left);
+        const struct timespec pause {us / 1000000, (us % 1000000) * 1000};
+        ::nanosleep(&pause, nullptr); // a signal ends it early: the loop looks again
+        pauseUs = std::min(pauseUs * 2, 20000L);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    }
+}
 
 // Cuts bytes of UTF-8 to at most maxBytes at a character boundary.
 QByteArray clipBytes(QByteArray b, int maxBytes) {
@@ -48,7 +79,7 @@ QByteArray temporaryName(const QString& path) {
 }
 
 // Opens the temporary file of a rewrite, locked against a second copy of the program writing
-// the same file at the same moment. A lock won on a name that another writer has meanwhile
+// the same file at the same moment (a lock held past kLockWaitMs fails the save). A lock won on a name that another writer has meanwhile
 // renamed over its target would be on the target itself: the name is opened again then.
 // A save never waits on anything but the disk: the open does not block, and only a regular
 // file with no other name is written. Anything else at the temporary name (a FIFO, a device,
@@ -79,11 +110,9 @@ int openTemporary(const QByteArray& tmp) {
         }
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        while (::flock(fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                ::close(fd);
-                return -1;
-            }
+        if (!lockWithin(fd)) {
+            ::close(fd);
+            return -1;
         }
         if (::fstat(fd, &held) == 0 && ::lstat(tmp.constData(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino && held.st_nlink == 1)
@@ -204,10 +233,11 @@ bool renameFile(const QString& from, const QString& to) {
 }
 
 namespace {
-// The file at `path` opened for an append and locked, or -1. `made` says whether this open
-// created it. A lock won on a file another append has meanwhile removed (its take-back of a file
-// it made), or that a rewrite has replaced, is on a file no longer at `path`: it is opened again.
-int openLockedForAppend(const QByteArray& path, bool& made) {
+// The file at `path` opened for writing and locked, or -1 (also when the lock is not won within
+// kLockWaitMs). `made` says whether this open created it. A lock won on a file another append has
+// meanwhile removed (its take-back of a file it made), or that a rewrite has replaced by its
+// rename while this open waited, is on a file no longer at `path`: it is opened again.
+int openLocked(const QByteArray& path, bool& made) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = true;
         int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
@@ -224,9 +254,7 @@ int openLockedForAppend(const QByteArray& path, bool& made) {
         }
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        int locked;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
-        if (locked != 0) {
+        if (!lockWithin(fd)) {
             ::close(fd);
             return -1;
         }
@@ -250,12 +278,12 @@ qint64 writeAt(int fd, const QByteArray& bytes, qint64 offset) {
 }
 } // namespace
 
-qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
+qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes, AppendWhen when) {
     if (records.isEmpty()) return 0;
     if (recordBytes < 1) recordBytes = 1;
     const QByteArray name = QFile::encodeName(path);
     bool made = false;
-    const int fd = openLockedForAppend(name, made);
+    const int fd = openLocked(name, made);
     if (fd < 0) return 0;
     qint64 kept = records.size();
     struct stat st;
@@ -264,8 +292,10 @@ qint64 appendRecords(const QString& path, const QByteArray& records, int recordB
         kept = 0;
     } else {
         length -= length % recordBytes;
-        const qint64 written = writeAt(fd, records, length);
-        if (written != records.size() || ::fdatasync(fd) != 0) {
+        // A file's first records go only into a file that has none yet.
+        const bool write = when == AppendWhen::Always || length == 0;
+        const qint64 written = write ? writeAt(fd, records, length) : records.size();
+        if (write && (written != records.size() || ::fdatasync(fd) != 0)) {
             // What a refused write put down goes again, so the next append starts where this one
             // did; a file this append made, with nothing in it, goes altogether.
             if (made && length == 0) kept = ::unlink(name.constData()) == 0 ? 0 : written;
@@ -276,6 +306,29 @@ qint64 appendRecords(const QString& path, const QByteArray& records, int recordB
     ::close(fd);
     return kept;
 }
+
+std::unique_ptr<RecordLock> RecordLock::take(const QString& path) {
+    std::unique_ptr<RecordLock> lock(new RecordLock);
+    lock->path_ = QFile::encodeName(path);
+    lock->fd_ = openLocked(lock->path_, lock->made_);
+    if (lock->fd_ < 0) return nullptr;
+    return lock;
+}
+
+RecordLock::~RecordLock() {
+    struct stat held, named;
+    if (made_ && ::fstat(fd_, &held) == 0 && held.st_size == 0 && ::stat(path_.constData(), &named) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        ::unlink(path_.constData());
+    ::close(fd_);
+}
+
+FileState RecordLock::state() const {
+    struct stat st;
+    return ::fstat(fd_, &st) == 0 ? stateOf(st) : FileState{};
+}
+
+void setLockWait(int ms) { g_lockWaitMs = ms < 0 ? kLockWaitMs : ms; }
 
 QByteArray clipUtf8(const QString& s, int maxBytes) { return clipBytes(s.toUtf8(), maxBytes); }
 
@@ -432,6 +485,7 @@ std::unique_ptr<PieceReader> PieceReader::open(const QString& path) {
     std::unique_ptr<PieceReader> r(new PieceReader);
     r->fd_ = fd;
     r->size_ = st.st_size;
+    r->state_ = stateOf(st);
     return r;
 }
 
@@ -524,6 +578,8 @@ void PieceWriter::zeros(qint64 n) {
 bool PieceWriter::commit() {
     if (fd_ < 0) return false;
     if (ok_) ok_ = ::ftruncate(fd_, off_t(length_)) == 0 && ::fdatasync(fd_) == 0;
+    struct stat st;
+    if (ok_ && ::fstat(fd_, &st) == 0) state_ = stateOf(st);
     if (ok_) ok_ = ::rename(tmp_.constData(), target_.constData()) == 0;
     if (ok_) {
         ::close(fd_);

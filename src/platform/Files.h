@@ -33,6 +33,25 @@ qint64 fileLength(const QString& path); // -1 when missing
 bool deleteFile(const QString& path);
 bool renameFile(const QString& from, const QString& to); // replaces `to`
 
+// How long a write waits for a lock another copy of the program holds: the lock of a record
+// file (an append, a rewrite of the whole file) or of a rewrite's temporary file. Another copy's
+// write holds it for a moment; a copy stopped in the middle, or a backup or sync tool, may hold it
+// for good. Past the limit the write is taken as refused, as by a full disk, and the game goes on.
+// A request to quit that comes during the wait ends it at once; the quit's own writes (made while
+// the request is pending) wait the limit, no longer, so a quit always ends.
+constexpr int kLockWaitMs = 2000;
+// Tests: the limit in milliseconds; a negative value gives kLockWaitMs back.
+void setLockWait(int ms);
+
+// Which file stands at a path and how long it was: what a rewrite of a record file read, so that
+// it can check under the file's lock that the file is still that one.
+struct FileState {
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0;
+    bool sameFile(const FileState& o) const { return exists && o.exists && device == o.device && inode == o.inode; }
+};
+
 // Appends whole records of `recordBytes` bytes to the file at `path`, made when missing. The
 // append holds an exclusive lock on the file from the length it reads to its end, so a second
 // copy of the program appending to the same file waits its turn, and no append cuts, overwrites
@@ -40,10 +59,36 @@ bool renameFile(const QString& from, const QString& to); // replaces `to`
 // of records) is cut off under the lock, the records go after the last whole one, every byte, and
 // reach the disk before the lock is let go. A write the disk refuses is taken back: the file is
 // left at the length read, or removed when this append made it and it is still empty. The lock
-// goes with the file's descriptor, on every path and when the process dies. Returns how many
-// bytes of `records` are in the file afterwards: all of them, or none, or (only where a take-back
-// itself failed) the whole records that stayed there.
-qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes);
+// goes with the file's descriptor, on every path and when the process dies; a lock not won within
+// kLockWaitMs refuses the append. Returns how many bytes of `records` are in the file afterwards:
+// all of them, or none, or (only where a take-back itself failed) the whole records that stayed
+// there. With `Empty` the records go in only when the file holds no whole record (a file's first
+// records); a file that already holds one is left as it is, and that counts as all kept.
+enum class AppendWhen { Always, Empty };
+qint64 appendRecords(const QString& path, const QByteArray& records, int recordBytes,
+                     AppendWhen when = AppendWhen::Always);
+
+// The lock a record file's appends take, held by a rewrite of the whole file from before it reads
+// what it keeps to after the rename that puts the new file in place, so that no append goes in
+// between and is lost. It is taken as an append takes it: on the file that is at the path once
+// the lock is won (made, empty, when missing), waited for kLockWaitMs at most. An append that then
+// wins the lock on the file the rename replaced finds it no longer at the path and opens the new
+// one. A file the lock made that is still empty and still at the path when it goes is removed.
+class RecordLock {
+public:
+    // nullptr when no file can be opened at `path` or the lock is not won in time.
+    static std::unique_ptr<RecordLock> take(const QString& path);
+    ~RecordLock();
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+    FileState state() const; // the locked file, as it is now
+
+private:
+    RecordLock() = default;
+    QByteArray path_;
+    int fd_ = -1;
+    bool made_ = false;
+};
 
 // The temporary file a rewrite of `path` goes through (".<name>.new", or a shorter name of
 // the same file's own when that one would be too long for a folder entry).
@@ -108,6 +153,7 @@ public:
     PieceReader(const PieceReader&) = delete;
     PieceReader& operator=(const PieceReader&) = delete;
     qint64 size() const { return size_; }
+    FileState state() const { return state_; } // the file read, as it was opened
     // The first byte at or after pos that may hold data: pos itself unless it lies in a hole;
     // size() when nothing but a hole follows.
     qint64 dataFrom(qint64 pos) const;
@@ -120,6 +166,7 @@ private:
     PieceReader() = default;
     int fd_ = -1;
     qint64 size_ = 0;
+    FileState state_;
 };
 
 // A whole-file rewrite made a piece at a time, for a file too large to build in memory: bytes
@@ -138,6 +185,7 @@ public:
     void zeros(qint64 n);
     bool ok() const { return ok_; } // false after any failed write
     bool commit();                  // true when everything was written and put in place
+    FileState state() const { return state_; } // after a commit: the file put in place
 
 private:
     PieceWriter() = default;
@@ -146,6 +194,7 @@ private:
     int fd_ = -1;
     qint64 length_ = 0; // so far, holes included
     bool ok_ = true;
+    FileState state_;
 };
 
 // Text output: created afresh (replacing an old file); lines end in "\n".

@@ -1,7 +1,6 @@
 #include "shared/GameFileIO.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
-#include <QFile>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -21,26 +20,23 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return out->Close();
 }
 
-QByteArray lastRecord(const QString& path, int recordBytes) {
-    QFile f(path);
-    const qint64 whole = f.size() / recordBytes;
-    if (whole == 0 || !f.open(QIODevice::ReadOnly) || !f.seek((whole - 1) * recordBytes)) return {};
-    const QByteArray rec = f.read(recordBytes);
-    return rec.size() == recordBytes ? rec : QByteArray();
-}
-
 namespace {
 constexpr qint64 kPieceBytes = qint64(1) << 20; // what a read takes at a time
 } // namespace
 
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
-                        const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip) {
+                        const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip,
+                        plat::FileState* read) {
     auto in = plat::PieceReader::open(path);
     if (!in) return RecordsRead::Missing;
     // About a megabyte of records at a time.
     const qint64 piece = std::max<qint64>(1, kPieceBytes / recordBytes);
     const qint64 whole = in->size() > offset ? (in->size() - offset) / recordBytes : 0;
     const qint64 end = offset + whole * recordBytes;
+    if (read) {
+        *read = in->state();
+        read->size = std::min(read->size, end);
+    }
     qint64 pos = offset;
     while (pos < end) {
         if (plat::Signals::quitRequested()) return RecordsRead::Stopped;
@@ -70,23 +66,28 @@ bool copyFrom(const QString& from, qint64 offset, const QString& to) {
     if (!in) return false;
     auto out = plat::PieceWriter::create(to);
     if (!out) return false;
-    for (qint64 pos = std::max<qint64>(offset, 0); pos < in->size() && out->ok();) {
+    return copyInto(*in, offset, in->size(), *out) && out->commit();
+}
+
+bool copyInto(const plat::PieceReader& in, qint64 begin, qint64 end, plat::PieceWriter& out) {
+    end = std::min(end, in.size());
+    for (qint64 pos = std::max<qint64>(begin, 0); pos < end && out.ok();) {
         if (plat::Signals::quitRequested()) return false;
-        const qint64 data = in->dataFrom(pos);
+        const qint64 data = std::min(in.dataFrom(pos), end);
         if (data > pos) {
-            out->zeros(data - pos);
+            out.zeros(data - pos);
             pos = data;
             continue;
         }
-        qint64 end = in->holeFrom(pos);
-        if (end <= pos) end = in->size();
-        const qint64 n = std::min(end - pos, kPieceBytes);
-        const QByteArray bytes = in->read(pos, n);
+        qint64 stop = in.holeFrom(pos);
+        if (stop <= pos || stop > end) stop = end;
+        const qint64 n = std::min(stop - pos, kPieceBytes);
+        const QByteArray bytes = in.read(pos, n);
         if (bytes.size() != n) return false;
-        out->write(bytes);
+        out.write(bytes);
         pos += n;
     }
-    return out->commit();
+    return out.ok();
 }
 
 namespace {

@@ -47,8 +47,6 @@ private:
 // Replaces the whole file by `bytes` through its temporary file: only the fields are written,
 // never a tail of an older, longer file.
 bool writeFile(const QString& path, const QByteArray& bytes);
-// The file's last whole record, or a null array when it has none or cannot be read.
-QByteArray lastRecord(const QString& path, int recordBytes);
 // How a read of a file of appended records ended.
 enum class RecordsRead {
     Whole,   // every whole record was handed on
@@ -59,15 +57,18 @@ enum class RecordsRead {
 // `take`, in order, reading a piece at a time; a torn last record is left out. A record lying
 // wholly in a hole was never written: it is not read, and `skip` hears how many such records
 // were stepped over at that place. Between pieces a request to quit (plat::Signals) stops the
-// read, and so does `take` answering false.
+// read, and so does `take` answering false. `read`, when given, hears which file was read, with
+// its size cut to the end of its last whole record.
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
                         const std::function<bool(const char* record)>& take,
-                        const std::function<void(qint64 count)>& skip = {});
+                        const std::function<void(qint64 count)>& skip = {}, plat::FileState* read = nullptr);
 // Rewrites `to` with the bytes of `from` from byte `offset` on, a piece at a time; what `from`
 // holds as a hole stays a hole, so the copy writes no more than the file's data. Between pieces
 // a request to quit stops the copy, leaving `to` as it was. False then, and when a read or a
 // write failed; `from` may be `to`.
 bool copyFrom(const QString& from, qint64 offset, const QString& to);
+// Adds the bytes of `in` from `begin` up to `end` to `out`, as copyFrom copies them.
+bool copyInto(const plat::PieceReader& in, qint64 begin, qint64 end, plat::PieceWriter& out);
 // What became of an append.
 enum class Appended {
     Kept,    // every record is in the file, and every record that waited before it

@@ -92,11 +92,23 @@ struct ZeroRun {
 std::vector<ZeroRun> g_zeroRuns;
 bool g_tableCut = false; // the last read stopped before the file's end
 
+// The file the table is: the one it was last read whole from or written whole to, with the
+// length it had then. A rewrite of the whole table checks under the file's lock that the file
+// is still that one; an append of this program's own to it since ends that (the table may not
+// hold what went in), and so does a read of another file or from an offset.
+struct TableOf {
+    QString path;
+    plat::FileState file;
+};
+TableOf g_tableOf;
+
 bool allZero(const char* p) {
     for (int i = 0; i < kChordRecordBytes; ++i)
         if (p[i] != 0) return false;
     return true;
 }
+
+void notePutIn(const QString& path);
 
 // The records from `offset` to the end of the file into the table, a piece at a time. A record
 // of zeros holds no game (its date is 0): only the first record, the starting record, is kept
@@ -105,6 +117,7 @@ bool allZero(const char* p) {
 // nothing either: the table stays as it was, marked as not the file's.
 RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
     KeptRecords kept;
+    plat::FileState read;
     std::vector<ZeroRun> runs;
     qint64 seen = 0;
     auto leaveOut = [&](qint64 n) {
@@ -131,7 +144,7 @@ RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
             }
             return true;
         },
-        leaveOut);
+        leaveOut, &read);
     if (r == RecordsRead::Missing) return r;
     if (r == RecordsRead::Stopped || !loadRecords(kept)) {
         g_tableCut = true;
@@ -139,6 +152,8 @@ RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
     }
     g_zeroRuns = std::move(runs);
     g_tableCut = false;
+    g_tableOf = offset == 0 ? TableOf{path, read} : TableOf{};
+    notePutIn(path);
     return r;
 }
 
@@ -149,10 +164,21 @@ void writeRecords(plat::PieceWriter& out, int from, int to) {
 }
 
 // A rewrite of the whole table, with the zero records of the last read back in their places
-// as a hole: they are neither built in memory nor written. False, with the file untouched,
-// after a read that stopped short: the table is not the file.
+// as a hole: they are neither built in memory nor written. It holds the file's lock from before
+// it looks at the file to after the rename, so no append is lost: records another copy of the
+// program appended since the table was read are copied after the table's. The file must still
+// be the one the table is (the same file, no shorter): a file replaced or cut since, or one the
+// table was never read from, is left as it stands, and so is the file after a read that stopped
+// short. False then, as for a refused write.
 bool writeTable(const QString& path) {
-    if (g_tableCut) return false;
+    if (g_tableCut || g_tableOf.path != path) return false;
+    auto lock = plat::RecordLock::take(path);
+    if (!lock) return false;
+    const plat::FileState now = lock->state(), was = g_tableOf.file;
+    if (was.exists && (!now.sameFile(was) || now.size < was.size)) return false;
+    const qint64 appended = (now.size - was.size) / kChordRecordBytes * kChordRecordBytes;
+    auto in = appended > 0 ? plat::PieceReader::open(path) : nullptr;
+    if (appended > 0 && !in) return false;
     auto out = plat::PieceWriter::create(path);
     if (!out) return false;
     const int last = modScores::dChordStats.UBound(1);
@@ -164,16 +190,11 @@ bool writeTable(const QString& path) {
         out->zeros(run.count * kChordRecordBytes);
     }
     if (next <= last) writeRecords(*out, next, last);
-    return out->commit();
-}
-
-// The table from bytes that are the whole file: nothing is left out.
-void loadTable(const QByteArray& bytes) {
-    KeptRecords kept;
-    for (qint64 at = 0; at + kChordRecordBytes <= bytes.size(); at += kChordRecordBytes)
-        kept.add(bytes.constData() + at);
-    g_tableCut = !loadRecords(kept);
-    g_zeroRuns.clear();
+    if (in && !copyInto(*in, was.size, was.size + appended, *out)) return false;
+    if (!out->commit()) return false;
+    // The file is the table now, unless it took records the table does not hold.
+    g_tableOf = appended > 0 ? TableOf{} : TableOf{path, out->state()};
+    return true;
 }
 
 // The table and what its read left out, set aside while another read uses the table.
@@ -181,10 +202,12 @@ struct SetAside {
     modVars::DblArray3 table = std::move(modScores::dChordStats);
     std::vector<ZeroRun> runs = g_zeroRuns;
     bool cut = g_tableCut;
+    TableOf of = g_tableOf;
     void restore() {
         modScores::dChordStats = std::move(table);
         g_zeroRuns = std::move(runs);
         g_tableCut = cut;
+        g_tableOf = std::move(of);
     }
 };
 
@@ -203,31 +226,55 @@ bool newestGame(int& from, int& to) {
     return true;
 }
 
-// True when `last`, a whole record, is the table's record r (date, score and distance).
-bool sameRecord(const QByteArray& last, int r) {
-    if (last.size() < kChordRecordBytes) return false;
-    for (int f = 0; f < 3; ++f)
-        if (beDouble(last.constData() + 8 * f) != modScores::dChordStats(r, 0, f)) return false;
-    return true;
+// The newest game this run has put in the statistics file, or left waiting for it, by file: a
+// save of the same game again (a passed challenge saves at the game's end and after its box)
+// adds nothing, whatever the file's end holds. A read of the file notes its newest game too, so
+// a table read back from the file never doubles one.
+struct PutIn {
+    QString path;
+    QByteArray records;
+};
+PutIn g_putIn;
+
+QByteArray newestGameBytes() {
+    int from = 0, to = 0;
+    return newestGame(from, to) ? recordBytes(from, to) : QByteArray();
 }
 
-// Appends the newest game, after any records still waiting for the disk, unless it is in the
-// file already or waits there itself: the table may be the file's, read back while later games
-// still waited.
+// The table was read from the file at `path`: its newest game is there.
+void notePutIn(const QString& path) {
+    QByteArray newest = newestGameBytes();
+    if (!newest.isEmpty()) g_putIn = {path, std::move(newest)};
+}
+
+// The newest game's records, unless this run has put them in the file at `path` already.
+QByteArray unsentGame(const QString& path) {
+    QByteArray newest = newestGameBytes();
+    if (g_putIn.path == path && g_putIn.records == newest) newest.clear();
+    return newest;
+}
+
+// Appends the newest game, after any records still waiting for the disk, unless this run has
+// put it in the file already.
 Appended appendNewestGame(const QString& path) {
-    int from = 0, to = 0;
-    QByteArray newest;
-    if (newestGame(from, to) && !sameRecord(lastRecord(path, kChordRecordBytes), to) &&
-        !sameRecord(waitingRecords(path).right(kChordRecordBytes), to))
-        newest = recordBytes(from, to);
-    return appendRecords(path, newest, kChordRecordBytes);
+    const QByteArray newest = unsentGame(path);
+    const bool sends = !newest.isEmpty() || !waitingRecords(path).isEmpty();
+    const Appended done = appendRecords(path, newest, kChordRecordBytes);
+    if (!newest.isEmpty()) g_putIn = {path, newest};
+    if (sends && g_tableOf.path == path) g_tableOf = {};
+    return done;
 }
 
-// A new statistics file is started by an append: the table has a game, or the file's records
-// wait for the disk.
-bool startsWithAppend(const QString& path) {
-    int from = 0, to = 0;
-    return newestGame(from, to) || !waitingRecords(path).isEmpty();
+// A new statistics file is started by an append: the table has a game not yet put in, or the
+// file's records wait for the disk.
+bool startsWithAppend(const QString& path) { return !unsentGame(path).isEmpty() || !waitingRecords(path).isEmpty(); }
+
+// The starting record, the all-zero record the layout begins with, goes into a file that holds
+// no record yet, by the locked append: a second copy of the program that has meanwhile put a
+// game in the file keeps it.
+bool startFile(const QString& path) {
+    const QByteArray zero(kChordRecordBytes, '\0');
+    return plat::appendRecords(path, zero, kChordRecordBytes, plat::AppendWhen::Empty) == zero.size();
 }
 
 QByteArray levelsBytes() {
@@ -355,13 +402,13 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
         // A write's new file holds the newest game (after any records waiting for it), or the
         // starting record when there is none.
         if (write && wholeFile) {
+            g_tableOf = {statsPath, {}};
             if (!writeTable(statsPath)) return {false};
         } else if (write && startsWithAppend(statsPath)) {
             done.appended = appendNewestGame(statsPath);
         } else {
-            const QByteArray zero(kChordRecordBytes, '\0');
-            if (!writeFile(statsPath, zero)) return {false};
-            if (!write && wholeFile) loadTable(zero);
+            if (!startFile(statsPath)) return {false};
+            if (!write && wholeFile) loadRecordsFrom(statsPath);
         }
         if (levelsExist && !write) {
             readLevels(levelsPath);
@@ -377,26 +424,38 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
     }
 
     if (!levelsExist) {
-        const int older = olderLayout(statsPath);
-        // A read cut short by a request to quit decides nothing and writes nothing.
-        if (older < 0) return {false};
-        if (older > 0) {
-            if (!convertOlderLayout(statsPath, write)) return {false};
-        } else if (!write) {
-            // A current-layout file whose levels file was lost (a torn last record too, if
-            // its length looked like the older layout's): the records stay as they are, the
-            // progress starts again, the top ten comes from the records.
-            SetAside kept;
-            if (loadRecordsFrom(statsPath) != RecordsRead::Whole) {
-                kept.restore();
-                return {false};
+        // A lost levels file is made again, from an older-layout file's head or from nothing. The
+        // layout is decided, and an older one converted, under the lock the file's appends take;
+        // a read call writes the levels file under it too. So a second copy of the program that
+        // opens the game at the same moment waits, then finds the levels file and the file
+        // converted, and converts nothing; and no game it appends meanwhile is lost.
+        auto lock = plat::RecordLock::take(statsPath);
+        if (!lock) return {false};
+        if (!plat::fileExists(levelsPath)) {
+            const int older = olderLayout(statsPath);
+            // A read cut short by a request to quit decides nothing and writes nothing.
+            if (older < 0) return {false};
+            if (older > 0) {
+                if (!convertOlderLayout(statsPath, write)) return {false};
+            } else if (!write) {
+                // A current-layout file whose levels file was lost (a torn last record too, if
+                // its length looked like the older layout's): the records stay as they are, the
+                // progress starts again, the top ten comes from the records.
+                SetAside kept;
+                if (loadRecordsFrom(statsPath) != RecordsRead::Whole) {
+                    kept.restore();
+                    return {false};
+                }
+                modVars::iChordFlyCount = 0;
+                modVars::iChordLevel = 0;
+                modLookups::ChordCalcHighs();
+                if (!wholeFile) kept.restore();
             }
-            modVars::iChordFlyCount = 0;
-            modVars::iChordLevel = 0;
-            modLookups::ChordCalcHighs();
-            if (!wholeFile) kept.restore();
+            if (!write) return saveFiles(statsPath, levelsPath, false, wholeFile);
+            // A write's statistics take the lock themselves.
+            lock.reset();
+            return saveFiles(statsPath, levelsPath, true, wholeFile);
         }
-        return saveFiles(statsPath, levelsPath, write, wholeFile);
     }
 
     if (write) return saveFiles(statsPath, levelsPath, true, wholeFile);
