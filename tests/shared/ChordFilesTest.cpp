@@ -1,7 +1,11 @@
 // The chord game's statistics records and levels file, and the old-layout conversion.
+#include "AppendWriterProcess.h"
 #include "GameFilesFixture.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
+#include <QTemporaryDir>
+#include <map>
+#include <set>
 
 using namespace gamefiles_test;
 using modInputOutput::IOChordScores;
@@ -344,4 +348,130 @@ TEST_F(ChordFiles, FailedWritesAreReported) {
     EXPECT_FALSE(IOChordScores(true, false));
     EXPECT_FALSE(IOChordScores(false, false));
     EXPECT_EQ(records(), 2);
+}
+
+// ---- two copies of the program on one player's files
+
+namespace {
+// What the second copy (tests/AppendWriter.cpp, `chord`) plays: copy `writer`'s game of round
+// `player` carries this date.
+double copysDate(int writer, int player) { return 3800000000.0 + writer * 100000 + player; }
+
+// Both copies open the chord game for players 1..rounds at the same moment, each round, and each
+// plays one game and saves it. Returns the rounds each copy was told were kept.
+std::map<int, std::set<int>> playTogether(const QString& folder, int rounds) {
+    QTemporaryDir sync;
+    std::map<int, std::unique_ptr<QProcess>> copies;
+    for (int writer : {1, 2})
+        copies[writer] = appendtest::startWriter({"chord", folder, QString::number(writer), "1",
+                                                  QString::number(rounds), sync.path()});
+    std::map<int, std::set<int>> kept;
+    for (auto& [writer, p] : copies)
+        for (const QByteArray& line : appendtest::linesOf(*p)) kept[writer].insert(line.toInt());
+    return kept;
+}
+
+// How many times each copy's game of round `player` is in the dates of its file; -1 for any
+// record that is neither a game of theirs nor `expectedBefore`'s, in order, at the front.
+std::map<int, int> gamesIn(const std::vector<double>& found, int player, const std::vector<double>& expectedBefore) {
+    std::map<int, int> count{{1, 0}, {2, 0}, {-1, 0}};
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i < expectedBefore.size() && found[i] == expectedBefore[i]) continue;
+        if (found[i] == copysDate(1, player)) ++count[1];
+        else if (found[i] == copysDate(2, player)) ++count[2];
+        else ++count[-1];
+    }
+    return count;
+}
+} // namespace
+
+// Two copies starting a new player's game together: the starting record goes in only where the
+// file holds nothing yet, so neither copy's first game is lost to the other's start.
+TEST_F(ChordFiles, TwoCopiesStartingANewPlayerTogetherLoseNoFirstGame) {
+    constexpr int kRounds = 30;
+    const auto kept = playTogether(prefs(), kRounds);
+    int lost = 0, doubled = 0, foreign = 0;
+    for (int player = 1; player <= kRounds; ++player) {
+        SCOPED_TRACE(player);
+        const std::vector<double> found = dates(bytes(QStringLiteral("QRVVaulterStats%1").arg(player)));
+        const auto count = gamesIn(found, player, {0});
+        for (int writer : {1, 2}) {
+            EXPECT_TRUE(kept.at(writer).count(player)) << "on a disk with room every game is kept";
+            lost += count.at(writer) == 0 ? 1 : 0;
+            doubled += count.at(writer) > 1 ? 1 : 0;
+        }
+        foreign += count.at(-1);
+    }
+    EXPECT_EQ(lost, 0) << "first games lost";
+    EXPECT_EQ(doubled, 0);
+    EXPECT_EQ(foreign, 0) << "records that are neither the starting record, at the front, nor a game";
+}
+
+// Two copies opening an older-layout file together: it is converted once, the second copy finds
+// it converted, and every record, the head's progress and both new games are kept.
+TEST_F(ChordFiles, TwoCopiesConvertingAnOlderLayoutFileTogetherConvertItOnce) {
+    constexpr int kRounds = 20;
+    const QByteArray records3 = record(100, 500, 30, 1) + record(200, 900, 50, 2) + record(300, 700, 40, 3);
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(records3);
+    for (int player = 1; player <= kRounds; ++player) put(QStringLiteral("QRVVaulterStats%1").arg(player), old);
+    const auto kept = playTogether(prefs(), kRounds);
+    int garbled = 0, lost = 0, doubled = 0;
+    for (int player = 1; player <= kRounds; ++player) {
+        SCOPED_TRACE(player);
+        const QString stats = QStringLiteral("QRVVaulterStats%1").arg(player);
+        const QByteArray now = bytes(stats);
+        garbled += now.size() % 1224 != 0 || !now.startsWith(records3) ? 1 : 0;
+        const auto count = gamesIn(dates(now), player, {100, 200, 300});
+        garbled += count.at(-1);
+        for (int writer : {1, 2}) {
+            EXPECT_TRUE(kept.at(writer).count(player));
+            lost += count.at(writer) == 0 ? 1 : 0;
+            doubled += count.at(writer) > 1 ? 1 : 0;
+        }
+        EXPECT_EQ(bytes(stats + ".old"), old);
+        const QByteArray levs = bytes(QStringLiteral("QRVVaulterLevs%1").arg(player));
+        EXPECT_EQ(levs.size(), 248);
+        EXPECT_EQ(i32At(levs, 0), 6) << "the head's flies";
+        EXPECT_EQ(i32At(levs, 4), 2) << "the head's level";
+    }
+    EXPECT_EQ(garbled, 0) << "files cut twice, or with records shifted";
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(doubled, 0);
+}
+
+// A passed challenge saves its game at the game's end and again after the challenge's box;
+// another copy's game appended in between does not make the second save put it in again.
+TEST_F(ChordFiles, AChallengesSecondSaveAddsNothingAfterAnotherCopysGame) {
+    IOChordScores(false, false);
+    playGame(3800000500, 900, 80, /*challenge=*/true);
+    ASSERT_TRUE(IOChordScores(true, false));
+    auto other = appendtest::startWriter({"chord", prefs(), "2", "0", "1", "-"});
+    ASSERT_EQ(appendtest::linesOf(*other), QList<QByteArray>{"0"});
+    modVars::iChordLevel = 1;
+    modVars::iChordFlyCount = 0;
+    EXPECT_TRUE(IOChordScores(true, false));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{0, 3800000500, 3800000500, copysDate(2, 0)}));
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 4), 1) << "the second save keeps the level";
+}
+
+// A rewrite of the whole table holds the file's lock and checks it is the file the table was read
+// from: a game another copy appended since the read is kept after the table's records; a file
+// replaced since is left as it stands.
+TEST_F(ChordFiles, AWholeRewriteKeepsWhatAnotherCopyAppendedSinceTheRead) {
+    const QByteArray stats = record(0, 0, 0) + record(3800000010, 5, 5, 1);
+    put("QRVVaulterStats", stats);
+    put("QRVVaulterLevs", levels(0, 0, {}));
+    IOChordScores(false, true);
+    auto other = appendtest::startWriter({"chord", prefs(), "2", "0", "1", "-"});
+    ASSERT_EQ(appendtest::linesOf(*other), QList<QByteArray>{"0"});
+    ASSERT_TRUE(IOChordScores(true, true));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{0, 3800000010, copysDate(2, 0)}));
+    EXPECT_FALSE(IOChordScores(true, true)) << "the table no longer holds the whole file";
+
+    IOChordScores(false, true);
+    const QByteArray replaced = record(3800000020, 1, 1, 2);
+    put("QRVVaulterStats.new", replaced);
+    ASSERT_TRUE(plat::renameFile(file("QRVVaulterStats.new"), file("QRVVaulterStats")));
+    EXPECT_FALSE(IOChordScores(true, true));
+    EXPECT_EQ(bytes("QRVVaulterStats"), replaced);
 }

@@ -3,10 +3,9 @@
 // the order it was played, and nothing in the file is torn, zeroed or mixed, whether the disk
 // takes everything, refuses one copy's appends part-way, or is really full.
 #include "AppendRecord.h"
+#include "AppendWriterProcess.h"
 #include "TestSupport.h"
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -28,22 +27,15 @@ struct Round {
 
 // Starts a writer; its output is read once it has finished.
 std::unique_ptr<QProcess> start(const QString& file, int writer, const Copy& c) {
-    auto p = std::make_unique<QProcess>();
     QStringList args{file, QString::number(writer), QString::number(c.batches), QString::number(c.perBatch)};
     if (c.refuse) args << QStringLiteral("refuse");
-    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/append_writer"), args);
-    EXPECT_TRUE(p->waitForStarted(10000));
-    return p;
+    return appendtest::startWriter(args);
 }
 
 // The records the writer reported kept.
 std::vector<int> keptBy(QProcess& p) {
-    EXPECT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
     std::vector<int> kept;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty()) kept.push_back(line.toInt());
+    for (const QByteArray& line : appendtest::linesOf(p)) kept.push_back(line.toInt());
     return kept;
 }
 
