@@ -7,11 +7,12 @@
 // With `refuse`, every other append is refused part-way: the file may grow by only half the
 // batch (a file-size limit, its signal ignored), so the records that waited go with the next.
 //
-//     append_writer hold FILE
+//     append_writer hold FILE MS
 //
 // Holds the lock of FILE's appends (made when missing), as another copy stopped in the middle of
 // an append or a backup tool would: prints "held" once it has it, and lets it go when its input
-// ends or gives a line.
+// ends or gives a line, or after MS milliseconds (so that a test of a write that would wait for
+// good fails instead of hanging).
 //
 //     append_writer chord FOLDER WRITER FIRST-PLAYER ROUNDS SYNC-FOLDER|-
 //
@@ -32,7 +33,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,13 +52,13 @@ void limitFileSize(rlim_t bytes) {
     ::setrlimit(RLIMIT_FSIZE, &lim);
 }
 
-int hold(const char* file) {
+int hold(const char* file, int ms) {
     const int fd = ::open(file, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
     std::printf("held\n");
     std::fflush(stdout);
-    char line[64];
-    if (!std::fgets(line, sizeof line, stdin)) line[0] = '\0';
+    struct pollfd in {STDIN_FILENO, POLLIN, 0};
+    while (::poll(&in, 1, ms) < 0 && errno == EINTR) {}
     ::close(fd);
     return 0;
 }
@@ -104,7 +107,7 @@ int chord(char** argv) {
 
 int main(int argc, char** argv) {
     using modInputOutput::gamefiles::Appended;
-    if (argc == 3 && std::strcmp(argv[1], "hold") == 0) return hold(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return hold(argv[2], std::atoi(argv[3]));
     if (argc == 7 && std::strcmp(argv[1], "chord") == 0) return chord(argv);
     if (argc < 5) {
         std::fprintf(stderr, "usage: append_writer FILE WRITER BATCHES PER-BATCH [refuse]\n");

@@ -26,3 +26,31 @@ inline QList<QByteArray> linesOf(QProcess& p) {
 }
 
 } // namespace appendtest
+
+namespace appendtest {
+
+// Another copy holding the lock of a file's appends (`append_writer hold`) until released, or
+// for 20 s at most: a write that would wait for it with no limit then fails its test instead of
+// hanging it.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& file, int holdMs = 20000)
+        : p_(startWriter({QStringLiteral("hold"), file, QString::number(holdMs)})) {
+        EXPECT_TRUE(p_->waitForReadyRead(10000) && p_->readLine().trimmed() == "held") << "no lock on " << qPrintable(file);
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    void release() {
+        if (!p_) return;
+        p_->write("go\n");
+        p_->closeWriteChannel();
+        EXPECT_TRUE(p_->waitForFinished(30000));
+        p_.reset();
+    }
+
+private:
+    std::unique_ptr<QProcess> p_;
+};
+
+} // namespace appendtest

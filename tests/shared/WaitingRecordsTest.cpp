@@ -3,9 +3,13 @@
 // record once, in the order played; the player is told at the first refusal and then not while
 // they wait, and a quit that still cannot write them says so.
 #include "AppendRecord.h"
+#include "AppendWriterProcess.h"
 #include "GameFilesFixture.h"
+#include "platform/Signals.h"
 #include "shared/GameFileIO.h"
 #include "shared/SaveNotice.h"
+#include "shared/modInputOutputGames.h"
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -135,4 +139,112 @@ TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(bytes("QRVStrollwayStatTrack"), c.file);
     }
+}
+
+namespace {
+// The tests wait for a held lock `ms` milliseconds, not the game's two seconds.
+struct LockWait {
+    explicit LockWait(int ms) { plat::setLockWait(ms); }
+    ~LockWait() { plat::setLockWait(-1); }
+};
+} // namespace
+
+// Another copy holding the file's lock (stopped in the middle of an append, a backup tool): the
+// append comes back refused after the wait, as on a full disk, so the game goes on; the player is
+// told once; the next append once the lock is free puts every record down once, in order.
+TEST_F(WaitingRecords, ALockHeldByAnotherCopyRefusesTheAppendAfterAMomentAndTheRecordsWait) {
+    LockWait wait(100);
+    const QString track = file("QRVStrollwayStatTrack");
+    ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
+    {
+        appendtest::LockHolder other(track);
+        answer(1);
+        {
+            saves::Moment m;
+            EXPECT_FALSE(m.records(appendRecords(track, set(1), appendtest::kBytes))) << "refused";
+        }
+        {
+            saves::Moment m;
+            EXPECT_EQ(appendRecords(track, set(2), appendtest::kBytes), Appended::Waiting);
+        }
+        ASSERT_EQ(boxes.size(), 1u) << "told once";
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kGameLost));
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0));
+        EXPECT_EQ(waitingRecords(track), set(1) + set(2));
+        other.release();
+    }
+    EXPECT_EQ(appendRecords(track, set(3), appendtest::kBytes), Appended::Kept);
+    EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0) + set(1) + set(2) + set(3));
+}
+
+// A quit's last try waits no longer than any append: with the lock still held the quit ends and
+// tells; a quit request that comes during an append's wait ends the wait at once; the quit's own
+// writes (made while the request is pending) still wait, and get through once the lock is let go.
+TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
+    const QString track = file("QRVStrollwayStatTrack");
+    ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
+    {
+        LockWait wait(100);
+        appendtest::LockHolder other(track);
+        ASSERT_EQ(appendRecords(track, set(1), appendtest::kBytes), Appended::Refused);
+        answer(1);
+        saves::beginQuit();
+        saves::endQuit();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kGameLost)) << "the waiting set is lost";
+        EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0));
+    }
+    int quits = 0;
+    plat::Signals::install([&] { ++quits; });
+    {
+        LockWait wait(60000); // only the request can end this wait in time
+        appendtest::LockHolder other(track);
+        int looks = 0;
+        plat::Signals::setProbe([&] {
+            if (++looks == 2) ::raise(SIGTERM); // once the wait has begun
+        });
+        EXPECT_EQ(appendRecords(track, set(2), appendtest::kBytes), Appended::Waiting);
+        plat::Signals::setProbe(nullptr);
+        EXPECT_TRUE(plat::Signals::quitRequested());
+    }
+    {
+        LockWait wait(15000);
+        appendtest::LockHolder other(track, 300); // lets go by itself
+        EXPECT_TRUE(modInputOutput::gamefiles::sendWaiting()) << "the quit's last try waits its time";
+    }
+    plat::Signals::uninstall();
+    EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0) + set(1) + set(2));
+}
+
+// Every other lock a write waits for has the same limit: a rewrite's temporary file another copy
+// holds fails the save the reported way, and the chord statistics' conversion and whole rewrite
+// are refused with the file untouched; each goes through once the lock is free.
+TEST_F(WaitingRecords, EveryWriteWaitsForAHeldLockAMomentOnly) {
+    LockWait wait(100);
+    const QString paint = file("QRVPaintScores");
+    {
+        appendtest::LockHolder other(plat::temporaryPath(paint));
+        EXPECT_FALSE(modInputOutput::gamefiles::writeFile(paint, "abc"));
+        EXPECT_FALSE(exists("QRVPaintScores"));
+    }
+    EXPECT_TRUE(modInputOutput::gamefiles::writeFile(paint, "abc"));
+    EXPECT_EQ(bytes("QRVPaintScores"), "abc");
+
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(QByteArray(1224, '\0'));
+    put("QRVVaulterStats", old);
+    {
+        appendtest::LockHolder other(file("QRVVaulterStats"));
+        EXPECT_FALSE(modInputOutput::IOChordScores(false, true));
+        EXPECT_EQ(bytes("QRVVaulterStats"), old) << "not converted";
+        EXPECT_FALSE(exists("QRVVaulterLevs"));
+    }
+    EXPECT_TRUE(modInputOutput::IOChordScores(false, true));
+    EXPECT_EQ(bytes("QRVVaulterStats"), old.mid(9));
+    {
+        appendtest::LockHolder other(file("QRVVaulterStats"));
+        EXPECT_FALSE(modInputOutput::IOChordScores(true, true));
+    }
+    EXPECT_TRUE(modInputOutput::IOChordScores(false, true));
+    EXPECT_TRUE(modInputOutput::IOChordScores(true, true));
+    EXPECT_EQ(bytes("QRVVaulterStats"), old.mid(9));
 }
