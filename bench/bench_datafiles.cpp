@@ -21,8 +21,7 @@ static void BM_ChordStatsFullRead(benchmark::State& state) {
         for (int row = 1; row <= 3; ++row)
             for (int s = 0; s < 50; ++s) modScores::dChordStats(r, row, s) = (r + s * row) % 75;
     }
-    modInputOutput::IOChordScores(false, false); // creates both files
-    modInputOutput::IOChordScores(true, true);   // all 10,000 records
+    modInputOutput::IOChordScores(true, true); // both files, all 10,000 records
     for (auto _ : state) {
         modInputOutput::IOChordScores(false, true);
         benchmark::DoNotOptimize(modScores::dChordStats.data());
