@@ -28,12 +28,12 @@
 #include "shared/modVars.h"
 #include <QFile>
 #include <QString>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -57,7 +57,9 @@ int hold(const char* file, int ms) {
     if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
     std::printf("held\n");
     std::fflush(stdout);
-    struct pollfd in {STDIN_FILENO, POLLIN, 0};
+    struct pollfd in {
+        STDIN_FILENO, POLLIN, 0
+    };
     while (::poll(&in, 1, ms) < 0 && errno == EINTR) {}
     ::close(fd);
     return 0;

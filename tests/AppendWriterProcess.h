@@ -36,7 +36,8 @@ class LockHolder {
 public:
     explicit LockHolder(const QString& file, int holdMs = 20000)
         : p_(startWriter({QStringLiteral("hold"), file, QString::number(holdMs)})) {
-        EXPECT_TRUE(p_->waitForReadyRead(10000) && p_->readLine().trimmed() == "held") << "no lock on " << qPrintable(file);
+        EXPECT_TRUE(p_->waitForReadyRead(10000) && p_->readLine().trimmed() == "held")
+            << "no lock on " << qPrintable(file);
     }
     ~LockHolder() { release(); }
     LockHolder(const LockHolder&) = delete;

@@ -45,7 +45,7 @@ bool lockWithin(int fd) {
         if (now >= until || (!quitting && Signals::quitRequested())) return false;
         const long left = long(std::chrono::duration_cast<std::chrono::microseconds>(until - now).count()) + 1;
         const long us = std::min(pauseUs, left);
-        const struct timespec pause {us / 1000000, (us % 1000000) * 1000};
+        const struct timespec pause { us / 1000000, (us % 1000000) * 1000 };
         ::nanosleep(&pause, nullptr); // a signal ends it early: the loop looks again
         pauseUs = std::min(pauseUs * 2, 20000L);
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;

@@ -183,8 +183,8 @@ public:
     PieceWriter& operator=(const PieceWriter&) = delete;
     void write(const QByteArray& bytes);
     void zeros(qint64 n);
-    bool ok() const { return ok_; } // false after any failed write
-    bool commit();                  // true when everything was written and put in place
+    bool ok() const { return ok_; }            // false after any failed write
+    bool commit();                             // true when everything was written and put in place
     FileState state() const { return state_; } // after a commit: the file put in place
 
 private:

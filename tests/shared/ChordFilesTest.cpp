@@ -363,8 +363,8 @@ std::map<int, std::set<int>> playTogether(const QString& folder, int rounds) {
     QTemporaryDir sync;
     std::map<int, std::unique_ptr<QProcess>> copies;
     for (int writer : {1, 2})
-        copies[writer] = appendtest::startWriter({"chord", folder, QString::number(writer), "1",
-                                                  QString::number(rounds), sync.path()});
+        copies[writer] = appendtest::startWriter(
+            {"chord", folder, QString::number(writer), "1", QString::number(rounds), sync.path()});
     std::map<int, std::set<int>> kept;
     for (auto& [writer, p] : copies)
         for (const QByteArray& line : appendtest::linesOf(*p)) kept[writer].insert(line.toInt());
