@@ -5,8 +5,10 @@
 #include "AppendRecord.h"
 #include "AppendWriterProcess.h"
 #include "TestSupport.h"
+#include "platform/Files.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -103,4 +105,27 @@ TEST(SharedAppends, TwoCopiesAppendingToOneFileLoseDuplicateAndGarbleNothing) {
     // clang-format on
     for (int round = 0; round < 2; ++round)
         for (const Round& r : rounds) checkRound(r);
+}
+
+// A rewrite of a record file holds the appends' lock on the file it replaces: another copy's
+// append that waited for that lock meanwhile finds the file no longer at the path once it has
+// it, and writes to the new file instead of the replaced one, which nobody reads.
+TEST(SharedAppends, AnAppendThatWaitedThroughARewriteGoesToTheNewFile) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/QRVStrollwayStatTrack");
+    const QByteArray rewritten = appendtest::record(1, 0) + appendtest::record(1, 1);
+    testsupport::writeAll(file, appendtest::record(1, 0));
+    std::unique_ptr<QProcess> other;
+    {
+        auto lock = plat::RecordLock::take(file);
+        ASSERT_TRUE(lock);
+        other = appendtest::startWriter({file, "2", "1", "1"});
+        QThread::msleep(300); // the other copy opens the file and waits for its lock
+        auto out = plat::PieceWriter::create(file);
+        ASSERT_TRUE(out);
+        out->write(rewritten);
+        ASSERT_TRUE(out->commit());
+    }
+    EXPECT_EQ(appendtest::linesOf(*other), QList<QByteArray>{"0"});
+    EXPECT_EQ(testsupport::readAll(file), rewritten + appendtest::record(2, 0));
 }
