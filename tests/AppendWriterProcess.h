@@ -1,5 +1,6 @@
 #pragma once
 // Starts tests/AppendWriter.cpp, the second copy of the program the tests of shared files run.
+#include "platform/Files.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -28,6 +29,14 @@ inline QList<QByteArray> linesOf(QProcess& p) {
 } // namespace appendtest
 
 namespace appendtest {
+
+// While it lasts, a write waits for a held lock `ms` milliseconds, not the game's two seconds.
+struct LockWait {
+    explicit LockWait(int ms) { plat::setLockWait(ms); }
+    ~LockWait() { plat::setLockWait(-1); }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+};
 
 // Another copy holding the lock of a file's appends (`append_writer hold`) until released, or
 // for 20 s at most: a write that would wait for it with no limit then fails its test instead of

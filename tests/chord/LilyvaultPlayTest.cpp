@@ -1,6 +1,7 @@
 // The chord game as it plays, on the manual clock with scripted draws: starting a game, the
 // chord asked and sounded, answers by tile and key, the frog's leaps and landings, points and
 // crossings, Auto Play, the glow, the starting distance, and a whole game to its record.
+#include "AppendWriterProcess.h"
 #include "ChordPlayFixture.h"
 #include "chord/dlgChordScores.h"
 #include "chord/frmChordStats.h"
@@ -750,6 +751,35 @@ TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, "Your game could not be saved to disk.");
     EXPECT_EQ(modScores::dChordStats(modScores::dChordStats.UBound(1), 0, 1), w->iPlayerScore);
+}
+
+// Another copy holding the statistics file's lock at a game's end: the save gives up after a
+// moment, the player is told, the game goes on, and the next game's save puts both games down.
+TEST_F(LilyvaultPlay, AGameEndWhileAnotherCopyHoldsTheFileIsToldAndSavedWithTheNext) {
+    draw::setDrawSource([](int lo, int) { return lo; });
+    const QString stats = plat::Folders::prefFile("QRVVaulterStats");
+    const qint64 before = plat::fileLength(stats);
+    auto playOne = [&] {
+        start(0);
+        w->iHopsToGo = 1;
+        awaitChord();
+        answerTile(0);
+        awaitNext();
+        EXPECT_FALSE(w->bGameOn);
+        ASSERT_TRUE(runUntil([&] { return w->iFrogPosition == -1 && w->tmrFrog->Mode == 0; }));
+    };
+    {
+        appendtest::LockWait wait(100);
+        appendtest::LockHolder other(stats);
+        answer(1);
+        playOne();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.back().text, "Your game could not be saved to disk.");
+        EXPECT_EQ(plat::fileLength(stats), before);
+    }
+    playOne();
+    EXPECT_EQ(boxes.size(), 1u) << "told once";
+    EXPECT_EQ(plat::fileLength(stats), before + 2 * 1224) << "both games, once each";
 }
 
 TEST_F(LilyvaultPlay, AGameAfterAChallengeFromTheStartingRecordIsAppended) {

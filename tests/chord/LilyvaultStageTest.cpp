@@ -2,6 +2,7 @@
 // award and the big bug, the wheel's slide, the stage's queue, tones by tile and key with the
 // octave they sound in, tries, the hint and points, the Pitch Circle commands, and challenges
 // played through to their pass and fail.
+#include "AppendWriterProcess.h"
 #include "ChordPlayFixture.h"
 #include "chord/mnuChords.h"
 #include "platform/Files.h"
@@ -408,6 +409,32 @@ TEST_F(LilyvaultStage, AChallengePassedRaisesTheLevelAndSpendsTheFlies) {
     EXPECT_TRUE(w->bGameOn);
     EXPECT_EQ(w->iCurrentDistance, 8);
     EXPECT_EQ(w->iHopsToGo, 50);
+}
+
+// A passed challenge saves at the game's end and again after its box: another copy of the program
+// putting a game in the file while the box is up does not make the second save add the challenge
+// again.
+TEST_F(LilyvaultStage, AnotherCopysGameDuringAPassedChallengesBoxDoesNotDoubleTheChallenge) {
+    const QString stats = plat::Folders::prefFile("QRVVaulterStats");
+    const qint64 before = plat::fileLength(stats);
+    beginChallenge(3);
+    coins = {0, 1};
+    bool otherPlayed = false;
+    plat::setMsgBoxResponder([&](const plat::MsgBoxCall& c) {
+        boxes.push_back(c);
+        if (c.text.startsWith("Congratulations!")) {
+            auto other = appendtest::startWriter({"chord", plat::Folders::preferences(), "2", "0", "1", "-"});
+            otherPlayed = appendtest::linesOf(*other) == QList<QByteArray>{"0"};
+        }
+        return 1;
+    });
+    playOut([](int hop) { return hop == 12 || hop == 23; }, [](int) { return false; });
+    ASSERT_TRUE(otherPlayed);
+    EXPECT_EQ(modVars::iChordLevel, 4);
+    const QByteArray file = testsupport::readAll(stats);
+    ASSERT_EQ(file.size(), before + 3 * 1224) << "the challenge's two records and the other game, once each";
+    EXPECT_EQ(dblAt(file.mid(int(before), 1224), 0), dblAt(file.mid(int(before) + 1224, 1224), 0));
+    EXPECT_EQ(dblAt(file.right(1224), 0), 3800200000.0) << "the other copy's game last";
 }
 
 TEST_F(LilyvaultStage, AChallengeFailedKeepsTheFliesAndTheBug) {

@@ -141,19 +141,11 @@ TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
     }
 }
 
-namespace {
-// The tests wait for a held lock `ms` milliseconds, not the game's two seconds.
-struct LockWait {
-    explicit LockWait(int ms) { plat::setLockWait(ms); }
-    ~LockWait() { plat::setLockWait(-1); }
-};
-} // namespace
-
 // Another copy holding the file's lock (stopped in the middle of an append, a backup tool): the
 // append comes back refused after the wait, as on a full disk, so the game goes on; the player is
 // told once; the next append once the lock is free puts every record down once, in order.
 TEST_F(WaitingRecords, ALockHeldByAnotherCopyRefusesTheAppendAfterAMomentAndTheRecordsWait) {
-    LockWait wait(100);
+    appendtest::LockWait wait(100);
     const QString track = file("QRVStrollwayStatTrack");
     ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
     {
@@ -184,7 +176,7 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
     const QString track = file("QRVStrollwayStatTrack");
     ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
     {
-        LockWait wait(100);
+        appendtest::LockWait wait(100);
         appendtest::LockHolder other(track);
         ASSERT_EQ(appendRecords(track, set(1), appendtest::kBytes), Appended::Refused);
         answer(1);
@@ -197,7 +189,7 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
     int quits = 0;
     plat::Signals::install([&] { ++quits; });
     {
-        LockWait wait(60000); // only the request can end this wait in time
+        appendtest::LockWait wait(60000); // only the request can end this wait in time
         appendtest::LockHolder other(track);
         int looks = 0;
         plat::Signals::setProbe([&] {
@@ -208,7 +200,7 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
         EXPECT_TRUE(plat::Signals::quitRequested());
     }
     {
-        LockWait wait(15000);
+        appendtest::LockWait wait(15000);
         appendtest::LockHolder other(track, 300); // lets go by itself
         EXPECT_TRUE(modInputOutput::gamefiles::sendWaiting()) << "the quit's last try waits its time";
     }
@@ -220,7 +212,7 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
 // holds fails the save the reported way, and the chord statistics' conversion and whole rewrite
 // are refused with the file untouched; each goes through once the lock is free.
 TEST_F(WaitingRecords, EveryWriteWaitsForAHeldLockAMomentOnly) {
-    LockWait wait(100);
+    appendtest::LockWait wait(100);
     const QString paint = file("QRVPaintScores");
     {
         appendtest::LockHolder other(plat::temporaryPath(paint));
