@@ -79,8 +79,9 @@ QByteArray temporaryName(const QString& path) {
 }
 
 // Opens the temporary file of a rewrite, locked against a second copy of the program writing
-// the same file at the same moment (a lock held past kLockWaitMs fails the save). A lock won on a name that another writer has meanwhile
-// renamed over its target would be on the target itself: the name is opened again then.
+// the same file at the same moment (a lock held past kLockWaitMs fails the save). A lock won on
+// a name that another writer has meanwhile renamed over its target would be on the target
+// itself: the name is opened again then.
 // A save never waits on anything but the disk: the open does not block, and only a regular
 // file with no other name is written. Anything else at the temporary name (a FIFO, a device,
 // a symbolic link, a file linked there from elsewhere, even the target itself) is no file of

@@ -451,10 +451,9 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
                 modLookups::ChordCalcHighs();
                 if (!wholeFile) kept.restore();
             }
-            if (!write) return saveFiles(statsPath, levelsPath, false, wholeFile);
             // A write's statistics take the lock themselves.
-            lock.reset();
-            return saveFiles(statsPath, levelsPath, true, wholeFile);
+            if (write) lock.reset();
+            return saveFiles(statsPath, levelsPath, write, wholeFile);
         }
     }
 

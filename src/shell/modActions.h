@@ -32,8 +32,8 @@ bool QuitEverything(bool bAsk);
 // Ends the program, for the player's Quit and for a request from outside alike: keeps what each
 // game keeps of a game under way at a quit (the registry's quitSaves) and what each open window
 // keeps at a quit (its QuitKeeps: a dialog's choice that every close of it keeps), then closes
-// every open window, hidden ones too, so that their close events write their files, and ends the event
-// loop with exit code 0. It asks nothing: a game's Quit asks first (QuitEverything).
+// every open window, hidden ones too, so that their close events write their files, and ends
+// the event loop with exit code 0. It asks nothing: a game's Quit asks first (QuitEverything).
 void Quit();
 // How often Quit ran in this run (tests).
 int quitCount();

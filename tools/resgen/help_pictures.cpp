@@ -46,7 +46,7 @@ bool namedPictures(const QString& page, QSet<QString>& names) {
 
 // The grounds the game's windows show around their opaque pictures: the blue of every game
 // window, and the yellow of the street's egg box and its dialogs.
-const QColor kGrounds[] = {kit::kWindowBlue, QColor(248, 195, 0)};
+const QColor kGrounds[] = {kit::kWindowBlue, kit::kEggBox};
 constexpr int kPanelMargin = 8, kPanelRadius = 6;
 
 // The window's ground an opaque picture shows at its corners (a cup standing on the bottom

@@ -83,6 +83,8 @@ Canvas::~Canvas() {
 
 const QColor kInk(40, 36, 44);
 const QColor kWindowBlue(87, 151, 184);
+// The egg box the five eggs stand in (and the target egg's panel on the melody sign).
+const QColor kEggBox(248, 195, 0);
 
 QColor shade(const QColor& c, double f) {
     if (f <= 1.0) return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f));

@@ -14,6 +14,7 @@
 namespace kit {
 
 extern const QColor kWindowBlue; // the shared window background every game window uses
+extern const QColor kEggBox;     // the street's egg box the five eggs stand in, and its panels
 
 // One picture being drawn. Draw with `p` on a transparent canvas; pixels left (mostly)
 // transparent become pure white in the file when the catalogue marks the picture

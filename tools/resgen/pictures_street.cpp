@@ -9,8 +9,6 @@ namespace {
 
 const QColor kSignGreen(30, 120, 70), kSignYellow(240, 200, 40), kPavement(170, 170, 164), kChick(252, 220, 70),
     kBeak(240, 140, 30);
-// The egg box the five eggs stand in (and the target egg's panel on the melody sign).
-const QColor kEggBox(248, 195, 0);
 // The dark windows of the signal housing, which the walk signs fill.
 const QColor kSignalWindow(30, 30, 34);
 
