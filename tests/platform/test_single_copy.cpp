@@ -54,7 +54,9 @@ protected:
         QProcess p;
         p.start(QCoreApplication::applicationDirPath() + "/single_copy_start", {prefs()});
         EXPECT_TRUE(p.waitForStarted(5000));
-        const bool ended = serveUntil([&] { return p.waitForFinished(5); }, 10000);
+        // Serving this process's events may take the start's end itself, after which a wait
+        // for it no longer says it ended.
+        const bool ended = serveUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(5); }, 10000);
         EXPECT_TRUE(ended) << "the second start did not end";
         if (!ended) {
             p.kill();
