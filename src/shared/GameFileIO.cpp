@@ -117,6 +117,15 @@ Appended appendRecords(const QString& path, const QByteArray& records, int recor
     return waited ? Appended::Waiting : Appended::Refused;
 }
 
+Appended holdRecords(const QString& path, const QByteArray& records, int recordBytes) {
+    auto& all = waiting();
+    const auto it = all.find(path);
+    const bool waited = it != all.end();
+    if (!waited && records.isEmpty()) return Appended::Kept;
+    all[path] = {(waited ? it->second.records : QByteArray()) + records, recordBytes};
+    return waited ? Appended::Waiting : Appended::Refused;
+}
+
 QByteArray waitingRecords(const QString& path) {
     const auto it = waiting().find(path);
     return it == waiting().end() ? QByteArray() : it->second.records;

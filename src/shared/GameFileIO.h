@@ -80,6 +80,9 @@ enum class Appended {
 // down wait in memory, by file, and go first, in the order played, with the next append to the
 // same file in this run; `records` may be empty, to send only those.
 Appended appendRecords(const QString& path, const QByteArray& records, int recordBytes);
+// Puts `records` after the file's waiting records without trying the disk, as a refused append
+// would: Refused, or Waiting when records of the file waited already; Kept when none wait.
+Appended holdRecords(const QString& path, const QByteArray& records, int recordBytes);
 // The records of the file at `path` that wait for a later append; empty when none do.
 QByteArray waitingRecords(const QString& path);
 // Sends every file's waiting records once more, as a quit does. False when some still wait.

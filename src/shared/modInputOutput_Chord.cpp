@@ -255,11 +255,13 @@ QByteArray unsentGame(const QString& path) {
 }
 
 // Appends the newest game, after any records still waiting for the disk, unless this run has
-// put it in the file already.
-Appended appendNewestGame(const QString& path) {
+// put it in the file already. With `now` false the game waits for a later append without the
+// disk being tried.
+Appended appendNewestGame(const QString& path, bool now = true) {
     const QByteArray newest = unsentGame(path);
     const bool sends = !newest.isEmpty() || !waitingRecords(path).isEmpty();
-    const Appended done = appendRecords(path, newest, kChordRecordBytes);
+    const Appended done =
+        now ? appendRecords(path, newest, kChordRecordBytes) : holdRecords(path, newest, kChordRecordBytes);
     if (!newest.isEmpty()) g_putIn = {path, newest};
     if (sends && g_tableOf.path == path) g_tableOf = {};
     return done;
@@ -351,29 +353,65 @@ int olderLayout(const QString& path) {
     return r == RecordsRead::Whole ? 1 : -1;
 }
 
-// The older layout becomes the current one: the records after the head become the file, copied
-// a piece at a time (what lies in a hole stays a hole). The original stays beside it (the first
-// one only), so no conversion can lose a record. A read call takes the head's flies and level
-// and loads the records into the table as a read of the current layout does, so the top ten
-// can be rebuilt from them. A request to quit stops it all with the old file whole; false then,
-// and when a file could not be read or written.
-bool convertOlderLayout(const QString& path, bool write) {
+// A read of an older-layout file: the head's flies and level, and the records loaded into the
+// table as a read of the current layout loads them, so the top ten can be rebuilt from them.
+// False, with the table as it was, when the file could not be read whole.
+bool readOlderLayout(const QString& path) {
     auto head = plat::BinaryStream::openRead(path, kChordOldHeadBytes);
     if (!head) return false;
-    if (!write) {
-        SetAside kept;
-        if (loadRecordsFrom(path, kChordOldHeadBytes) != RecordsRead::Whole) {
-            kept.restore();
-            return false;
-        }
-        FieldReader in(*head);
-        const int flies = in.Int32();
-        setProgress(flies, in.Int32());
-        modLookups::ChordCalcHighs();
+    SetAside kept;
+    if (loadRecordsFrom(path, kChordOldHeadBytes) != RecordsRead::Whole) {
+        kept.restore();
+        return false;
     }
+    FieldReader in(*head);
+    const int flies = in.Int32();
+    setProgress(flies, in.Int32());
+    modLookups::ChordCalcHighs();
+    return true;
+}
+
+// A read of a current-layout file whose levels file was lost (a torn last record too, if its
+// length looked like the older layout's): the records stay as they are, the progress starts
+// again, the top ten comes from the records.
+bool readWithoutLevels(const QString& path, bool wholeFile) {
+    SetAside kept;
+    if (loadRecordsFrom(path) != RecordsRead::Whole) {
+        kept.restore();
+        return false;
+    }
+    modVars::iChordFlyCount = 0;
+    modVars::iChordLevel = 0;
+    modLookups::ChordCalcHighs();
+    if (!wholeFile) kept.restore();
+    return true;
+}
+
+// The older layout becomes the current one: the records after the head become the file, copied
+// a piece at a time (what lies in a hole stays a hole). The original stays beside it (the first
+// one only), so no conversion can lose a record. A request to quit stops it with the old file
+// whole; false then, and when a file could not be read or written.
+bool convertOlderLayout(const QString& path) {
     const QString original = path + QStringLiteral(".old");
     if (!plat::fileExists(original) && !copyFrom(path, 0, original)) return false;
     return copyFrom(path, kChordOldHeadBytes, path);
+}
+
+// A lost levels file with the statistics file's lock held by another copy past the wait (or no
+// lock to be had on it): nothing is converted and no levels file made, so a file another copy
+// is writing is never cut. A read takes what the file holds as it stands, the older layout's
+// flies and level included, so the player goes on from their own progress; an append's newest
+// game waits for the disk, as a refused append's records do. A later call does the rest.
+ChordFiles withoutLock(const QString& statsPath, bool write, bool wholeFile) {
+    ChordFiles done{false};
+    if (write) {
+        if (!wholeFile) done.appended = appendNewestGame(statsPath, false);
+        return done;
+    }
+    const int older = olderLayout(statsPath);
+    if (older > 0) readOlderLayout(statsPath);
+    else if (older == 0) readWithoutLevels(statsPath, wholeFile);
+    return done;
 }
 
 // A write's statistics (the whole table, or the newest game appended), then the levels file.
@@ -430,26 +468,16 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
         // opens the game at the same moment waits, then finds the levels file and the file
         // converted, and converts nothing; and no game it appends meanwhile is lost.
         auto lock = plat::RecordLock::take(statsPath);
-        if (!lock) return {false};
+        if (!lock) return withoutLock(statsPath, write, wholeFile);
         if (!plat::fileExists(levelsPath)) {
             const int older = olderLayout(statsPath);
             // A read cut short by a request to quit decides nothing and writes nothing.
             if (older < 0) return {false};
             if (older > 0) {
-                if (!convertOlderLayout(statsPath, write)) return {false};
-            } else if (!write) {
-                // A current-layout file whose levels file was lost (a torn last record too, if
-                // its length looked like the older layout's): the records stay as they are, the
-                // progress starts again, the top ten comes from the records.
-                SetAside kept;
-                if (loadRecordsFrom(statsPath) != RecordsRead::Whole) {
-                    kept.restore();
-                    return {false};
-                }
-                modVars::iChordFlyCount = 0;
-                modVars::iChordLevel = 0;
-                modLookups::ChordCalcHighs();
-                if (!wholeFile) kept.restore();
+                if (!write && !readOlderLayout(statsPath)) return {false};
+                if (!convertOlderLayout(statsPath)) return {false};
+            } else if (!write && !readWithoutLevels(statsPath, wholeFile)) {
+                return {false};
             }
             // A write's statistics take the lock themselves.
             if (write) lock.reset();

@@ -224,6 +224,43 @@ TEST_F(ChordFiles, OldLayoutConverts) {
     EXPECT_EQ(bytes("QRVVaulterStats"), records3);
 }
 
+// Another copy holds an older-layout file's lock past the wait as the game opens and as its
+// game ends: nothing is converted or cut meanwhile, the player goes on from the head's flies and
+// level (not what another player left in memory), and the game waits as a refused one does. The
+// next save once the lock is free converts the file and puts the game after its records.
+TEST_F(ChordFiles, AnOlderLayoutFileAnotherCopyHoldsKeepsItsProgressAndTheGame) {
+    using modInputOutput::gamefiles::Appended;
+    appendtest::LockWait wait(100);
+    const QByteArray records3 = record(100, 500, 30, 1) + record(200, 900, 50, 2) + record(300, 700, 40, 3);
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(records3);
+    put("QRVVaulterStats", old);
+    modVars::iChordFlyCount = 11;
+    modVars::iChordLevel = 40;
+    {
+        appendtest::LockHolder other(file("QRVVaulterStats"));
+        EXPECT_FALSE(IOChordScores(false, false));
+        EXPECT_EQ(modVars::iChordFlyCount, 6);
+        EXPECT_EQ(modVars::iChordLevel, 2);
+        EXPECT_EQ(modScores::iChordTop(0, 1), 900) << "the top ten from the records";
+        playGame(400, 600, 35);
+        modVars::iChordFlyCount = 7;
+        const auto saved = IOChordScores(true, false);
+        EXPECT_FALSE(saved.kept) << "the progress";
+        EXPECT_EQ(saved.appended, Appended::Refused);
+        EXPECT_EQ(bytes("QRVVaulterStats"), old) << "not converted, nothing appended";
+        EXPECT_EQ(names(), QStringList{"QRVVaulterStats"});
+    }
+    EXPECT_TRUE(IOChordScores(true, false));
+    const QByteArray stats = bytes("QRVVaulterStats");
+    ASSERT_EQ(stats.size(), 4 * 1224);
+    EXPECT_EQ(stats.left(3 * 1224), records3);
+    EXPECT_EQ(dblAt(stats, 3 * 1224 + 8), 600);
+    EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
+    const QByteArray levs = bytes("QRVVaulterLevs");
+    EXPECT_EQ(i32At(levs, 0), 7);
+    EXPECT_EQ(i32At(levs, 4), 2);
+}
+
 // A new player's file (the all-zero starting record, then games) torn 9 bytes into a record,
 // its levels file lost: its length is the older layout's and its head reads as flies 0 and
 // level 0, but its records read 9 bytes on would be garbage. It keeps its records as they are.
