@@ -64,6 +64,8 @@ void dlgHarmonicScoreNew::Event_Open() {
 
 void dlgHarmonicScoreNew::cmdOK_Action() {
     SaveHarmonicScore();
+    // A quit served while the save's box was up has closed this dialog with every window.
+    if (isClosed()) return;
     dlgHarmonicScores::OpenAfresh();
     Close();
 }

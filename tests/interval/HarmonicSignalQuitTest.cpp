@@ -114,7 +114,7 @@ TEST_F(HarmonicSignalQuit, AHighScoreInTheOpenCongratulationsDialogIsKept) {
 }
 
 // OK is under way, its box about a refused score file up, when the request comes: the entry is
-// filed once, by OK, and the quit (the disk free again) writes it once.
+// filed once, by OK, the quit (the disk free again) writes it once, and OK goes no further.
 TEST_F(HarmonicSignalQuit, ARequestDuringTheCongratulationsBoxFilesTheEntryOnce) {
     harmonic::setHandoverHook({}); // the real dialogs
     const QString file = plat::Folders::prefFile(QStringLiteral("QRVHarmonicScoring"));
@@ -140,6 +140,9 @@ TEST_F(HarmonicSignalQuit, ARequestDuringTheCongratulationsBoxFilesTheEntryOnce)
     EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kHighScoreLost));
     EXPECT_EQ(modActions::quitCount(), quits + 1);
     EXPECT_TRUE(w->isClosed());
+    const auto open = plat::Window::openWindows();
+    EXPECT_TRUE(std::all_of(open.begin(), open.end(), [](plat::Window* x) { return x->isClosed(); }))
+        << "OK opens nothing once the quit has run";
     for (int r = 0; r < 10; ++r) modScores::iHarmonicScores(type, r) = -1;
     modInputOutput::IOHarmonicScores(false);
     EXPECT_EQ(modScores::iHarmonicScores(type, 0), 500);
