@@ -102,13 +102,16 @@ std::map<QString, Waiting>& waiting() {
 }
 } // namespace
 
-Appended appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
+namespace {
+// The file's waiting records, then `records`, appended when `tryDisk`; what is not put down
+// waits.
+Appended putDown(const QString& path, const QByteArray& records, int recordBytes, bool tryDisk) {
     auto& all = waiting();
     const auto it = all.find(path);
     const bool waited = it != all.end();
     const QByteArray bytes = waited ? it->second.records + records : records;
     if (bytes.isEmpty()) return Appended::Kept;
-    const qint64 kept = plat::appendRecords(path, bytes, recordBytes);
+    const qint64 kept = tryDisk ? plat::appendRecords(path, bytes, recordBytes) : 0;
     if (kept == bytes.size()) {
         if (waited) all.erase(it);
         return Appended::Kept;
@@ -116,14 +119,14 @@ Appended appendRecords(const QString& path, const QByteArray& records, int recor
     all[path] = {bytes.mid(kept), recordBytes};
     return waited ? Appended::Waiting : Appended::Refused;
 }
+} // namespace
+
+Appended appendRecords(const QString& path, const QByteArray& records, int recordBytes) {
+    return putDown(path, records, recordBytes, true);
+}
 
 Appended holdRecords(const QString& path, const QByteArray& records, int recordBytes) {
-    auto& all = waiting();
-    const auto it = all.find(path);
-    const bool waited = it != all.end();
-    if (!waited && records.isEmpty()) return Appended::Kept;
-    all[path] = {(waited ? it->second.records : QByteArray()) + records, recordBytes};
-    return waited ? Appended::Waiting : Appended::Refused;
+    return putDown(path, records, recordBytes, false);
 }
 
 QByteArray waitingRecords(const QString& path) {
