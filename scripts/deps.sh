@@ -6,7 +6,8 @@ PKGS=(cmake ninja-build g++ pkg-config
       qt6-base-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
       libsdl2-mixer-dev libmp3lame-dev lame
       libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-      fonts-liberation fonts-dejavu xvfb xauth clang-format)
+      fonts-liberation fonts-dejavu xvfb xauth clang-format
+      x11-session-utils xdotool)
 missing=()
 for pkg in "${PKGS[@]}"; do
   if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != "installed" ]; then
