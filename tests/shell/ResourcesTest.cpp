@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <vector>
@@ -287,6 +288,15 @@ TEST_F(ResourcesTest, RoundedButtonsStandOnTheirWindowsColour) {
     }
 }
 
+// The outermost ring of pixels of a picture of that size, corners too.
+std::vector<QPoint> outerRing(const QSize& size) {
+    const int r = size.width() - 1, b = size.height() - 1;
+    std::vector<QPoint> ring;
+    for (int x = 0; x <= r; ++x) ring.insert(ring.end(), {QPoint(x, 0), QPoint(x, b)});
+    for (int y = 1; y < b; ++y) ring.insert(ring.end(), {QPoint(0, y), QPoint(r, y)});
+    return ring;
+}
+
 TEST_F(ResourcesTest, TilesAreDrawnOutToTheirCorners) {
     // One tile picture stands on several grounds (the game window, its dialogs' colours), so
     // each is drawn to its edge: the outermost ring, corners too, is its border's one colour.
@@ -307,12 +317,9 @@ TEST_F(ResourcesTest, TilesAreDrawnOutToTheirCorners) {
             ++seen;
             const QImage img(builtFile(QString::fromLatin1(e.file)));
             ASSERT_FALSE(img.isNull()) << e.name;
-            const int r = img.width() - 1, b = img.height() - 1;
-            const QRgb border = img.pixel(r / 2, 0);
-            std::vector<QPoint> ring;
-            for (int x = 0; x <= r; ++x) ring.insert(ring.end(), {QPoint(x, 0), QPoint(x, b)});
-            for (int y = 1; y < b; ++y) ring.insert(ring.end(), {QPoint(0, y), QPoint(r, y)});
-            for (QPoint at : ring) ASSERT_EQ(img.pixel(at), border) << e.name << " at " << at.x() << ", " << at.y();
+            const QRgb border = img.pixel((img.width() - 1) / 2, 0);
+            for (QPoint at : outerRing(img.size()))
+                ASSERT_EQ(img.pixel(at), border) << e.name << " at " << at.x() << ", " << at.y();
         }
         EXPECT_EQ(seen, f.count) << f.names;
     }
@@ -379,6 +386,38 @@ std::vector<QImage> chordTiles() {
             tiles.push_back(QImage(builtFile(QString::fromLatin1(e.file))).convertToFormat(QImage::Format_RGB32));
     }
     return tiles;
+}
+
+TEST_F(ResourcesTest, ALitChordTileIsDrawnOutToItsCornersToo) {
+    // The chord game and the shortcut editor lay a glow picture, its see-through white cut out,
+    // on the very place of the chord tile under the pointer, both 46 x 46. Together they are
+    // drawn out to their corners as a tile alone is: the outermost ring, corners too, is the
+    // glow's one colour; and wherever the tile shows through the glow it shows its face or its
+    // name, never a pixel as dark as its frame.
+    const std::vector<QImage> tiles = chordTiles();
+    ASSERT_EQ(tiles.size(), 75u);
+    std::vector<bool> name(46 * 46, false);
+    for (QPoint at : testsupport::chordNameArea(tiles)) name[size_t(at.y() * 46 + at.x())] = true;
+    for (int k = -1; k <= 10; ++k) {
+        const QString glowName = k < 0 ? QString("imgTileGlow") : QString("imgTileGlow%1").arg(k);
+        SCOPED_TRACE(glowName.toStdString());
+        const QImage glow = pictureByName(glowName)->image();
+        ASSERT_EQ(glow.size(), QSize(46, 46));
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            QImage lit = tiles[i];
+            QPainter(&lit).drawImage(0, 0, glow);
+            const QRgb edge = lit.pixel(23, 0);
+            for (QPoint at : outerRing(lit.size()))
+                ASSERT_EQ(lit.pixel(at), edge) << "tile " << i << " at " << at.x() << ", " << at.y();
+            const int face = QColor(tiles[i].pixel(23, 25)).value();
+            for (int y = 0; y < 46; ++y)
+                for (int x = 0; x < 46; ++x) {
+                    if (qAlpha(glow.pixel(x, y)) != 0 || name[size_t(y * 46 + x)]) continue;
+                    ASSERT_GE(QColor(tiles[i].pixel(x, y)).value(), face * 3 / 4)
+                        << "tile " << i << " shows its frame at " << x << ", " << y;
+                }
+        }
+    }
 }
 
 TEST_F(ResourcesTest, EveryChordTileDiffersFromTheOther74) {

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -169,10 +170,14 @@ QColor buttonFaceColour(const QColor& base, int state) {
     return state == 2 ? greyed(base) : state == 1 ? shade(base, 0.72) : base;
 }
 
-// The face of a button standing on its lip `body`: raised, it leaves a dark lip below;
-// pressed, it sits down on it.
+// Where the face of a button standing on its lip `body` lies: raised, it leaves a dark lip
+// below; pressed, it sits down on it.
+QRectF faceRect(const QRectF& body, int state) {
+    return state == 1 ? body.adjusted(1, 3, -1, -1) : body.adjusted(1, 1, -1, -4);
+}
+
 void buttonFace(QPainter& p, const QRectF& body, const QColor& face, int state, double radius) {
-    QRectF top = state == 1 ? body.adjusted(1, 3, -1, -1) : body.adjusted(1, 1, -1, -4);
+    const QRectF top = faceRect(body, state);
     QPainterPath f;
     f.addRoundedRect(top, radius - 1, radius - 1);
     QLinearGradient g(top.topLeft(), top.bottomLeft());
@@ -202,6 +207,18 @@ void edgeButton(QPainter& p, const QRectF& r, const QColor& base, int state, dou
     lip.addRect(body);
     outline(p, lip, shade(face, 0.55), 1.2);
     buttonFace(p, body, face, state, radius);
+}
+
+RoundedRect edgeButtonFace(const QRectF& r, int state, double radius) {
+    return {faceRect(r.adjusted(1, 1, -1, -1), state), radius - 1};
+}
+
+double insideDepth(const RoundedRect& s, const QPointF& at) {
+    const QPointF c = s.rect.center();
+    const double qx = std::fabs(at.x() - c.x()) - (s.rect.width() / 2 - s.radius),
+                 qy = std::fabs(at.y() - c.y()) - (s.rect.height() / 2 - s.radius);
+    const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+    return s.radius - std::sqrt(ox * ox + oy * oy) - std::min(std::max(qx, qy), 0.0);
 }
 
 static QFont fitted(QPainter& p, const QRectF& r, const QString& s, int px, bool bold, const QString& family) {

@@ -73,6 +73,15 @@ void button(QPainter& p, const QRectF& r, const QColor& base, int state, double 
 // The same face drawn out to the edge of `r` (on whole pixels), a tile rather than a button:
 // square corners in the colour of its border, so it fits any ground it is laid on.
 void edgeButton(QPainter& p, const QRectF& r, const QColor& base, int state, double radius = 6);
+// A rounded rectangle, to measure by.
+struct RoundedRect {
+    QRectF rect;
+    double radius;
+};
+// Where that face lies; the rest of `r` is the tile's frame, its border and lip.
+RoundedRect edgeButtonFace(const QRectF& r, int state, double radius = 6);
+// How far a point lies inside the shape from its edge; < 0 outside.
+double insideDepth(const RoundedRect& s, const QPointF& at);
 // Text centred in r, shrunk until it fits.
 void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, bool bold = true,
           int align = Qt::AlignCenter, const QString& family = QString());

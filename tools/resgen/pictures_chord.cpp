@@ -41,7 +41,8 @@ const QRect kNameBand(4, 2, 38, 10);
 
 // Tiles and note boxes are drawn out to their corners: the same picture lies on the pond, on
 // the board and on the blue of the game's dialogs.
-void tileFace(QPainter& p, const QRectF& r, const QColor& c) { edgeButton(p, r, c, 0, 6); }
+constexpr double kTileRadius = 6;
+void tileFace(QPainter& p, const QRectF& r, const QColor& c) { edgeButton(p, r, c, 0, kTileRadius); }
 
 // A chord symbol as a lead sheet writes it: the root and a minor "m" on the line, the rest of
 // the quality smaller and raised to the top of the capitals, then for an inversion a slash and
@@ -140,13 +141,6 @@ QColor codeColour(int code) {
 }
 int inversionOf(int code) { return code <= 2 ? code : code <= 6 ? code - 3 : code - 7; }
 
-// Distance of the point inside a 46 x 46 rounded square (radius r) from its edge; < 0 outside.
-double insideDepth(double x, double y, double r) {
-    const double qx = std::fabs(x - 23) - (23 - r), qy = std::fabs(y - 23) - (23 - r);
-    const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-    return -(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r);
-}
-
 // The inversion as pips centred in the bottom band, one for root position.
 void pips(QPainter& p, int code, const QColor& fill, double y) {
     const int n = inversionOf(code) + 1;
@@ -156,8 +150,10 @@ void pips(QPainter& p, int code, const QColor& fill, double y) {
     }
 }
 
-// A lit rim laid over a tile: a hot edge that fades inwards. The picture keeps only a hard
-// edge when flattened, so the fade is an ordered dither that lets the tile show between dots.
+// A lit rim laid over a chord tile: a hot edge that fades inwards. It covers the tile's whole
+// frame, the square border out to the corners and the lip round the rounded face, so none of
+// the tile's dark edge shows beside it, and fades onto the face. The picture keeps only a hard
+// edge when flattened, so the fade is an ordered dither that lets the face show between dots.
 // The player looks at a tile while pointing at it, so the rim leaves the chord's name whole:
 // across the top only the outermost two pixels are lit, and beside the name the rim is narrow,
 // widening below it.
@@ -167,18 +163,23 @@ void glow(const QString& name, int code) {
     const QColor c = codeColour(code), hot = mix(c, QColor(255, 252, 230), 0.65);
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     const QRectF band(kNameBand);
+    const RoundedRect tile{cv.rect(), 0}, face = edgeButtonFace(cv.rect(), 0, kTileRadius);
     p.setPen(Qt::NoPen);
     for (int y = 0; y < 46; ++y)
         for (int x = 0; x < 46; ++x) {
-            const double px = x + 0.5, py = y + 0.5, d = insideDepth(px, py, 8);
-            if (d < 0 || band.contains(px, py)) continue;
+            const double px = x + 0.5, py = y + 0.5, d = insideDepth(tile, {px, py});
+            // No name stands on the tile's frame, outside its face: the band leaves that lit.
+            const double inFace = insideDepth(face, {px, py});
+            if (band.contains(px, py) && inFace >= 0) continue;
             // How far the rim still reaches inwards: to its inner edge, or to the name band.
             const double toBand = std::hypot(std::max({band.left() - px, 0.0, px - band.right()}),
                                              std::max({band.top() - py, 0.0, py - band.bottom()}));
             const double reach = std::min(6.5 - d, toBand);
             QColor col;
             if (d < 1.2) col = shade(c, 0.72);
-            else if (d < 2 || reach >= 2.5) col = mix(c, hot, std::min(1.0, (d - 1.2) / 2.8));
+            // The frame is lit whole, and so are the pixels the face's rounded corners share
+            // with it.
+            else if (d < 2 || inFace < 0.4 || reach >= 2.5) col = mix(c, hot, std::min(1.0, (d - 1.2) / 2.8));
             else if (reach > 0) {
                 const double density = 0.7 * reach / 2.5;
                 if ((bayer[y % 4][x % 4] + 0.5) / 16 >= density) continue;
@@ -201,7 +202,8 @@ void glow(const QString& name, int code) {
         s.closeSubpath();
         outline(p, s, QColor(255, 255, 250), 0);
     }
-    if (code >= 0) pips(p, code, QColor(255, 255, 250), 43);
+    // The pips stand inside the outermost ring, which stays one colour all round.
+    if (code >= 0) pips(p, code, QColor(255, 255, 250), 42);
 }
 
 // An empty place for a tile: a sunken slot in the board, tinted by its position code.
