@@ -434,6 +434,33 @@ TEST_F(LilyvaultPlay, AHoveredTileShowsItsNameWhole) {
     }
 }
 
+// A lit tile, its glow over it as the window paints them: at each corner of the tile a grab
+// shows the glow's edge, as along the tile's sides, and none of the tile's dark frame.
+void expectGlowToTheCorners(frmLilyvault* w, const plat::Canvas* tile) {
+    ASSERT_TRUE(w->cnvTileGlow->Visible.get());
+    EXPECT_EQ(testsupport::strayCornerPixels(w->grab(), QRect(tile->Left, tile->Top, tile->Width, tile->Height),
+                                             w->BackColor),
+              std::vector<QPoint>{});
+}
+
+TEST_F(LilyvaultPlay, TheFirstTileGlowsOutToItsCorners) {
+    start(0, 0);
+    awaitChord();
+    ASSERT_TRUE(runUntil([&] { return w->tmrFlash->Mode == 2 && w->cnvTileGlow->Visible; }, 4000));
+    expectGlowToTheCorners(w, w->cnvChord(0));
+}
+
+TEST_F(LilyvaultPlay, EveryTileUnderThePointerGlowsOutToItsCorners) {
+    start(74, 0);
+    awaitChord();
+    for (int i = 0; i <= 74; ++i) {
+        SCOPED_TRACE(i);
+        plat::Canvas* tile = w->cnvChord(i);
+        w->mouseMove(tile->Left + 23, tile->Top + 30);
+        expectGlowToTheCorners(w, tile);
+    }
+}
+
 TEST_F(LilyvaultPlay, TheGlowBlinksOverTheOnlyTileUntilThePointerComes) {
     start(0, 0);
     awaitChord();

@@ -136,6 +136,22 @@ TEST_F(ShortcutEditor, PitchTilesShowOffLitAndUnlit) {
     EXPECT_FALSE(d->cnvKordGlow->Visible) << "never shown from the interval game";
 }
 
+TEST_F(ShortcutEditor, EveryChordTileUnderThePointerGlowsOutToItsCorners) {
+    // The glow over the tile as the dialog paints them: at each corner of the tile a grab shows
+    // the glow's edge, as along the tile's sides, and none of the tile's dark frame.
+    open(2, 70);
+    for (int i = 0; i < shortcuts::kChordTiles; ++i) {
+        SCOPED_TRACE(i);
+        plat::Canvas* tile = d->cnvKord(i);
+        ASSERT_TRUE(tile->Visible);
+        pointAt(tile);
+        ASSERT_TRUE(d->cnvKordGlow->Visible);
+        EXPECT_EQ(testsupport::strayCornerPixels(d->grab(), QRect(tile->Left, tile->Top, tile->Width, tile->Height),
+                                                 d->BackColor),
+                  std::vector<QPoint>{});
+    }
+}
+
 // The pitch tiles stand on their frame: whichever tile is lit, pressed or just chosen, a grab
 // of the frame matches the grab with every tile off, except where the tile's own picture (off
 // or as now shown) draws the tile rather than its ground or see-through white.
