@@ -13,15 +13,16 @@ static void BM_ChordStatsFullRead(benchmark::State& state) {
     plat::Folders::setPreferences(dir.path());
     modVars::ResetAll();
     const int records = 10000;
-    modScores::dChordStats.resize(records - 1, 3, 49);
+    modInputOutput::gamefiles::FieldWriter file;
     for (int r = 0; r < records; ++r) {
-        modScores::dChordStats(r, 0, 0) = 3500000000.0 + r * 3600.0;
-        modScores::dChordStats(r, 0, 1) = r % 5000;
-        modScores::dChordStats(r, 0, 2) = r % 90;
+        file.dbl(3500000000.0 + r * 3600.0);
+        file.dbl(r % 5000);
+        file.dbl(r % 90);
         for (int row = 1; row <= 3; ++row)
-            for (int s = 0; s < 50; ++s) modScores::dChordStats(r, row, s) = (r + s * row) % 75;
+            for (int s = 0; s < 50; ++s) file.dbl((r + s * row) % 75);
     }
-    modInputOutput::IOChordScores(true, true); // both files, all 10,000 records
+    modInputOutput::gamefiles::writeFile(plat::Folders::prefFile("QRVVaulterStats"), file.bytes());
+    modInputOutput::IOChordScores(false, false); // the levels file
     for (auto _ : state) {
         modInputOutput::IOChordScores(false, true);
         benchmark::DoNotOptimize(modScores::dChordStats.data());

@@ -25,18 +25,13 @@ constexpr qint64 kPieceBytes = qint64(1) << 20; // what a read takes at a time
 } // namespace
 
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
-                        const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip,
-                        plat::FileState* read) {
+                        const std::function<bool(const char*)>& take, const std::function<void(qint64)>& skip) {
     auto in = plat::PieceReader::open(path);
     if (!in) return RecordsRead::Missing;
     // About a megabyte of records at a time.
     const qint64 piece = std::max<qint64>(1, kPieceBytes / recordBytes);
     const qint64 whole = in->size() > offset ? (in->size() - offset) / recordBytes : 0;
     const qint64 end = offset + whole * recordBytes;
-    if (read) {
-        *read = in->state();
-        read->size = std::min(read->size, end);
-    }
     qint64 pos = offset;
     while (pos < end) {
         if (plat::Signals::quitRequested()) return RecordsRead::Stopped;
@@ -61,33 +56,29 @@ RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
     return RecordsRead::Whole;
 }
 
-bool copyFrom(const QString& from, qint64 offset, const QString& to) {
+bool copyFile(const QString& from, const QString& to) {
     auto in = plat::PieceReader::open(from);
     if (!in) return false;
     auto out = plat::PieceWriter::create(to);
     if (!out) return false;
-    return copyInto(*in, offset, in->size(), *out) && out->commit();
-}
-
-bool copyInto(const plat::PieceReader& in, qint64 begin, qint64 end, plat::PieceWriter& out) {
-    end = std::min(end, in.size());
-    for (qint64 pos = std::max<qint64>(begin, 0); pos < end && out.ok();) {
+    const qint64 end = in->size();
+    for (qint64 pos = 0; pos < end && out->ok();) {
         if (plat::Signals::quitRequested()) return false;
-        const qint64 data = std::min(in.dataFrom(pos), end);
+        const qint64 data = in->dataFrom(pos);
         if (data > pos) {
-            out.zeros(data - pos);
+            out->zeros(data - pos);
             pos = data;
             continue;
         }
-        qint64 stop = in.holeFrom(pos);
-        if (stop <= pos || stop > end) stop = end;
+        qint64 stop = in->holeFrom(pos);
+        if (stop <= pos) stop = end;
         const qint64 n = std::min(stop - pos, kPieceBytes);
-        const QByteArray bytes = in.read(pos, n);
+        const QByteArray bytes = in->read(pos, n);
         if (bytes.size() != n) return false;
-        out.write(bytes);
+        out->write(bytes);
         pos += n;
     }
-    return out.ok();
+    return out->commit();
 }
 
 namespace {

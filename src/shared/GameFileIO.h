@@ -19,6 +19,12 @@ inline double beDouble(const char* p) {
     std::memcpy(&d, &bits, sizeof d);
     return d;
 }
+// Puts `v` at p as a big-endian Double.
+inline void putBeDouble(double v, char* p) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    qToBigEndian<uint64_t>(bits, p);
+}
 
 // Builds a file's bytes in memory, for one write.
 class FieldWriter {
@@ -29,10 +35,8 @@ public:
         b_.append(raw, 4);
     }
     void dbl(double v) {
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
         char raw[8];
-        qToBigEndian<uint64_t>(bits, raw);
+        putBeDouble(v, raw);
         b_.append(raw, 8);
     }
     void boolean(bool v) { b_.append(v ? '\x01' : '\0'); }
@@ -57,18 +61,14 @@ enum class RecordsRead {
 // `take`, in order, reading a piece at a time; a torn last record is left out. A record lying
 // wholly in a hole was never written: it is not read, and `skip` hears how many such records
 // were stepped over at that place. Between pieces a request to quit (plat::Signals) stops the
-// read, and so does `take` answering false. `read`, when given, hears which file was read, with
-// its size cut to the end of its last whole record.
+// read, and so does `take` answering false.
 RecordsRead readRecords(const QString& path, qint64 offset, int recordBytes,
                         const std::function<bool(const char* record)>& take,
-                        const std::function<void(qint64 count)>& skip = {}, plat::FileState* read = nullptr);
-// Rewrites `to` with the bytes of `from` from byte `offset` on, a piece at a time; what `from`
-// holds as a hole stays a hole, so the copy writes no more than the file's data. Between pieces
-// a request to quit stops the copy, leaving `to` as it was. False then, and when a read or a
-// write failed; `from` may be `to`.
-bool copyFrom(const QString& from, qint64 offset, const QString& to);
-// Adds the bytes of `in` from `begin` up to `end` to `out`, as copyFrom copies them.
-bool copyInto(const plat::PieceReader& in, qint64 begin, qint64 end, plat::PieceWriter& out);
+                        const std::function<void(qint64 count)>& skip = {});
+// Rewrites `to` with the bytes of `from`, a piece at a time; what `from` holds as a hole stays a
+// hole, so the copy writes no more than the file's data. Between pieces a request to quit stops
+// the copy, leaving `to` as it was. False then, and when a read or a write failed.
+bool copyFile(const QString& from, const QString& to);
 // What became of an append.
 enum class Appended {
     Kept,    // every record is in the file, and every record that waited before it

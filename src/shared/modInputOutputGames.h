@@ -49,9 +49,12 @@ struct ChordFiles {
     explicit operator bool() const { return kept && appended == gamefiles::Appended::Kept; }
 };
 // "QRVVaulterStats" (records of 1,224 bytes, appended) and "QRVVaulterLevs" (248 bytes).
-// wholeFile: a read loads every record into modScores::dChordStats, a write rewrites them all;
-// otherwise a read loads only the levels file and a write appends the newest game's records.
-// The tables in memory stay as they are when a file could not be written.
+// wholeFile: a read loads every record into modScores::dChordStats; otherwise a read loads only
+// the levels file. A write appends the newest game's records and rewrites the levels file.
+// A statistics file of the older layout (flies and level in a 9-byte head) without its levels
+// file is converted, once, by whichever call meets it: its records are written whole, the first
+// original kept beside it as "<name>.old". The tables in memory stay as they are when a file
+// could not be written.
 ChordFiles IOChordScores(bool write, bool wholeFile);
 
 constexpr int kChordRecordBytes = 1224;

@@ -23,17 +23,15 @@ namespace {
 constexpr int kSlots = 50;
 constexpr int kRecordDoubles = 4 * kSlots;
 
-void appendRecord(FieldWriter& w, int r) {
-    const double* rec = modScores::dChordStats.data() + size_t(r) * kRecordDoubles;
-    for (int s = 0; s < 3; ++s) w.dbl(rec[s]);
-    for (int s = kSlots; s < kRecordDoubles; ++s) w.dbl(rec[s]);
-}
-
 QByteArray recordBytes(int from, int to) {
-    FieldWriter w;
-    w.reserve(qint64(to - from + 1) * kChordRecordBytes);
-    for (int r = from; r <= to; ++r) appendRecord(w, r);
-    return w.bytes();
+    QByteArray bytes(qint64(to - from + 1) * kChordRecordBytes, Qt::Uninitialized);
+    char* p = bytes.data();
+    for (int r = from; r <= to; ++r) {
+        const double* rec = modScores::dChordStats.data() + size_t(r) * kRecordDoubles;
+        for (int s = 0; s < 3; ++s, p += 8) putBeDouble(rec[s], p);
+        for (int s = kSlots; s < kRecordDoubles; ++s, p += 8) putBeDouble(rec[s], p);
+    }
+    return bytes;
 }
 
 // About a megabyte of records: what the table is built and written by at a time.
@@ -83,24 +81,13 @@ bool loadRecords(const KeptRecords& kept) {
     return true;
 }
 
-// The all-zero records the last read of the file left out of the table: `count` of them stood
-// before table record `at`. A rewrite of the whole table puts them back in their places.
+// The all-zero records a read of the file left out of the table: `count` of them stood before
+// table record `at`. The whole-table write puts them back in their places.
 struct ZeroRun {
     int at;
     qint64 count;
 };
-std::vector<ZeroRun> g_zeroRuns;
-bool g_tableCut = false; // the last read stopped before the file's end
-
-// The file the table is: the one it was last read whole from or written whole to, with the
-// length it had then. A rewrite of the whole table checks under the file's lock that the file
-// is still that one; an append of this program's own to it since ends that (the table may not
-// hold what went in), and so does a read of another file or from an offset.
-struct TableOf {
-    QString path;
-    plat::FileState file;
-};
-TableOf g_tableOf;
+using ZeroRuns = std::vector<ZeroRun>;
 
 bool allZero(const char* p) {
     for (int i = 0; i < kChordRecordBytes; ++i)
@@ -113,12 +100,11 @@ void notePutIn(const QString& path);
 // The records from `offset` to the end of the file into the table, a piece at a time. A record
 // of zeros holds no game (its date is 0): only the first record, the starting record, is kept
 // when it is one; the others, read or lying in a hole, stay out of memory and are noted in
-// g_zeroRuns. Missing leaves the table as it was. A read stopped by a request to quit builds
-// nothing either: the table stays as it was, marked as not the file's.
-RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
+// `leftOut`, when given. Missing leaves the table as it was. A read stopped by a request to
+// quit builds nothing either: the table stays as it was.
+RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0, ZeroRuns* leftOut = nullptr) {
     KeptRecords kept;
-    plat::FileState read;
-    std::vector<ZeroRun> runs;
+    ZeroRuns runs;
     qint64 seen = 0;
     auto leaveOut = [&](qint64 n) {
         if (seen == 0) {
@@ -144,71 +130,49 @@ RecordsRead loadRecordsFrom(const QString& path, qint64 offset = 0) {
             }
             return true;
         },
-        leaveOut, &read);
+        leaveOut);
     if (r == RecordsRead::Missing) return r;
-    if (r == RecordsRead::Stopped || !loadRecords(kept)) {
-        g_tableCut = true;
-        return RecordsRead::Stopped;
-    }
-    g_zeroRuns = std::move(runs);
-    g_tableCut = false;
-    g_tableOf = offset == 0 ? TableOf{path, read} : TableOf{};
+    if (r == RecordsRead::Stopped || !loadRecords(kept)) return RecordsRead::Stopped;
+    if (leftOut) *leftOut = std::move(runs);
     notePutIn(path);
     return r;
 }
 
-// Table records from..to in the file's order, a piece at a time.
-void writeRecords(plat::PieceWriter& out, int from, int to) {
-    for (int r = from; r <= to && out.ok(); r += int(kPieceRecords))
+// Table records from..to in the file's order, a piece at a time. A request to quit stops it
+// between pieces: false then, and for a failed write.
+bool writeRecords(plat::PieceWriter& out, int from, int to) {
+    for (int r = from; r <= to && out.ok(); r += int(kPieceRecords)) {
+        if (plat::Signals::quitRequested()) return false;
         out.write(recordBytes(r, std::min(to, r + int(kPieceRecords) - 1)));
+    }
+    return out.ok();
 }
 
-// A rewrite of the whole table, with the zero records of the last read back in their places
-// as a hole: they are neither built in memory nor written. It holds the file's lock from before
-// it looks at the file to after the rename, so no append is lost: records another copy of the
-// program appended since the table was read are copied after the table's. The file must still
-// be the one the table is (the same file, no shorter): a file replaced or cut since, or one the
-// table was never read from, is left as it stands, and so is the file after a read that stopped
-// short. False then, as for a refused write.
-bool writeTable(const QString& path) {
-    if (g_tableCut || g_tableOf.path != path) return false;
-    auto lock = plat::RecordLock::take(path);
-    if (!lock) return false;
-    const plat::FileState now = lock->state(), was = g_tableOf.file;
-    if (was.exists && (!now.sameFile(was) || now.size < was.size)) return false;
-    const qint64 appended = (now.size - was.size) / kChordRecordBytes * kChordRecordBytes;
-    auto in = appended > 0 ? plat::PieceReader::open(path) : nullptr;
-    if (appended > 0 && !in) return false;
+// The whole-table write: the file at `path` made afresh from the table, record 0 first, a piece
+// at a time through the file's temporary file, with the zero records its read left out
+// (`leftOut`) back in their places as a hole: they are neither built in memory nor written. It
+// is how a conversion writes the converted file, and only that: the caller has read the table
+// from the file and holds the file's lock from before that read to after this write's rename,
+// so the table is every record of the file and no append comes in between. A request to quit
+// stops it between pieces with the file as it was; false then, and for a refused write.
+bool writeTable(const QString& path, const ZeroRuns& leftOut) {
     auto out = plat::PieceWriter::create(path);
     if (!out) return false;
     const int last = modScores::dChordStats.UBound(1);
     int next = 0;
-    for (const ZeroRun& run : g_zeroRuns) {
-        if (run.at > last + 1) break;
-        if (run.at > next) writeRecords(*out, next, run.at - 1);
-        next = std::max(next, run.at);
+    for (const ZeroRun& run : leftOut) {
+        if (run.at > next && !writeRecords(*out, next, run.at - 1)) return false;
+        next = run.at;
         out->zeros(run.count * kChordRecordBytes);
     }
-    if (next <= last) writeRecords(*out, next, last);
-    if (in && !copyInto(*in, was.size, was.size + appended, *out)) return false;
-    if (!out->commit()) return false;
-    // The file is the table now, unless it took records the table does not hold.
-    g_tableOf = appended > 0 ? TableOf{} : TableOf{path, out->state()};
-    return true;
+    if (next <= last && !writeRecords(*out, next, last)) return false;
+    return out->commit();
 }
 
-// The table and what its read left out, set aside while another read uses the table.
+// The table, set aside while another read uses it.
 struct SetAside {
     modVars::DblArray3 table = std::move(modScores::dChordStats);
-    std::vector<ZeroRun> runs = g_zeroRuns;
-    bool cut = g_tableCut;
-    TableOf of = g_tableOf;
-    void restore() {
-        modScores::dChordStats = std::move(table);
-        g_zeroRuns = std::move(runs);
-        g_tableCut = cut;
-        g_tableOf = std::move(of);
-    }
+    void restore() { modScores::dChordStats = std::move(table); }
 };
 
 bool sameGame(int a, int b) {
@@ -259,11 +223,9 @@ QByteArray unsentGame(const QString& path) {
 // disk being tried.
 Appended appendNewestGame(const QString& path, bool now = true) {
     const QByteArray newest = unsentGame(path);
-    const bool sends = !newest.isEmpty() || !waitingRecords(path).isEmpty();
     const Appended done =
         now ? appendRecords(path, newest, kChordRecordBytes) : holdRecords(path, newest, kChordRecordBytes);
     if (!newest.isEmpty()) g_putIn = {path, newest};
-    if (sends && g_tableOf.path == path) g_tableOf = {};
     return done;
 }
 
@@ -354,13 +316,14 @@ int olderLayout(const QString& path) {
 }
 
 // A read of an older-layout file: the head's flies and level, and the records loaded into the
-// table as a read of the current layout loads them, so the top ten can be rebuilt from them.
-// False, with the table as it was, when the file could not be read whole.
-bool readOlderLayout(const QString& path) {
+// table as a read of the current layout loads them, so the top ten can be rebuilt from them
+// (and the whole-table write can write them, with `leftOut`). False, with the table as it was,
+// when the file could not be read whole.
+bool readOlderLayout(const QString& path, ZeroRuns* leftOut = nullptr) {
     auto head = plat::BinaryStream::openRead(path, kChordOldHeadBytes);
     if (!head) return false;
     SetAside kept;
-    if (loadRecordsFrom(path, kChordOldHeadBytes) != RecordsRead::Whole) {
+    if (loadRecordsFrom(path, kChordOldHeadBytes, leftOut) != RecordsRead::Whole) {
         kept.restore();
         return false;
     }
@@ -387,14 +350,31 @@ bool readWithoutLevels(const QString& path, bool wholeFile) {
     return true;
 }
 
-// The older layout becomes the current one: the records after the head become the file, copied
-// a piece at a time (what lies in a hole stays a hole). The original stays beside it (the first
-// one only), so no conversion can lose a record. A request to quit stops it with the old file
-// whole; false then, and when a file could not be read or written.
-bool convertOlderLayout(const QString& path) {
+// The older layout becomes the current one: the records after the head, which a read under the
+// file's lock has just put in the table (`leftOut`: the zero records it left out), become the
+// file through the whole-table write. First the original is copied beside it, whole, a piece at
+// a time (the first original only), so no conversion can lose a record. What lies in a hole
+// stays a hole in both files. A request to quit stops it between pieces with the old file whole;
+// false then, and when a file could not be read or written.
+bool convertOlderLayout(const QString& path, const ZeroRuns& leftOut) {
     const QString original = path + QStringLiteral(".old");
-    if (!plat::fileExists(original) && !copyFrom(path, 0, original)) return false;
-    return copyFrom(path, kChordOldHeadBytes, path);
+    if (!plat::fileExists(original) && !copyFile(path, original)) return false;
+    return writeTable(path, leftOut);
+}
+
+// The conversion a write meets: the table holds this run's games, not the file's records, so
+// the file's records are read into a table of their own for the whole-table write, and this
+// run's table comes back after it. The newest game this run has put in the file stays noted, so
+// the append that follows does not put it in again.
+bool convertForWrite(const QString& path) {
+    SetAside games;
+    const PutIn putIn = g_putIn;
+    ZeroRuns leftOut;
+    const bool converted =
+        loadRecordsFrom(path, kChordOldHeadBytes, &leftOut) == RecordsRead::Whole && convertOlderLayout(path, leftOut);
+    games.restore();
+    g_putIn = putIn;
+    return converted;
 }
 
 // A lost levels file with the statistics file's lock held by another copy past the wait (or no
@@ -405,7 +385,7 @@ bool convertOlderLayout(const QString& path) {
 ChordFiles withoutLock(const QString& statsPath, bool write, bool wholeFile) {
     ChordFiles done{false};
     if (write) {
-        if (!wholeFile) done.appended = appendNewestGame(statsPath, false);
+        done.appended = appendNewestGame(statsPath, false);
         return done;
     }
     const int older = olderLayout(statsPath);
@@ -414,19 +394,19 @@ ChordFiles withoutLock(const QString& statsPath, bool write, bool wholeFile) {
     return done;
 }
 
-// A write's statistics (the whole table, or the newest game appended), then the levels file.
-ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath, bool write, bool wholeFile) {
+// A write's newest game appended, then the levels file; a read's levels file alone.
+ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath, bool write) {
     ChordFiles done;
-    bool ok = true;
-    if (write) {
-        if (wholeFile) ok = writeTable(statsPath);
-        else done.appended = appendNewestGame(statsPath);
-    }
-    done.kept = writeFile(levelsPath, levelsBytes()) && ok;
+    if (write) done.appended = appendNewestGame(statsPath);
+    done.kept = writeFile(levelsPath, levelsBytes());
     return done;
 }
 } // namespace
 
+// A write puts in the newest game whatever `wholeFile` says: the statistics are written whole
+// only by a conversion, from the records it has read under the file's lock. A table in memory
+// is never known to be the whole file otherwise (another copy may have appended since it was
+// read, or this run played on), so writing it whole could lose records.
 ChordFiles IOChordScores(bool write, bool wholeFile) {
     const QString statsPath = PlayerFile(QStringLiteral("QRVVaulterStats"));
     const QString levelsPath = PlayerFile(QStringLiteral("QRVVaulterLevs"));
@@ -439,10 +419,7 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
         // record, and a new levels file no progress, whatever another player left in memory.
         // A write's new file holds the newest game (after any records waiting for it), or the
         // starting record when there is none.
-        if (write && wholeFile) {
-            g_tableOf = {statsPath, {}};
-            if (!writeTable(statsPath)) return {false};
-        } else if (write && startsWithAppend(statsPath)) {
+        if (write && startsWithAppend(statsPath)) {
             done.appended = appendNewestGame(statsPath);
         } else {
             if (!startFile(statsPath)) return {false};
@@ -474,18 +451,21 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
             // A read cut short by a request to quit decides nothing and writes nothing.
             if (older < 0) return {false};
             if (older > 0) {
-                if (!write && !readOlderLayout(statsPath)) return {false};
-                if (!convertOlderLayout(statsPath)) return {false};
+                ZeroRuns leftOut;
+                const bool converted =
+                    write ? convertForWrite(statsPath)
+                          : readOlderLayout(statsPath, &leftOut) && convertOlderLayout(statsPath, leftOut);
+                if (!converted) return {false};
             } else if (!write && !readWithoutLevels(statsPath, wholeFile)) {
                 return {false};
             }
-            // A write's statistics take the lock themselves.
+            // A write's append takes the lock itself.
             if (write) lock.reset();
-            return saveFiles(statsPath, levelsPath, write, wholeFile);
+            return saveFiles(statsPath, levelsPath, write);
         }
     }
 
-    if (write) return saveFiles(statsPath, levelsPath, true, wholeFile);
+    if (write) return saveFiles(statsPath, levelsPath, true);
     if (wholeFile) loadRecordsFrom(statsPath);
     readLevels(levelsPath);
     return done;

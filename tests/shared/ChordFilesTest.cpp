@@ -79,8 +79,8 @@ TEST_F(ChordFiles, LayoutsOfRecordsAndLevels) {
     EXPECT_EQ(modScores::iChordTop(0, 0), 3500000000.5);
     EXPECT_EQ(modScores::iChordTop(1, 2), 3);
 
-    // Rewriting everything gives the same bytes back.
-    IOChordScores(true, true);
+    // A save of the table read back gives the same bytes back: no game again, the levels as read.
+    IOChordScores(true, false);
     EXPECT_EQ(bytes("QRVVaulterStats"), stats);
     EXPECT_EQ(bytes("QRVVaulterLevs"), QByteArray(levels(7, 3, {{3500000000.5, 4200, 310}, {1, 2, 3}})));
 }
@@ -222,6 +222,13 @@ TEST_F(ChordFiles, OldLayoutConverts) {
     // Converted once: the next opening reads both files as they are.
     IOChordScores(false, false);
     EXPECT_EQ(bytes("QRVVaulterStats"), records3);
+
+    // A head with no record after it: the converted file holds the starting record.
+    modVars::iCurrentPlayer = 1;
+    put("QRVVaulterStats1", Bytes().i32(3).i32(1).boolean(false));
+    EXPECT_TRUE(IOChordScores(false, false));
+    EXPECT_EQ(bytes("QRVVaulterStats1"), QByteArray(1224, '\0'));
+    EXPECT_EQ(modVars::iChordLevel, 1);
 }
 
 // Another copy holds an older-layout file's lock past the wait as the game opens and as its
@@ -259,6 +266,50 @@ TEST_F(ChordFiles, AnOlderLayoutFileAnotherCopyHoldsKeepsItsProgressAndTheGame) 
     const QByteArray levs = bytes("QRVVaulterLevs");
     EXPECT_EQ(i32At(levs, 0), 7);
     EXPECT_EQ(i32At(levs, 4), 2);
+}
+
+// The levels file lost while the game runs, and an older-layout file in the statistics file's
+// place: a game's end converts the file's own records and puts the game after them. The table
+// stays this run's, so the save after a passed challenge adds nothing and the next game goes in
+// once. A request to quit at any point of the conversion stops it with the old file whole and
+// the run's table as it was.
+TEST_F(ChordFiles, AGamesEndConvertsTheFilesRecordsAndKeepsTheRunsTable) {
+    IOChordScores(false, false);
+    playGame(1000, 500, 40);
+    ASSERT_TRUE(IOChordScores(true, false));
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(record(100, 500, 30, 1) + record(200, 900, 50, 2));
+    QFile::remove(file("QRVVaulterLevs"));
+    put("QRVVaulterStats", old);
+    playGame(2000, 900, 80);
+    modVars::iChordFlyCount = 4;
+    int stops = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        testsupport::QuitAt quit(at);
+        const bool saved = bool(IOChordScores(true, false));
+        if (!quit.came()) {
+            EXPECT_TRUE(saved);
+            break;
+        }
+        ++stops;
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(bytes("QRVVaulterStats"), old);
+        EXPECT_FALSE(exists("QRVVaulterLevs"));
+        ASSERT_EQ(records(), 2);
+        EXPECT_EQ(modScores::dChordStats(1, 0, 0), 2000);
+        QFile::remove(file("QRVVaulterStats.old"));
+        ASSERT_LT(at, 50) << "the conversion never ends";
+    }
+    EXPECT_GE(stops, 4) << "the read, the copy and the write each stop it";
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{100, 200, 2000}));
+    EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 4) << "the run's progress";
+    ASSERT_EQ(records(), 2);
+    EXPECT_EQ(modScores::dChordStats(1, 0, 0), 2000) << "the run's table";
+    EXPECT_TRUE(IOChordScores(true, false));
+    playGame(3000, 100, 5);
+    EXPECT_TRUE(IOChordScores(true, false));
+    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{100, 200, 2000, 3000}));
 }
 
 // A new player's file (the all-zero starting record, then games) torn 9 bytes into a record,
@@ -489,26 +540,4 @@ TEST_F(ChordFiles, AChallengesSecondSaveAddsNothingAfterAnotherCopysGame) {
     EXPECT_TRUE(IOChordScores(true, false));
     EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{0, 3800000500, 3800000500, copysDate(2, 0)}));
     EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 4), 1) << "the second save keeps the level";
-}
-
-// A rewrite of the whole table holds the file's lock and checks it is the file the table was read
-// from: a game another copy appended since the read is kept after the table's records; a file
-// replaced since is left as it stands.
-TEST_F(ChordFiles, AWholeRewriteKeepsWhatAnotherCopyAppendedSinceTheRead) {
-    const QByteArray stats = record(0, 0, 0) + record(3800000010, 5, 5, 1);
-    put("QRVVaulterStats", stats);
-    put("QRVVaulterLevs", levels(0, 0, {}));
-    IOChordScores(false, true);
-    auto other = appendtest::startWriter({"chord", prefs(), "2", "0", "1", "-"});
-    ASSERT_EQ(appendtest::linesOf(*other), QList<QByteArray>{"0"});
-    ASSERT_TRUE(IOChordScores(true, true));
-    EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{0, 3800000010, copysDate(2, 0)}));
-    EXPECT_FALSE(IOChordScores(true, true)) << "the table no longer holds the whole file";
-
-    IOChordScores(false, true);
-    const QByteArray replaced = record(3800000020, 1, 1, 2);
-    put("QRVVaulterStats.new", replaced);
-    ASSERT_TRUE(plat::renameFile(file("QRVVaulterStats.new"), file("QRVVaulterStats")));
-    EXPECT_FALSE(IOChordScores(true, true));
-    EXPECT_EQ(bytes("QRVVaulterStats"), replaced);
 }

@@ -102,24 +102,24 @@ TEST_F(GrowingFiles, ChordRecordsAroundAHoleAllRead) {
     EXPECT_EQ(modVars::iChordLevel, 2);
 }
 
-// Runs of zero records, written or in a hole, stay out of the table; a rewrite of the whole
-// table puts them back, so the file keeps every byte.
-TEST_F(GrowingFiles, ARewriteOfTheWholeChordTableKeepsTheZeroRecords) {
+// Runs of zero records, written or in a hole, stay out of the table; the whole-table write of
+// an older-layout file's conversion puts them back, so the converted file keeps every byte of
+// the records.
+TEST_F(GrowingFiles, AConversionWritesTheWholeTableWithItsZeroRecords) {
     const QByteArray zero(1224, '\0');
-    const QByteArray front = zero + chordRecord(3800000000, 100) + zero + zero + chordRecord(3800000100, 200);
+    const QByteArray head = Bytes().i32(3).i32(2).boolean(true);
+    const QByteArray front = head + zero + chordRecord(3800000000, 100) + zero + zero + chordRecord(3800000100, 200);
     const QByteArray back = chordRecord(3800000200, 300) + zero;
     putWithHole("QRVVaulterStats", front, 1224 * 20, back);
-    const QByteArray before = bytes("QRVVaulterStats");
-    put("QRVVaulterLevs", chordLevels());
-    IOChordScores(false, true);
+    const QByteArray before = bytes("QRVVaulterStats").mid(9);
+    IOChordScores(false, false);
     EXPECT_EQ(chordDates(), (std::vector<double>{0, 3800000000, 3800000100, 3800000200}));
-    ASSERT_TRUE(IOChordScores(true, true));
     EXPECT_EQ(bytes("QRVVaulterStats"), before);
 
     // A game added to the table goes after them all.
     modScores::dChordStats.resize(4, 3, 49);
     modScores::dChordStats(4, 0, 0) = 3800000300;
-    ASSERT_TRUE(IOChordScores(true, true));
+    ASSERT_TRUE(IOChordScores(true, false));
     const QByteArray after = bytes("QRVVaulterStats");
     ASSERT_EQ(after.size(), before.size() + 1224);
     EXPECT_EQ(after.left(before.size()), before);
@@ -184,7 +184,6 @@ TEST_F(GrowingFiles, AQuitRequestStopsAReadAndItsWrites) {
     EXPECT_EQ(bytes("QRVHarmonyBench2"), bench);
     put("QRVVaulterLevs", chordLevels());
     IOChordScores(false, true);
-    EXPECT_FALSE(IOChordScores(true, true)) << "a table read in part does not replace the file";
     EXPECT_EQ(bytes("QRVVaulterStats"), stats);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 2000)) << "the quit follows";
@@ -219,19 +218,15 @@ TEST_F(GrowingFiles, AnOlderLayoutFileAroundAHoleConvertsEveryRecord) {
     EXPECT_EQ(dblAt(bytes("QRVVaulterLevs"), 8), 3800000060) << "the top ten from the records";
     EXPECT_EQ(names().filter(".new"), QStringList());
 
-    // The converted file reads as the current layout, and a rewrite of the whole table gives
-    // its bytes back with the hole where it was.
+    // The converted file reads as the current layout.
     IOChordScores(false, true);
     EXPECT_EQ(chordDates().size(), 5u);
-    ASSERT_TRUE(IOChordScores(true, true));
-    EXPECT_EQ(plat::fileLength(stats), length - 9);
-    EXPECT_EQ(bytesAt(stats, length - 9 - back.size(), back.size()), back);
-    if (holesKept) { EXPECT_LT(diskBytes(stats), qint64(1) << 20); }
 }
 
-// A request to quit at any point of a conversion (its records read, checked, loaded, copied):
-// the conversion stops with the old file whole, no levels file and nothing half written; an
-// original kept beside it is whole too. Without a request it converts.
+// A request to quit at any point of a conversion (its records read, checked and loaded, the
+// original copied, the table written): the conversion stops with the old file whole, no levels
+// file and nothing half written; an original kept beside it is whole too. Without a request it
+// converts.
 TEST_F(GrowingFiles, AQuitRequestAtAnyPointOfAConversionLeavesTheOldFileWhole) {
     const QByteArray head = Bytes().i32(5).i32(1).boolean(false);
     const QByteArray front = head + chordGames(3800000000, 1500);
@@ -266,7 +261,7 @@ TEST_F(GrowingFiles, AQuitRequestAtAnyPointOfAConversionLeavesTheOldFileWhole) {
 }
 
 // A request to quit at any point of a whole read of the statistics (the pieces read, the table
-// built): the table in memory stays as it was, and a rewrite of the whole table is refused.
+// built): the table in memory stays as it was, and the file as it is.
 TEST_F(GrowingFiles, AStoppedReadBuildsNothing) {
     const QByteArray stats = QByteArray(1224, '\0') + chordGames(3800000000, 2000);
     put("QRVVaulterStats", stats);
@@ -281,7 +276,6 @@ TEST_F(GrowingFiles, AStoppedReadBuildsNothing) {
         if (!quit.came()) break;
         ++stops;
         EXPECT_EQ(chordDates(), std::vector<double>{7});
-        EXPECT_FALSE(IOChordScores(true, true));
         EXPECT_EQ(bytes("QRVVaulterStats"), stats);
         ASSERT_LT(at, 100) << "the read never ends";
     }

@@ -209,8 +209,8 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
 }
 
 // Every other lock a write waits for has the same limit: a rewrite's temporary file another copy
-// holds fails the save the reported way, and the chord statistics' conversion and whole rewrite
-// are refused with the file untouched; each goes through once the lock is free.
+// holds fails the save the reported way, and the chord statistics' conversion is refused with
+// the file untouched; each goes through once the lock is free.
 TEST_F(WaitingRecords, EveryWriteWaitsForAHeldLockAMomentOnly) {
     appendtest::LockWait wait(100);
     const QString paint = file("QRVPaintScores");
@@ -231,12 +231,5 @@ TEST_F(WaitingRecords, EveryWriteWaitsForAHeldLockAMomentOnly) {
         EXPECT_FALSE(exists("QRVVaulterLevs"));
     }
     EXPECT_TRUE(modInputOutput::IOChordScores(false, true));
-    EXPECT_EQ(bytes("QRVVaulterStats"), old.mid(9));
-    {
-        appendtest::LockHolder other(file("QRVVaulterStats"));
-        EXPECT_FALSE(modInputOutput::IOChordScores(true, true));
-    }
-    EXPECT_TRUE(modInputOutput::IOChordScores(false, true));
-    EXPECT_TRUE(modInputOutput::IOChordScores(true, true));
     EXPECT_EQ(bytes("QRVVaulterStats"), old.mid(9));
 }
