@@ -27,8 +27,6 @@ constexpr int kNameMax = 255;
 
 int g_lockWaitMs = kLockWaitMs;
 
-FileState stateOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size)}; }
-
 // An exclusive lock on `fd`, waited for kLockWaitMs at most, looking again after pauses that grow
 // from half a millisecond to 20. A lock that is free is taken at the first look, which asks
 // nothing else. A request to quit that comes during the wait ends it; one already pending when
@@ -324,11 +322,6 @@ RecordLock::~RecordLock() {
     ::close(fd_);
 }
 
-FileState RecordLock::state() const {
-    struct stat st;
-    return ::fstat(fd_, &st) == 0 ? stateOf(st) : FileState{};
-}
-
 void setLockWait(int ms) { g_lockWaitMs = ms < 0 ? kLockWaitMs : ms; }
 
 QByteArray clipUtf8(const QString& s, int maxBytes) { return clipBytes(s.toUtf8(), maxBytes); }
@@ -486,7 +479,6 @@ std::unique_ptr<PieceReader> PieceReader::open(const QString& path) {
     std::unique_ptr<PieceReader> r(new PieceReader);
     r->fd_ = fd;
     r->size_ = st.st_size;
-    r->state_ = stateOf(st);
     return r;
 }
 
@@ -579,8 +571,6 @@ void PieceWriter::zeros(qint64 n) {
 bool PieceWriter::commit() {
     if (fd_ < 0) return false;
     if (ok_) ok_ = ::ftruncate(fd_, off_t(length_)) == 0 && ::fdatasync(fd_) == 0;
-    struct stat st;
-    if (ok_ && ::fstat(fd_, &st) == 0) state_ = stateOf(st);
     if (ok_) ok_ = ::rename(tmp_.constData(), target_.constData()) == 0;
     if (ok_) {
         ::close(fd_);

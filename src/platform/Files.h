@@ -43,15 +43,6 @@ constexpr int kLockWaitMs = 2000;
 // Tests: the limit in milliseconds; a negative value gives kLockWaitMs back.
 void setLockWait(int ms);
 
-// Which file stands at a path and how long it was: what a rewrite of a record file read, so that
-// it can check under the file's lock that the file is still that one.
-struct FileState {
-    bool exists = false;
-    quint64 device = 0, inode = 0;
-    qint64 size = 0;
-    bool sameFile(const FileState& o) const { return exists && o.exists && device == o.device && inode == o.inode; }
-};
-
 // Appends whole records of `recordBytes` bytes to the file at `path`, made when missing. The
 // append holds an exclusive lock on the file from the length it reads to its end, so a second
 // copy of the program appending to the same file waits its turn, and no append cuts, overwrites
@@ -81,7 +72,6 @@ public:
     ~RecordLock();
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
-    FileState state() const; // the locked file, as it is now
 
 private:
     RecordLock() = default;
@@ -153,7 +143,6 @@ public:
     PieceReader(const PieceReader&) = delete;
     PieceReader& operator=(const PieceReader&) = delete;
     qint64 size() const { return size_; }
-    FileState state() const { return state_; } // the file read, as it was opened
     // The first byte at or after pos that may hold data: pos itself unless it lies in a hole;
     // size() when nothing but a hole follows.
     qint64 dataFrom(qint64 pos) const;
@@ -166,7 +155,6 @@ private:
     PieceReader() = default;
     int fd_ = -1;
     qint64 size_ = 0;
-    FileState state_;
 };
 
 // A whole-file rewrite made a piece at a time, for a file too large to build in memory: bytes
@@ -183,9 +171,8 @@ public:
     PieceWriter& operator=(const PieceWriter&) = delete;
     void write(const QByteArray& bytes);
     void zeros(qint64 n);
-    bool ok() const { return ok_; }            // false after any failed write
-    bool commit();                             // true when everything was written and put in place
-    FileState state() const { return state_; } // after a commit: the file put in place
+    bool ok() const { return ok_; } // false after any failed write
+    bool commit();                  // true when everything was written and put in place
 
 private:
     PieceWriter() = default;
@@ -194,7 +181,6 @@ private:
     int fd_ = -1;
     qint64 length_ = 0; // so far, holes included
     bool ok_ = true;
-    FileState state_;
 };
 
 // Text output: created afresh (replacing an old file); lines end in "\n".
