@@ -34,15 +34,22 @@ int64_t monotonicNs() {
     return int64_t(now.tv_sec) * 1000 * kNsPerMs + now.tv_nsec + 1;
 }
 
+// Notes a request at `now` (nanoseconds of the monotonic clock plus one): the first one asks
+// for the quit, through the pipe, and gives 0; a later one gives when the first came.
+// Async-signal-safe.
+int64_t noteRequest(int64_t now, char c) {
+    int64_t first = 0;
+    if (!g_firstRequest.compare_exchange_strong(first, now)) return first;
+    [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
+    return 0;
+}
+
 // Only async-signal-safe calls here.
 void onQuitSignal(int sig) {
     const int saved = errno;
     const int64_t now = monotonicNs();
-    int64_t first = 0;
-    if (g_firstRequest.compare_exchange_strong(first, now)) {
-        const char c = static_cast<char>(sig);
-        [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
-    } else if (now - first >= g_patienceNs.load()) {
+    const int64_t first = noteRequest(now, static_cast<char>(sig));
+    if (first != 0 && now - first >= g_patienceNs.load()) {
         // The quit asked for has had its time and not ended: it is not waited for any longer.
         ::signal(sig, SIG_DFL);
         ::raise(sig);
@@ -98,6 +105,16 @@ void install(std::function<void()> quit) {
 void hold() {
     const sigset_t held = quitSignals();
     ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+}
+
+void request() {
+    if (g_pipe[1] >= 0) {
+        noteRequest(monotonicNs(), 0);
+    } else if (int64_t none = 0; g_quit && g_firstRequest.compare_exchange_strong(none, monotonicNs())) {
+        // Without the pipe (none could be made) it is served at once.
+        Dispatch d;
+        g_quit();
+    }
 }
 
 bool quitRequested() {

@@ -1,6 +1,7 @@
 #pragma once
 // Requests from outside the program to end it: SIGTERM (kill, a desktop's logout), SIGINT
-// (Ctrl+C in a terminal) and SIGHUP (the terminal closed). The handler only notes the request;
+// (Ctrl+C in a terminal) and SIGHUP (the terminal closed), and those that come another way
+// (request(): the end of the desktop's session). The handler only notes the request;
 // `quit` runs from the event loop, nested loops of modal dialogs included, so it may do
 // everything an ordinary Quit does. Requests that come after the first, while its quit is
 // due or under way (a desktop's logout sends SIGTERM and at once SIGHUP), belong to that quit:
@@ -22,6 +23,11 @@ void hold();
 // Needs the application object. Installing again replaces `quit`. A request held since hold()
 // is served as soon as the event loop runs.
 void install(std::function<void()> quit);
+// A request from outside that comes another way than a signal (the desktop session's end):
+// served as a signal's is, from the event loop, and one with the signals' requests: it belongs
+// to a quit already due or under way, and a signal after it belongs to its quit. It never ends
+// the program at once.
+void request();
 // True once a request has come (and its quit is due or under way): a long piece of work on
 // the event loop's thread stops early on it, so the quit is served.
 bool quitRequested();

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 #include "platform/Keyboard.h"
+#include "platform/Session.h"
 #include "platform/Signals.h"
 #include "platform/SingleCopy.h"
 #include "platform/Sound.h"
@@ -19,6 +20,8 @@ void quitOnSignals() {
     });
 }
 
+void quitAtSessionEnd() { plat::Session::install(&plat::Signals::request); }
+
 int sonovellMain(int argc, char** argv) {
     plat::Signals::hold();
     QApplication app(argc, argv);
@@ -28,6 +31,7 @@ int sonovellMain(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     plat::Keyboard::install();
     quitOnSignals();
+    quitAtSessionEnd();
     // One copy per data folder: a start that finds a copy running on it hands over to that
     // copy, or tells the player it runs, and ends here, before anything is written.
     if (!plat::SingleCopy::claim()) return 0;

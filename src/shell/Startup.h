@@ -9,4 +9,9 @@ int sonovellMain(int argc, char** argv);
 // its files, with no question asked, whatever dialog is up. Further requests while that quit is
 // due or runs belong to it (plat::Signals). Needs the application object.
 void quitOnSignals();
+// The end of the desktop's session (its session manager's Die) is one more request from outside,
+// one with the signals' (a session's end sends SIGTERM too: whichever comes first, one quit
+// runs); a save of the session that does not end it changes nothing (plat::Session). Needs the
+// application object.
+void quitAtSessionEnd();
 } // namespace shell
