@@ -7,7 +7,7 @@ PKGS=(cmake ninja-build g++ pkg-config
       libsdl2-mixer-dev libmp3lame-dev lame
       libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
       fonts-liberation fonts-dejavu xvfb xauth clang-format
-      x11-session-utils xdotool)
+      x11-session-utils x11-xserver-utils xdotool)
 missing=()
 for pkg in "${PKGS[@]}"; do
   if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != "installed" ]; then
