@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
@@ -26,17 +27,26 @@ QString g_prefs, g_desktop, g_resources;
 constexpr int kNameMax = 255;
 
 int g_lockWaitMs = kLockWaitMs;
+bool g_quitBegun = false;                 // a quit has begun: its writes share one limit
+std::chrono::nanoseconds g_quitWaited{0}; // how long the quit's writes have waited so far
 
 // An exclusive lock on `fd`, waited for kLockWaitMs at most, looking again after pauses that grow
 // from half a millisecond to 20. A lock that is free is taken at the first look, which asks
-// nothing else. A request to quit that comes during the wait ends it; one already pending when
-// the wait began is the quit's own write, which waits its time.
+// nothing else. A request to quit that comes during the wait ends it. A write of the quit (one
+// begun, or asked for before the wait began) waits only what is left of the quit's limit, which
+// every such wait spends, whether it wins the lock or not; with nothing left it looks once.
 bool lockWithin(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(std::max(g_lockWaitMs, 0));
-    const bool quitting = Signals::quitRequested();
+    const Clock::time_point start = Clock::now();
+    const bool quitting = g_quitBegun || Signals::quitRequested();
+    std::chrono::nanoseconds limit = std::chrono::milliseconds(std::max(g_lockWaitMs, 0));
+    if (quitting) limit = std::max(limit - g_quitWaited, std::chrono::nanoseconds(0));
+    const Clock::time_point until = start + limit;
+    const auto spend = qScopeGuard([&] {
+        if (quitting) g_quitWaited += Clock::now() - start;
+    });
     long pauseUs = 500;
     for (;;) {
         const Clock::time_point now = Clock::now();
@@ -323,6 +333,13 @@ RecordLock::~RecordLock() {
 }
 
 void setLockWait(int ms) { g_lockWaitMs = ms < 0 ? kLockWaitMs : ms; }
+
+void beginQuitWaits() { g_quitBegun = true; }
+
+void resetQuitWaits() {
+    g_quitBegun = false;
+    g_quitWaited = {};
+}
 
 QByteArray clipUtf8(const QString& s, int maxBytes) { return clipBytes(s.toUtf8(), maxBytes); }
 

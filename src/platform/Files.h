@@ -37,11 +37,18 @@ bool renameFile(const QString& from, const QString& to); // replaces `to`
 // file (an append, a rewrite of the whole file) or of a rewrite's temporary file. Another copy's
 // write holds it for a moment; a copy stopped in the middle, or a backup or sync tool, may hold it
 // for good. Past the limit the write is taken as refused, as by a full disk, and the game goes on.
-// A request to quit that comes during the wait ends it at once; the quit's own writes (made while
-// the request is pending) wait the limit, no longer, so a quit always ends.
+// A request to quit that comes during the wait ends it at once. The quit's own writes (those made
+// once a quit has begun, or while a request to quit is pending) share one limit: all their waits
+// together last kLockWaitMs at most, so that a quit that meets held locks, even the same one again
+// and again, ends well within Signals::kQuitPatienceMs. Once that time is spent, a write looks at
+// its lock once: a free lock is taken, a held one refuses the write at once.
 constexpr int kLockWaitMs = 2000;
 // Tests: the limit in milliseconds; a negative value gives kLockWaitMs back.
 void setLockWait(int ms);
+// A quit has begun: from now on every write's wait for a lock is part of the quit's one limit.
+void beginQuitWaits();
+// Tests: no quit under way, and none of a quit's waiting spent.
+void resetQuitWaits();
 
 // Appends whole records of `recordBytes` bytes to the file at `path`, made when missing. The
 // append holds an exclusive lock on the file from the length it reads to its end, so a second

@@ -1,4 +1,5 @@
 #include "shared/SaveNotice.h"
+#include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "shared/modInputOutput.h"
 #include <QtGlobal>
@@ -68,6 +69,7 @@ bool SaveSettings() {
 
 void beginQuit() {
     if (g_quit) return;
+    plat::beginQuitWaits();
     g_quit.emplace();
     g_quit->final_ = true;
     // Statistics still waiting for the disk get their last chance.
@@ -91,6 +93,7 @@ void reset() {
     g_settingsTold = false;
     g_outside = false;
     g_quietNow = false;
+    plat::resetQuitWaits();
 }
 
 } // namespace saves

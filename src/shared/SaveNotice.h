@@ -59,7 +59,8 @@ private:
 bool SaveSettings();
 
 // A quit begins: every save from here to endQuit() is one moment, and lost settings are told
-// again. Nothing when a quit has begun already.
+// again. From here on the saves' waits for locks another copy holds share the quit's one limit
+// (plat::beginQuitWaits), so the quit ends in time. Nothing when a quit has begun already.
 void beginQuit();
 // The quit's moment ends and tells. When it told the player, the saves made after it, as the
 // windows close, go to the error output: the player knows the disk refuses them.

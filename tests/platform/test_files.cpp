@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/SaveDialog.h"
+#include "platform/Signals.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -383,6 +384,73 @@ TEST(BinaryStreamTest, TwoWritersOfOneFileTakeTurns) {
     EXPECT_STREQ(back, "theirs");
     ::close(theirs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f"});
+}
+
+// The writes of a quit share one wait for the locks other copies hold: once the quit has waited
+// the limit in all, a write looks once, at any file, the one refused before too, whatever it
+// writes (an append, a record file's rewrite lock, a rewrite's temporary file): a held lock
+// refuses it at once, a free one is taken. A wait that wins its lock spends its time all the
+// same, and waits begun while a request to quit is pending are the quit's too.
+TEST(FilesTest, AQuitsWaitsForHeldLocksAddUpToTheLimit) {
+    constexpr int kLimitMs = 1000;
+    setLockWait(kLimitMs);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a", b = dir.path() + "/b", c = dir.path() + "/c";
+    // Another copy's lock: an open file of its own, which flock sets against every other.
+    auto hold = [](const QString& path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        return fd;
+    };
+    using Ms = std::chrono::milliseconds;
+    auto took = [](const std::function<void()>& write) {
+        const auto start = std::chrono::steady_clock::now();
+        write();
+        return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count();
+    };
+    {
+        SCOPED_TRACE("a quit that has begun");
+        beginQuitWaits();
+        const int heldA = hold(a), heldB = hold(b), heldTemporary = hold(temporaryPath(c));
+        EXPECT_GE(took([&] { EXPECT_EQ(appendRecords(a, "xy", 1), 0); }), kLimitMs) << "the first wait has it all";
+        const qint64 later = took([&] {
+            EXPECT_EQ(appendRecords(a, "xy", 1), 0) << "the same file again";
+            EXPECT_EQ(appendRecords(b, "xy", 1), 0) << "another file";
+            EXPECT_EQ(RecordLock::take(b), nullptr);
+            auto s = BinaryStream::create(c);
+            s->WriteBytes("new");
+            EXPECT_FALSE(s->Close()) << "a rewrite";
+        });
+        EXPECT_LT(later, kLimitMs / 2) << "each of the four looks once";
+        ::close(heldB);
+        EXPECT_EQ(appendRecords(b, "xy", 1), 2) << "a free lock is taken";
+        ::close(heldA);
+        ::close(heldTemporary);
+        resetQuitWaits();
+    }
+    {
+        SCOPED_TRACE("a request to quit pending");
+        Signals::install([] {});
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        EXPECT_TRUE(Signals::quitRequested());
+        const int heldA = hold(a), heldB = hold(b);
+        std::thread other([&] {
+            std::this_thread::sleep_for(Ms(kLimitMs / 2));
+            ::close(heldA);
+        });
+        const qint64 both = took([&] {
+            EXPECT_EQ(appendRecords(a, "zz", 1), 2) << "won once the other copy let go";
+            EXPECT_EQ(appendRecords(b, "zz", 1), 0) << "refused when the rest of the limit has gone";
+        });
+        other.join();
+        EXPECT_GE(both, kLimitMs);
+        EXPECT_LT(both, kLimitMs + kLimitMs / 4) << "the second wait had only what the first left";
+        ::close(heldB);
+        Signals::uninstall();
+        resetQuitWaits();
+    }
+    setLockWait(-1);
 }
 
 // Something other than a file of ours at a save's temporary name: a FIFO (with or without a

@@ -170,8 +170,9 @@ TEST_F(WaitingRecords, ALockHeldByAnotherCopyRefusesTheAppendAfterAMomentAndTheR
 }
 
 // A quit's last try waits no longer than any append: with the lock still held the quit ends and
-// tells; a quit request that comes during an append's wait ends the wait at once; the quit's own
-// writes (made while the request is pending) still wait, and get through once the lock is let go.
+// tells the waiting set lost; in another run, a quit request that comes during an append's wait
+// ends the wait at once; the quit's own writes (made while the request is pending) still wait,
+// and get through once the lock is let go.
 TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
     const QString track = file("QRVStrollwayStatTrack");
     ASSERT_EQ(appendRecords(track, set(0), appendtest::kBytes), Appended::Kept);
@@ -186,6 +187,8 @@ TEST_F(WaitingRecords, AQuitEndsWhileAnotherCopyHoldsTheLock) {
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kGameLost)) << "the waiting set is lost";
         EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0));
     }
+    saves::reset(); // another run: no quit has begun, and the set waits again
+    ASSERT_EQ(modInputOutput::gamefiles::holdRecords(track, set(1), appendtest::kBytes), Appended::Refused);
     int quits = 0;
     plat::Signals::install([&] { ++quits; });
     {

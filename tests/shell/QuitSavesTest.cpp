@@ -1,8 +1,9 @@
 // A quit on a disk that refuses the settings: one box before the program ends, whichever
 // window asked and however many windows close, even when the settings were told before; and
 // a quit from a signal, which has nobody to answer a box, writes the loss on the error output,
-// once, however many requests come. The instrument chooser, whose every way out keeps its
-// choice, keeps it at a quit from outside too.
+// once, however many requests come. A quit that meets the settings' lock held throughout ends
+// after one wait in all. The instrument chooser, whose every way out keeps its choice, keeps it
+// at a quit from outside too.
 #include "ShellTest.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
@@ -12,17 +13,22 @@
 #include "shell/modActions.h"
 #include "street/frmStrollway.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 using shelltest::ShellTest;
 
 namespace {
 
 const QString kSettings = QString::fromUtf8(saves::kSettingsLost);
+const QString kAbandon = QStringLiteral("Abandon your current game?");
 
 class QuitSaves : public ShellTest {
 protected:
@@ -56,6 +62,23 @@ protected:
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, kSettings);
     }
+    // The other three games opened from the launcher too.
+    void openEveryGame() {
+        answer(1); // the interval game's welcome
+        for (int g = 1; g < 4; ++g) m->triggerMenu(QStringLiteral("mnuGameSelect"), g);
+        for (int g = 0; g < 4; ++g) ASSERT_NE(modActions::ExistingGameWindow(g), nullptr) << g;
+        boxes.clear();
+    }
+    // `quit` from the event loop, as a player's quit comes: the loop's exit code once it ends,
+    // 1 when it has not ended within `limitMs`.
+    static int quitFromTheLoop(const std::function<void()>& quit, int limitMs) {
+        QTimer::singleShot(0, quit);
+        QTimer guard; // only a quit that does not end the loop waits for it
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(limitMs);
+        return QApplication::exec();
+    }
     bool everythingClosed() const {
         const auto open = plat::Window::openWindows();
         return std::all_of(open.begin(), open.end(), [](plat::Window* x) { return x->isClosed(); });
@@ -87,12 +110,7 @@ TEST_F(QuitSaves, AQuitOnAFullDiskTellsTheSettingsOnceBeforeTheProgramEnds) {
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         begin();
-        if (c.everyGame) {
-            answer(1); // the interval game's welcome
-            for (int g = 1; g < 4; ++g) m->triggerMenu(QStringLiteral("mnuGameSelect"), g);
-            for (int g = 0; g < 4; ++g) ASSERT_NE(modActions::ExistingGameWindow(g), nullptr) << g;
-            boxes.clear();
-        }
+        if (c.everyGame) openEveryGame();
         if (c.gameOn) startStreetGame();
         if (c.toldBefore) tellSettingsBefore();
         const size_t before = boxes.size();
@@ -101,20 +119,14 @@ TEST_F(QuitSaves, AQuitOnAFullDiskTellsTheSettingsOnceBeforeTheProgramEnds) {
         disk.emplace();
         if (c.gameOn) answer(1); // abandon the game
         answer(1);
-        // From the event loop, as a player's quit comes; the program ends when it returns.
-        QTimer::singleShot(0, c.quit);
-        QTimer guard; // only a quit that does not end the loop waits for it
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        guard.start(5000);
-        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(quitFromTheLoop(c.quit, 5000), 0);
         disk.reset();
         EXPECT_EQ(modActions::quitCount(), quits + 1);
         EXPECT_TRUE(everythingClosed());
         std::vector<QString> told;
         for (size_t i = before; i < boxes.size(); ++i) told.push_back(boxes[i].text);
-        std::vector<QString> want{kSettings};
-        if (c.gameOn) want.insert(want.begin(), QStringLiteral("Abandon your current game?"));
+        const std::vector<QString> want =
+            c.gameOn ? std::vector<QString>{kAbandon, kSettings} : std::vector<QString>{kSettings};
         EXPECT_EQ(told, want) << "the closes of the windows add nothing";
         EXPECT_EQ(boxes.back().code, 0);
         EXPECT_EQ(boxes.back().title, QString());
@@ -141,6 +153,66 @@ TEST_F(QuitSaves, AQuitFromASignalWritesTheLossOnTheErrorOutputAndShowsNoBox) {
     EXPECT_EQ(boxes.size(), 1u) << "no box but the one before";
     EXPECT_EQ(errors.lines, std::vector<QString>{kSettings});
     EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+}
+
+// Another copy holds the settings' lock (the lock of their temporary file) throughout the quit,
+// a copy stopped in the middle of a save or a backup tool: the quit's own write of the settings
+// and every game window's close after it meet it, and all of them together wait the lock's
+// limit once, so the quit ends well within the patience after which a further request would
+// end the program at once. The settings are told lost once, their file as it was.
+TEST_F(QuitSaves, AQuitWithTheSettingsLockHeldThroughoutWaitsTheLimitOnceInAll) {
+    struct Case {
+        const char* what;
+        bool everyGame, fromOutside;
+    };
+    const Case table[] = {
+        {"the street game's Quit during a game", false, false},
+        {"a request from outside with every game open", true, true},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        begin();
+        if (c.everyGame) openEveryGame();
+        else startStreetGame();
+        modVars::bSwyAnimOff = !modVars::bSwyAnimOff; // settings the file does not hold yet
+        const QByteArray temporary = QFile::encodeName(plat::temporaryPath(plat::Folders::prefFile("QRVPrefs7")));
+        const int held = ::open(temporary.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const auto files = testsupport::folderFiles(prefs());
+        const int quits = modActions::quitCount();
+        testsupport::ErrorOutput errors;
+        QElapsedTimer quit;
+        quit.start();
+        if (c.fromOutside) {
+            shell::quitOnSignals();
+            ASSERT_EQ(::raise(SIGTERM), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 20000));
+        } else {
+            answer(1); // abandon the game
+            answer(1);
+            EXPECT_EQ(quitFromTheLoop([this] { street->triggerMenu(QStringLiteral("mnuSwyQuit")); }, 20000), 0);
+        }
+        const qint64 ms = quit.elapsed();
+        std::printf("[   NOTE   ] %s: the quit took %lld ms\n", c.what, static_cast<long long>(ms));
+        EXPECT_GE(ms, plat::kLockWaitMs) << "the held lock was waited for";
+        EXPECT_LT(ms, 2 * plat::kLockWaitMs) << "and only once";
+        EXPECT_EQ(modActions::quitCount(), quits + 1);
+        EXPECT_TRUE(everythingClosed());
+        std::vector<QString> told;
+        for (const auto& b : boxes) told.push_back(b.text);
+        const std::vector<QString> lost{kSettings};
+        if (c.fromOutside) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(errors.lines, lost);
+        } else {
+            EXPECT_EQ(told, (std::vector<QString>{kAbandon, kSettings}));
+            EXPECT_TRUE(errors.lines.empty());
+        }
+        EXPECT_EQ(testsupport::folderFiles(prefs()), files);
+        ::close(held);
+        plat::Signals::uninstall();
+    }
 }
 
 TEST_F(QuitSaves, AnInstrumentChosenInTheOpenChooserIsKeptByARequestFromOutside) {
