@@ -1,6 +1,5 @@
 #include "shell/frmMain.h"
 #include "platform/Files.h"
-#include "shared/SaveNotice.h"
 #include "shared/Settings.h"
 #include "shared/modInputOutput.h"
 #include "shared/modVars.h"
@@ -168,8 +167,7 @@ bool frmMain::_mnuWeb_Action() {
 }
 
 bool frmMain::_mnuMainQuit_Action() {
-    saves::beginQuit();
-    saves::SaveSettings();
+    // The quit writes the settings, as it does for a request from outside with the launcher up.
     if (modActions::QuitEverything(false)) modActions::Quit();
     return false;
 }

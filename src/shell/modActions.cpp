@@ -55,9 +55,11 @@ void Quit() {
     ++quits;
     ++quitsUnderWay;
     // What each game's own quit keeps of a game under way, whoever asked for the quit, and the
-    // choices of the dialogs still open, then the settings a game's close writes. They are
-    // written while the game's window is still up, so that one box about them (or about a game
-    // the quit saved) shows over the game.
+    // choices of the dialogs still open, then the settings the launcher's Quit and a game's close
+    // write. They are written while the window is still up, so that one box about them (or about
+    // a game the quit saved) shows over it. Before the launcher has first shown (a quit during
+    // start-up's open event or the splash) the player has changed nothing, and the settings may
+    // not even have been read: the file stays as start-up left it.
     saves::beginQuit();
     const std::vector<shell::GameEntry> all = shell::games();
     if (quitsUnderWay == 1) {
@@ -66,10 +68,9 @@ void Quit() {
         for (plat::Window* w : plat::Window::openWindows())
             if (!w->isClosed()) w->QuitKeeps();
     }
-    if (std::any_of(all.begin(), all.end(), [](const shell::GameEntry& g) {
-            const plat::Window* w = g.existing();
-            return w && !w->isClosed();
-        }))
+    auto up = [](const plat::Window* w) { return w && !w->isClosed(); };
+    if (up(frmMain::existing()) ||
+        std::any_of(all.begin(), all.end(), [&](const shell::GameEntry& g) { return up(g.existing()); }))
         saves::SaveSettings();
     saves::endQuit();
     // A splash closed now must not bring up the launcher.

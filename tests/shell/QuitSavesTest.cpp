@@ -2,8 +2,9 @@
 // window asked and however many windows close, even when the settings were told before; and
 // a quit from a signal, which has nobody to answer a box, writes the loss on the error output,
 // once, however many requests come. A quit that meets the settings' lock held throughout ends
-// after one wait in all. The instrument chooser, whose every way out keeps its choice, keeps it
-// at a quit from outside too.
+// after one wait in all. With only the launcher up, a quit from outside writes what the
+// launcher's Quit writes. The instrument chooser, whose every way out keeps its choice, keeps
+// it at a quit from outside too.
 #include "ShellTest.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
@@ -13,6 +14,7 @@
 #include "shell/modActions.h"
 #include "street/frmStrollway.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -213,6 +215,68 @@ TEST_F(QuitSaves, AQuitWithTheSettingsLockHeldThroughoutWaitsTheLimitOnceInAll) 
         ::close(held);
         plat::Signals::uninstall();
     }
+}
+
+// With only the launcher up, as a first run's start-up leaves it, every way out writes the same
+// files: the launcher's Quit, its frame's close and a request from outside. Start-up wrote the
+// first settings file before it turned on the pool of random instruments' first and 25th
+// entries (bytes 49 and 73); every quit writes them as they are now. A request while the splash
+// shows, before the launcher, writes nothing.
+TEST_F(QuitSaves, WithOnlyTheLauncherUpEveryWayOutWritesTheSameFiles) {
+    const QString settings = plat::Folders::prefFile(QStringLiteral("QRVPrefs7"));
+    auto firstRun = [&] {
+        QDir(prefs()).removeRecursively();
+        saves::reset();
+        modVars::ResetAll();
+        boxes.clear();
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"the launcher's Quit", [this] { m->triggerMenu(QStringLiteral("mnuMainQuit")); }},
+        {"the launcher's frame closed", [this] { m->widget()->close(); }},
+        {"a request from outside",
+         [] {
+             shell::quitOnSignals();
+             ASSERT_EQ(::raise(SIGTERM), 0);
+         }},
+    };
+    std::vector<std::map<QString, QByteArray>> left;
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        firstRun();
+        m = launcher();
+        ASSERT_NE(m, nullptr);
+        const QByteArray startUp = testsupport::readAll(settings);
+        ASSERT_EQ(startUp.size(), 564);
+        EXPECT_EQ(startUp[49], 0);
+        EXPECT_EQ(startUp[73], 0);
+        const int quits = modActions::quitCount();
+        w.quit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 5000));
+        EXPECT_TRUE(everythingClosed());
+        EXPECT_TRUE(boxes.empty());
+        const QByteArray after = testsupport::readAll(settings);
+        ASSERT_EQ(after.size(), 564);
+        EXPECT_EQ(after[49], 1);
+        EXPECT_EQ(after[73], 1);
+        left.push_back(testsupport::folderFiles(prefs()));
+        plat::Signals::uninstall();
+    }
+    EXPECT_EQ(left[1], left[0]);
+    EXPECT_EQ(left[2], left[0]);
+
+    SCOPED_TRACE("a request while the splash shows");
+    firstRun();
+    startUp();
+    const auto files = testsupport::folderFiles(prefs());
+    const int quits = modActions::quitCount();
+    shell::quitOnSignals();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modActions::quitCount() > quits; }, 5000));
+    EXPECT_EQ(testsupport::folderFiles(prefs()), files);
 }
 
 TEST_F(QuitSaves, AnInstrumentChosenInTheOpenChooserIsKeptByARequestFromOutside) {
