@@ -11,6 +11,7 @@ Moment* g_open = nullptr;     // the outermost moment open now
 bool g_settingsTold = false;  // since the last settings save that was kept
 bool g_outside = false;       // a quit from outside is under way
 std::optional<Moment> g_quit; // the moment of a quit under way
+bool g_quitting = false;      // a quit has begun: records the disk refuses now have no later save
 bool g_discard = false;       // reset(): the quit's moment goes without a word
 bool g_quietNow = false;      // the quit has told the player: the closes after it add no box
 bool g_told = false;          // the last outermost moment told the player
@@ -30,15 +31,17 @@ Moment::~Moment() {
     if (outer_) {
         outer_->progressLost_ |= progressLost_;
         outer_->settingsLost_ |= settingsLost_;
+        outer_->recordsWait_ |= recordsWait_;
         return;
     }
     g_open = nullptr;
     g_told = false;
     if (g_discard) return;
-    if (progressLost_) {
-        // One box for the moment: the player knows the disk refuses writes.
+    if (progressLost_ || recordsWait_) {
+        // One box for the moment, a loss for good before records that only wait: the player
+        // knows the disk refuses writes.
         if (settingsLost_) g_settingsTold = true;
-        tellPlayer(text_);
+        tellPlayer(progressLost_ ? text_ : kGameWaits);
     } else if (settingsLost_ && (final_ || !g_settingsTold)) {
         g_settingsTold = true;
         tellPlayer(kSettingsLost);
@@ -52,7 +55,8 @@ bool Moment::progress(bool kept) {
 
 bool Moment::records(modInputOutput::gamefiles::Appended appended) {
     using modInputOutput::gamefiles::Appended;
-    if (appended == Appended::Refused) progressLost_ = true;
+    // Records refused once a quit has begun have no later save to go with: they are lost.
+    if (appended == Appended::Refused) (g_quitting ? progressLost_ : recordsWait_) = true;
     return appended == Appended::Kept;
 }
 
@@ -69,6 +73,7 @@ bool SaveSettings() {
 
 void beginQuit() {
     if (g_quit) return;
+    g_quitting = true;
     plat::beginQuitWaits();
     g_quit.emplace();
     g_quit->final_ = true;
@@ -93,6 +98,7 @@ void reset() {
     g_settingsTold = false;
     g_outside = false;
     g_quietNow = false;
+    g_quitting = false;
     plat::resetQuitWaits();
 }
 

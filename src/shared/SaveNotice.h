@@ -13,9 +13,12 @@
 //     }                                           // one box at most, here
 //
 // - Progress (a game, a high score, the list of players) is told every time it is lost.
-// - Appended records (statistics) that the disk refuses wait in memory and go with the next
-//   append to their file; they are told at the first refusal, not again while they wait. A quit
-//   tries them once more and tells when they are still refused.
+// - Appended records (statistics) that the disk refuses (full, or its lock held by another copy
+//   past the wait) wait in memory and go with the next append to their file: the player is told
+//   at the first refusal that the game is not saved yet and will be with the next one, and not
+//   again while they wait. A quit tries them once more and tells them lost when they are still
+//   refused; so are records refused once a quit has begun, which no later save takes. A moment
+//   that loses something for good and leaves records waiting tells the loss.
 // - Settings are told once, then not again until a save of them is kept, so that a full disk
 //   does not bring a box at every option. A quit the player asks for tells again: the changes
 //   are gone for good then.
@@ -29,6 +32,8 @@
 namespace saves {
 
 inline constexpr const char* kGameLost = "Your game could not be saved to disk.";
+inline constexpr const char* kGameWaits =
+    "Your game could not be saved to disk yet. It will be saved with your next game.";
 inline constexpr const char* kHighScoreLost = "Your high score could not be saved to disk.";
 inline constexpr const char* kSettingsLost = "Your settings could not be saved to disk.";
 inline constexpr const char* kPlayersLost = "The list of players could not be saved to disk.";
@@ -43,8 +48,9 @@ public:
     // Each returns `kept`.
     bool progress(bool kept);
     bool settings(bool kept);
-    // An append of progress: a refusal is told, but not again while the file's earlier refused
-    // records still wait to be written. True when kept.
+    // An append of progress: a refusal is told, as records that wait for the next save (as a
+    // loss once a quit has begun), but not again while the file's earlier refused records still
+    // wait to be written. True when kept.
     bool records(modInputOutput::gamefiles::Appended appended);
 
 private:
@@ -52,7 +58,8 @@ private:
     const char* text_;
     Moment* outer_;
     bool progressLost_ = false, settingsLost_ = false;
-    bool final_ = false; // the settings are told even if told before
+    bool recordsWait_ = false; // refused records wait for the next save
+    bool final_ = false;       // the settings are told even if told before
 };
 
 // The settings written now, as a moment of their own.

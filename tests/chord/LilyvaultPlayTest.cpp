@@ -781,7 +781,8 @@ TEST_F(LilyvaultPlay, AFailedSaveIsToldAndTheRecordKept) {
 }
 
 // Another copy holding the statistics file's lock at a game's end: the save gives up after a
-// moment, the player is told, the game goes on, and the next game's save puts both games down.
+// moment, the player is told the game will be saved with the next, the game goes on, and the
+// next game's save puts both games down.
 TEST_F(LilyvaultPlay, AGameEndWhileAnotherCopyHoldsTheFileIsToldAndSavedWithTheNext) {
     draw::setDrawSource([](int lo, int) { return lo; });
     const QString stats = plat::Folders::prefFile("QRVVaulterStats");
@@ -801,7 +802,7 @@ TEST_F(LilyvaultPlay, AGameEndWhileAnotherCopyHoldsTheFileIsToldAndSavedWithTheN
         answer(1);
         playOne();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.back().text, "Your game could not be saved to disk.");
+        EXPECT_EQ(boxes.back().text, "Your game could not be saved to disk yet. It will be saved with your next game.");
         EXPECT_EQ(plat::fileLength(stats), before);
     }
     playOne();

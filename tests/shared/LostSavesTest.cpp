@@ -63,7 +63,8 @@ protected:
     }
 };
 
-const QString kGame = saves::kGameLost, kHigh = saves::kHighScoreLost, kSettings = saves::kSettingsLost;
+const QString kGame = saves::kGameLost, kHigh = saves::kHighScoreLost, kSettings = saves::kSettingsLost,
+              kWaits = saves::kGameWaits;
 
 } // namespace
 
@@ -158,6 +159,36 @@ TEST_F(LostSaves, AMomentTellsOnceInTheWordsOfWhatWasLost) {
              saves::Moment end;
              end.progress(true);
              saves::Moment(saves::kHighScoreLost).progress(false);
+         },
+         {kGame}},
+        {"records refused: they wait for the next game", [] { saves::Moment().records(Appended::Refused); }, {kWaits}},
+        {"records refused again while they wait: told before", [] { saves::Moment().records(Appended::Waiting); }, {}},
+        {"records waiting and the settings lost: one box",
+         [] {
+             saves::Moment m;
+             m.settings(false);
+             m.records(Appended::Refused);
+         },
+         {kWaits}},
+        {"records waiting and a file lost for good: the loss",
+         [] {
+             saves::Moment m;
+             m.records(Appended::Refused);
+             m.progress(false);
+         },
+         {kGame}},
+        {"records waiting in a moment inside another: the outer tells",
+         [] {
+             saves::Moment end;
+             end.progress(true);
+             saves::Moment().records(Appended::Refused);
+         },
+         {kWaits}},
+        {"records refused once a quit has begun: no later game takes them",
+         [] {
+             saves::beginQuit();
+             saves::Moment().records(Appended::Refused);
+             saves::endQuit();
          },
          {kGame}},
     };

@@ -143,7 +143,8 @@ TEST_F(WaitingRecords, AQuitTriesThemOnceMoreAndTellsWhenTheyAreStillRefused) {
 
 // Another copy holding the file's lock (stopped in the middle of an append, a backup tool): the
 // append comes back refused after the wait, as on a full disk, so the game goes on; the player is
-// told once; the next append once the lock is free puts every record down once, in order.
+// told once that the game will be saved with the next; the next append once the lock is free
+// puts every record down once, in order.
 TEST_F(WaitingRecords, ALockHeldByAnotherCopyRefusesTheAppendAfterAMomentAndTheRecordsWait) {
     appendtest::LockWait wait(100);
     const QString track = file("QRVStrollwayStatTrack");
@@ -160,7 +161,7 @@ TEST_F(WaitingRecords, ALockHeldByAnotherCopyRefusesTheAppendAfterAMomentAndTheR
             EXPECT_EQ(appendRecords(track, set(2), appendtest::kBytes), Appended::Waiting);
         }
         ASSERT_EQ(boxes.size(), 1u) << "told once";
-        EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kGameLost));
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(saves::kGameWaits));
         EXPECT_EQ(bytes("QRVStrollwayStatTrack"), set(0));
         EXPECT_EQ(waitingRecords(track), set(1) + set(2));
         other.release();

@@ -18,6 +18,7 @@ using testsupport::StreetTest;
 namespace {
 
 const QString kGame = QString::fromUtf8(saves::kGameLost);
+const QString kWaits = QString::fromUtf8(saves::kGameWaits);
 const QString kSettings = QString::fromUtf8(saves::kSettingsLost);
 
 // The files a moment writes in full (the statistics track is appended to).
@@ -209,9 +210,9 @@ TEST_F(StreetSaves, EveryMomentThatLosesItsFilesTellsOnceAndTheNextSaveKeepsThem
          lastChickCrossing, [this] { settle(); }, [this] { wholeGame(); }, 6, false},
         {"a game's end: a folder at the scores' temporary name", ".QRVStrollwayScores.new", kGame, Scores, "QRVPrefs7",
          lastChickCrossing, [this] { settle(); }, [this] { wholeGame(); }, 6, false},
-        {"a submission whose set's records cannot be appended", nullptr, kGame, 0, nullptr,
+        {"a submission whose set's records cannot be appended", nullptr, kWaits, 0, nullptr,
          secondSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 2, false},
-        {"a submission with a folder at the track", "QRVStrollwayStatTrack", kGame, 0, nullptr,
+        {"a submission with a folder at the track", "QRVStrollwayStatTrack", kWaits, 0, nullptr,
          firstSetHeard, [this] { goWith(1); settle(); }, goesOnToANewSet, 2, false},
         {"a submission that appends and ends the game", nullptr, kGame, Scores | Settings, nullptr,
          [this] {
@@ -246,7 +247,7 @@ TEST_F(StreetSaves, AFullDiskGameTellsItsSetsOnceAndItsEndOnceAndAFreedDiskKeeps
     answer(1);
     wholeGame();
     ASSERT_EQ(boxes.size(), 2u) << "one box for the sets, one for the game's end";
-    EXPECT_EQ(boxes[0].text, kGame);
+    EXPECT_EQ(boxes[0].text, kWaits) << "the sets wait for the next";
     EXPECT_EQ(boxes[1].text, kGame);
     EXPECT_EQ(testsupport::readAll(track()), trackBefore) << "no set got there";
     release(nullptr);
