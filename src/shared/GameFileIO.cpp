@@ -85,7 +85,8 @@ namespace {
 // Records an append could not put down, by file, in the order played.
 struct Waiting {
     QByteArray records;
-    int recordBytes;
+    int recordBytes = 0;
+    std::function<bool()> send; // what sends them at a quit, when a plain append may not
 };
 std::map<QString, Waiting>& waiting() {
     static std::map<QString, Waiting> w;
@@ -107,7 +108,9 @@ Appended putDown(const QString& path, const QByteArray& records, int recordBytes
         if (waited) all.erase(it);
         return Appended::Kept;
     }
-    all[path] = {bytes.mid(kept), recordBytes};
+    Waiting& w = all[path];
+    w.records = bytes.mid(kept);
+    w.recordBytes = recordBytes;
     return waited ? Appended::Waiting : Appended::Refused;
 }
 } // namespace
@@ -125,11 +128,19 @@ QByteArray waitingRecords(const QString& path) {
     return it == waiting().end() ? QByteArray() : it->second.records;
 }
 
+void sendThrough(const QString& path, std::function<bool()> send) {
+    const auto it = waiting().find(path);
+    if (it != waiting().end()) it->second.send = std::move(send);
+}
+
 bool sendWaiting() {
-    std::vector<std::pair<QString, int>> files;
-    for (const auto& [path, w] : waiting()) files.emplace_back(path, w.recordBytes);
+    // A copy: a send changes the map as it puts records down.
+    std::vector<std::pair<QString, Waiting>> files(waiting().begin(), waiting().end());
     bool all = true;
-    for (const auto& [path, recordBytes] : files) all = appendRecords(path, {}, recordBytes) == Appended::Kept && all;
+    for (const auto& [path, w] : files) {
+        const bool sent = w.send ? w.send() : appendRecords(path, {}, w.recordBytes) == Appended::Kept;
+        all = sent && all;
+    }
     return all;
 }
 

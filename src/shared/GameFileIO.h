@@ -85,6 +85,12 @@ Appended appendRecords(const QString& path, const QByteArray& records, int recor
 Appended holdRecords(const QString& path, const QByteArray& records, int recordBytes);
 // The records of the file at `path` that wait for a later append; empty when none do.
 QByteArray waitingRecords(const QString& path);
+// For a file whose waiting records may not simply be appended (a file they would garble until it
+// is made ready for them): while records of `path` wait, sendWaiting sends them through `send`
+// instead, which appends them itself (appendRecords with no new records) once the file is ready,
+// or leaves them waiting, and answers whether all it had to write was kept. Nothing when no
+// record of `path` waits; a later call replaces `send`, and it goes with the records.
+void sendThrough(const QString& path, std::function<bool()> send);
 // Sends every file's waiting records once more, as a quit does. False when some still wait.
 bool sendWaiting();
 // Tests: forget every waiting record.

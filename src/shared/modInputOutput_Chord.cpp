@@ -218,14 +218,21 @@ QByteArray unsentGame(const QString& path) {
     return newest;
 }
 
+QByteArray levelsBytes();
+bool sendWaitingGames(const QString& statsPath, const QString& levelsPath, const QByteArray& levels);
+
 // Appends the newest game, after any records still waiting for the disk, unless this run has
 // put it in the file already. With `now` false the game waits for a later append without the
-// disk being tried.
-Appended appendNewestGame(const QString& path, bool now = true) {
+// disk being tried. Games left waiting go at a quit through sendWaitingGames, with the progress
+// this save holds for the levels file at `levelsPath`.
+Appended appendNewestGame(const QString& path, const QString& levelsPath, bool now = true) {
     const QByteArray newest = unsentGame(path);
     const Appended done =
         now ? appendRecords(path, newest, kChordRecordBytes) : holdRecords(path, newest, kChordRecordBytes);
     if (!newest.isEmpty()) g_putIn = {path, newest};
+    if (done != Appended::Kept)
+        sendThrough(path,
+                    [path, levelsPath, levels = levelsBytes()] { return sendWaitingGames(path, levelsPath, levels); });
     return done;
 }
 
@@ -377,17 +384,26 @@ bool convertForWrite(const QString& path) {
     return converted;
 }
 
+// A game's end that cannot put its game in a file whose levels file is lost: the lock cannot be
+// had, or the file is of the older layout and its conversion was stopped by a request to quit or
+// refused by the disk. The game waits, as a game the disk refused does (Refused, then Waiting),
+// and no levels file is made, so the progress is not kept: a levels file beside an unconverted
+// file would make its head read as a torn record. A later save, or the quit, converts the file
+// and puts the game in.
+ChordFiles keepWaiting(const QString& statsPath, const QString& levelsPath) {
+    ChordFiles done{false};
+    done.appended = appendNewestGame(statsPath, levelsPath, false);
+    return done;
+}
+
 // A lost levels file with the statistics file's lock held by another copy past the wait (or no
 // lock to be had on it): nothing is converted and no levels file made, so a file another copy
 // is writing is never cut. A read takes what the file holds as it stands, the older layout's
 // flies and level included, so the player goes on from their own progress; an append's newest
-// game waits for the disk, as a refused append's records do. A later call does the rest.
-ChordFiles withoutLock(const QString& statsPath, bool write, bool wholeFile) {
+// game waits. A later call does the rest.
+ChordFiles withoutLock(const QString& statsPath, const QString& levelsPath, bool write, bool wholeFile) {
+    if (write) return keepWaiting(statsPath, levelsPath);
     ChordFiles done{false};
-    if (write) {
-        done.appended = appendNewestGame(statsPath, false);
-        return done;
-    }
     const int older = olderLayout(statsPath);
     if (older > 0) readOlderLayout(statsPath);
     else if (older == 0) readWithoutLevels(statsPath, wholeFile);
@@ -397,9 +413,66 @@ ChordFiles withoutLock(const QString& statsPath, bool write, bool wholeFile) {
 // A write's newest game appended, then the levels file; a read's levels file alone.
 ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath, bool write) {
     ChordFiles done;
-    if (write) done.appended = appendNewestGame(statsPath);
+    if (write) done.appended = appendNewestGame(statsPath, levelsPath);
     done.kept = writeFile(levelsPath, levelsBytes());
     return done;
+}
+
+// With the levels file lost and the file's lock held: the file takes appended games, as it is of
+// the current layout or its older one has just been converted. False when the layout read or
+// the conversion was stopped by a request to quit, or the disk refused the conversion.
+bool readyForGames(const QString& statsPath) {
+    const int older = olderLayout(statsPath);
+    return older == 0 || (older > 0 && convertForWrite(statsPath));
+}
+
+// With the levels file lost and the file's lock held, a read: the records and the progress read
+// from an older layout's head (the file then converted), or the progress started from nothing.
+// False when a read was stopped by a request to quit or failed, or the conversion could not be
+// made; the levels file is not written then.
+bool readForLevels(const QString& statsPath, bool wholeFile) {
+    const int older = olderLayout(statsPath);
+    if (older == 0) return readWithoutLevels(statsPath, wholeFile);
+    ZeroRuns leftOut;
+    return older > 0 && readOlderLayout(statsPath, &leftOut) && convertOlderLayout(statsPath, leftOut);
+}
+
+// A lost levels file, under the statistics file's lock (`lock`): the layout decided, an older
+// one converted, then a write's game appended (the append takes the lock itself) and the levels
+// file written. A write that cannot convert keeps its game waiting; a read stopped by a request
+// to quit, or that could not read the file, decides nothing and writes nothing.
+ChordFiles rebuildLevels(std::unique_ptr<plat::RecordLock> lock, const QString& statsPath, const QString& levelsPath,
+                         bool write, bool wholeFile) {
+    if (write ? !readyForGames(statsPath) : !readForLevels(statsPath, wholeFile))
+        return write ? keepWaiting(statsPath, levelsPath) : ChordFiles{false};
+    ChordFiles done;
+    if (write) {
+        lock.reset();
+        done.appended = appendNewestGame(statsPath, levelsPath);
+    }
+    done.kept = writeFile(levelsPath, levelsBytes());
+    return done;
+}
+
+// A quit's send of the games waiting for the statistics file (gamefiles::sendThrough). They never
+// go into a file still of the older layout, where the append would cut the head's 9 bytes as a
+// torn record and every record after it would read shifted. With the levels file still lost, the
+// layout is decided under the file's lock and an older one converted as a game's end converts it
+// (the original kept beside it), and the levels file is written with the progress of the save
+// that left the games waiting (`levels`) before the lock goes; then the games are appended. A
+// lock that cannot be had, or a conversion stopped by a request to quit or refused by the disk,
+// leaves the file as it was and the games waiting: false then.
+bool sendWaitingGames(const QString& statsPath, const QString& levelsPath, const QByteArray& levels) {
+    bool kept = true;
+    if (!plat::fileExists(levelsPath)) {
+        auto lock = plat::RecordLock::take(statsPath);
+        if (!lock) return false;
+        if (!plat::fileExists(levelsPath)) {
+            if (!readyForGames(statsPath)) return false;
+            kept = writeFile(levelsPath, levels);
+        }
+    }
+    return appendRecords(statsPath, {}, kChordRecordBytes) == Appended::Kept && kept;
 }
 } // namespace
 
@@ -420,7 +493,7 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
         // A write's new file holds the newest game (after any records waiting for it), or the
         // starting record when there is none.
         if (write && startsWithAppend(statsPath)) {
-            done.appended = appendNewestGame(statsPath);
+            done.appended = appendNewestGame(statsPath, levelsPath);
         } else {
             if (!startFile(statsPath)) return {false};
             if (!write && wholeFile) loadRecordsFrom(statsPath);
@@ -445,24 +518,9 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
         // opens the game at the same moment waits, then finds the levels file and the file
         // converted, and converts nothing; and no game it appends meanwhile is lost.
         auto lock = plat::RecordLock::take(statsPath);
-        if (!lock) return withoutLock(statsPath, write, wholeFile);
-        if (!plat::fileExists(levelsPath)) {
-            const int older = olderLayout(statsPath);
-            // A read cut short by a request to quit decides nothing and writes nothing.
-            if (older < 0) return {false};
-            if (older > 0) {
-                ZeroRuns leftOut;
-                const bool converted =
-                    write ? convertForWrite(statsPath)
-                          : readOlderLayout(statsPath, &leftOut) && convertOlderLayout(statsPath, leftOut);
-                if (!converted) return {false};
-            } else if (!write && !readWithoutLevels(statsPath, wholeFile)) {
-                return {false};
-            }
-            // A write's append takes the lock itself.
-            if (write) lock.reset();
-            return saveFiles(statsPath, levelsPath, write);
-        }
+        if (!lock) return withoutLock(statsPath, levelsPath, write, wholeFile);
+        if (!plat::fileExists(levelsPath))
+            return rebuildLevels(std::move(lock), statsPath, levelsPath, write, wholeFile);
     }
 
     if (write) return saveFiles(statsPath, levelsPath, true);

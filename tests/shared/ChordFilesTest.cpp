@@ -1,10 +1,14 @@
 // The chord game's statistics records and levels file, and the old-layout conversion.
 #include "AppendWriterProcess.h"
 #include "GameFilesFixture.h"
+#include "platform/Signals.h"
+#include "shared/SaveNotice.h"
 #include "shared/modInputOutputGames.h"
 #include "shared/modScores.h"
 #include <QTemporaryDir>
+#include <csignal>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace gamefiles_test;
@@ -45,6 +49,14 @@ void playGame(double date, double score, double distance, bool challenge = false
 }
 
 int records() { return modScores::dChordStats.UBound(1) + 1; }
+
+// The bytes of the game playGame() puts in table record `k`.
+QByteArray playedRecord(int k, double date, double score, double distance) {
+    Bytes b;
+    b.dbl(date).dbl(score).dbl(distance);
+    for (int s = 0; s < 50; ++s) b.dbl((k * 7 + s) % 75);
+    return b.raw(QByteArray(100 * 8, '\0'));
+}
 } // namespace
 
 using ChordFiles = GameFilesTest;
@@ -272,8 +284,9 @@ TEST_F(ChordFiles, AnOlderLayoutFileAnotherCopyHoldsKeepsItsProgressAndTheGame) 
 // place: a game's end converts the file's own records and puts the game after them. The table
 // stays this run's, so the save after a passed challenge adds nothing and the next game goes in
 // once. A request to quit at any point of the conversion stops it with the old file whole and
-// the run's table as it was.
+// the run's table as it was, and the game waiting for the next save.
 TEST_F(ChordFiles, AGamesEndConvertsTheFilesRecordsAndKeepsTheRunsTable) {
+    using modInputOutput::gamefiles::Appended;
     IOChordScores(false, false);
     playGame(1000, 500, 40);
     ASSERT_TRUE(IOChordScores(true, false));
@@ -286,13 +299,15 @@ TEST_F(ChordFiles, AGamesEndConvertsTheFilesRecordsAndKeepsTheRunsTable) {
     for (int at = 1;; ++at) {
         SCOPED_TRACE(at);
         testsupport::QuitAt quit(at);
-        const bool saved = bool(IOChordScores(true, false));
+        const auto saved = IOChordScores(true, false);
         if (!quit.came()) {
             EXPECT_TRUE(saved);
             break;
         }
         ++stops;
         EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.appended, stops == 1 ? Appended::Refused : Appended::Waiting) << "the game waits";
+        EXPECT_EQ(modInputOutput::gamefiles::waitingRecords(file("QRVVaulterStats")).size(), 1224) << "once";
         EXPECT_EQ(bytes("QRVVaulterStats"), old);
         EXPECT_FALSE(exists("QRVVaulterLevs"));
         ASSERT_EQ(records(), 2);
@@ -310,6 +325,117 @@ TEST_F(ChordFiles, AGamesEndConvertsTheFilesRecordsAndKeepsTheRunsTable) {
     playGame(3000, 100, 5);
     EXPECT_TRUE(IOChordScores(true, false));
     EXPECT_EQ(dates(bytes("QRVVaulterStats")), (std::vector<double>{100, 200, 2000, 3000}));
+}
+
+// A game left waiting beside an older-layout file (another copy held its lock as the game opened
+// and as it ended) never goes into the file unconverted, where the head's 9 bytes would be cut as
+// a torn record and every record after it would read shifted. The player's quit converts the file
+// first, the original kept beside it, and puts the game and the run's progress after the file's
+// records; a quit from outside (a request to quit stops a conversion) or a lock still held leaves
+// the file as it was, and the game is told lost.
+TEST_F(ChordFiles, AQuitConvertsAnOlderLayoutFileBeforeTheGameLeftWaitingGoesIn) {
+    using modInputOutput::gamefiles::Appended;
+    const QByteArray records3 = record(100, 500, 30, 1) + record(200, 900, 50, 2) + record(300, 700, 40, 3);
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(records3);
+    const QString lost = QString::fromUtf8(saves::kGameLost);
+    struct Case {
+        const char* name;
+        bool outside, held, kept;
+    };
+    for (const Case& c :
+         {Case{"the player's quit", false, false, true}, Case{"a quit from outside", true, false, false},
+          Case{"the lock still held", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        saves::reset();
+        boxes.clear();
+        for (const QString& n : names()) QFile::remove(file(n));
+        put("QRVVaulterStats", old);
+        modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+        appendtest::LockWait wait(100);
+        std::optional<appendtest::LockHolder> other(std::in_place, file("QRVVaulterStats"));
+        EXPECT_FALSE(IOChordScores(false, false));
+        ASSERT_EQ(records(), 3);
+        playGame(3800000400, 600, 35);
+        modVars::iChordFlyCount = 7;
+        ASSERT_EQ(IOChordScores(true, false).appended, Appended::Refused);
+        if (!c.held) other.reset();
+
+        std::vector<QString> lines;
+        {
+            testsupport::ErrorOutput out;
+            if (c.outside) {
+                plat::Signals::install([] {});
+                saves::quitFromOutside();
+                ::raise(SIGTERM);
+            }
+            if (!c.kept && !c.outside) answer(1);
+            saves::beginQuit();
+            saves::endQuit();
+            plat::Signals::uninstall();
+            lines = out.lines;
+        }
+        std::vector<QString> told;
+        for (const auto& b : boxes) told.push_back(b.text);
+        EXPECT_EQ(told, c.kept || c.outside ? std::vector<QString>{} : std::vector<QString>{lost});
+        EXPECT_EQ(lines, c.outside ? std::vector<QString>{lost} : std::vector<QString>{});
+        if (!c.kept) {
+            EXPECT_EQ(bytes("QRVVaulterStats"), old) << "nothing cut, shifted or appended";
+            EXPECT_EQ(names(), QStringList{"QRVVaulterStats"});
+            continue;
+        }
+        EXPECT_EQ(bytes("QRVVaulterStats"), records3 + playedRecord(3, 3800000400, 600, 35));
+        EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
+        const QByteArray levs = bytes("QRVVaulterLevs");
+        EXPECT_EQ(levs.size(), 248);
+        if (levs.size() < 8) continue;
+        EXPECT_EQ(i32At(levs, 0), 7) << "the run's flies";
+        EXPECT_EQ(i32At(levs, 4), 2) << "the head's level";
+        EXPECT_EQ(names(), (QStringList{"QRVVaulterLevs", "QRVVaulterStats", "QRVVaulterStats.old"}));
+    }
+}
+
+// A game whose end meets a conversion that cannot be made (a request to quit stops it, or the
+// disk refuses its write) waits, as a game the disk refused does (Refused, then Waiting), and the
+// old file stays whole. The quit that follows converts the file and puts it in.
+TEST_F(ChordFiles, AGameAConversionCouldNotBeMadeForWaitsAndTheQuitPutsItIn) {
+    using modInputOutput::gamefiles::Appended;
+    const QByteArray records2 = record(100, 500, 30, 1) + record(200, 900, 50, 2);
+    const QByteArray old = Bytes().i32(6).i32(2).boolean(true).raw(records2);
+    const QString temporary = plat::temporaryPath(file("QRVVaulterStats"));
+    for (const bool quitRequest : {true, false}) {
+        SCOPED_TRACE(quitRequest ? "a request to quit" : "a refused write");
+        saves::reset();
+        for (const QString& n : names()) QFile::remove(file(n));
+        put("QRVVaulterStats", old);
+        modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+        const double date = quitRequest ? 3800000400 : 3800001400; // a game of its own in each case
+        playGame(date, 600, 35);
+        modVars::iChordFlyCount = 4;
+        QByteArray games = playedRecord(0, date, 600, 35);
+        if (quitRequest) {
+            testsupport::QuitAt quit(1);
+            const auto saved = IOChordScores(true, false);
+            ASSERT_TRUE(quit.came());
+            EXPECT_EQ(saved.appended, Appended::Refused);
+        } else {
+            // Nothing can be written through the file's temporary name.
+            ASSERT_TRUE(QDir().mkdir(temporary));
+            EXPECT_EQ(IOChordScores(true, false).appended, Appended::Refused);
+            playGame(date + 100, 700, 45);
+            games += playedRecord(1, date + 100, 700, 45);
+            EXPECT_EQ(IOChordScores(true, false).appended, Appended::Waiting) << "not told again";
+            ASSERT_TRUE(QDir().rmdir(temporary));
+        }
+        EXPECT_EQ(bytes("QRVVaulterStats"), old);
+        EXPECT_FALSE(exists("QRVVaulterLevs"));
+
+        saves::beginQuit();
+        saves::endQuit();
+        EXPECT_TRUE(boxes.empty()) << "every game kept";
+        EXPECT_EQ(bytes("QRVVaulterStats"), records2 + games);
+        EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
+        EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 4) << "the run's flies";
+    }
 }
 
 // A new player's file (the all-zero starting record, then games) torn 9 bytes into a record,
