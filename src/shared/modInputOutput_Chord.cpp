@@ -438,19 +438,18 @@ bool readForLevels(const QString& statsPath, bool wholeFile) {
 }
 
 // A lost levels file, under the statistics file's lock (`lock`): the layout decided, an older
-// one converted, then a write's game appended (the append takes the lock itself) and the levels
-// file written. A write that cannot convert keeps its game waiting; a read stopped by a request
-// to quit, or that could not read the file, decides nothing and writes nothing.
+// one converted, and the levels file written before the lock goes, so a second copy that waits
+// for the lock meanwhile finds both files done. A write's game then goes in by its append, which
+// takes the lock itself. A write that cannot convert keeps its game waiting; a read stopped by a
+// request to quit, or that could not read the file, decides nothing and writes nothing.
 ChordFiles rebuildLevels(std::unique_ptr<plat::RecordLock> lock, const QString& statsPath, const QString& levelsPath,
                          bool write, bool wholeFile) {
     if (write ? !readyForGames(statsPath) : !readForLevels(statsPath, wholeFile))
         return write ? keepWaiting(statsPath, levelsPath) : ChordFiles{false};
     ChordFiles done;
-    if (write) {
-        lock.reset();
-        done.appended = appendNewestGame(statsPath, levelsPath);
-    }
     done.kept = writeFile(levelsPath, levelsBytes());
+    lock.reset();
+    if (write) done.appended = appendNewestGame(statsPath, levelsPath);
     return done;
 }
 
@@ -513,10 +512,10 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
 
     if (!levelsExist) {
         // A lost levels file is made again, from an older-layout file's head or from nothing. The
-        // layout is decided, and an older one converted, under the lock the file's appends take;
-        // a read call writes the levels file under it too. So a second copy of the program that
-        // opens the game at the same moment waits, then finds the levels file and the file
-        // converted, and converts nothing; and no game it appends meanwhile is lost.
+        // layout is decided, an older one converted and the levels file written under the lock
+        // the file's appends take. So a second copy of the program that opens the game at the
+        // same moment waits, then finds the levels file and the file converted, and converts
+        // nothing; and no game it appends meanwhile is lost.
         auto lock = plat::RecordLock::take(statsPath);
         if (!lock) return withoutLock(statsPath, levelsPath, write, wholeFile);
         if (!plat::fileExists(levelsPath))

@@ -7,9 +7,12 @@
 #include "shared/modScores.h"
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace gamefiles_test;
 using modInputOutput::IOChordScores;
@@ -436,6 +439,45 @@ TEST_F(ChordFiles, AGameAConversionCouldNotBeMadeForWaitsAndTheQuitPutsItIn) {
         EXPECT_EQ(bytes("QRVVaulterStats.old"), old);
         EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 4) << "the run's flies";
     }
+}
+
+// A game's end that converts the file (its levels file lost) writes the levels file before it
+// lets the file's lock go: a second copy that began waiting for the lock meanwhile finds both
+// files done, instead of taking the converted file for one whose levels were lost and starting
+// the player's progress again. The test is that copy: it opened the file before the conversion
+// and looks at its lock while the levels file's write is held up by its temporary file's lock.
+TEST_F(ChordFiles, AGamesEndWritesTheLevelsFileOfAConversionBeforeTheLockGoes) {
+    const QByteArray records2 = record(100, 500, 30, 1) + record(200, 900, 50, 2);
+    put("QRVVaulterStats", Bytes().i32(6).i32(2).boolean(true).raw(records2));
+    modScores::dChordStats = modVars::DblArray3(0, 3, 49);
+    playGame(3800000400, 600, 35);
+    modVars::iChordFlyCount = 4;
+    modVars::iChordLevel = 3;
+    const QByteArray stats = QFile::encodeName(file("QRVVaulterStats"));
+    const int waiter = ::open(stats.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(waiter, 0);
+    const QByteArray levelsTemporary = QFile::encodeName(plat::temporaryPath(file("QRVVaulterLevs")));
+    int heldUp = ::open(levelsTemporary.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(heldUp, LOCK_EX), 0);
+    appendtest::LockWait wait(30000);
+    std::optional<bool> letIn;
+    plat::Signals::setProbe([&] {
+        // The file converted, its levels file waiting to be written.
+        if (heldUp < 0 || plat::fileLength(file("QRVVaulterStats")) % 1224 != 0 || exists("QRVVaulterLevs")) return;
+        letIn = ::flock(waiter, LOCK_EX | LOCK_NB) == 0;
+        ::close(heldUp);
+        heldUp = -1;
+    });
+    const bool saved = bool(IOChordScores(true, false));
+    plat::Signals::setProbe(nullptr);
+    ::close(waiter);
+    if (heldUp >= 0) ::close(heldUp);
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(letIn.has_value()) << "the levels file's write was not held up";
+    EXPECT_FALSE(*letIn) << "the waiting copy was let in with no levels file there";
+    EXPECT_EQ(bytes("QRVVaulterStats"), records2 + playedRecord(0, 3800000400, 600, 35));
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 4) << "the run's progress";
+    EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 4), 3);
 }
 
 // A new player's file (the all-zero starting record, then games) torn 9 bytes into a record,
