@@ -1,10 +1,9 @@
 #include "SingleCopy.h"
-#include "Dispatch.h"
 #include "Files.h"
 #include "MsgBox.h"
 #include "Signals.h"
 #include "Window.h"
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -59,19 +58,6 @@ Held::~Held() {
 
 int remainingMs(const QDeadlineTimer& until) { return int(std::max<qint64>(0, until.remainingTime())); }
 
-// Brings our window in front forward, and a box or dialog waiting over it.
-void comeForward() {
-    Dispatch d;
-    Window* front = Window::front();
-    if (front) front->bringForward();
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && (!front || modal != front->widget())) {
-        if (modal->isMinimized()) modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-        modal->raise();
-        modal->activateWindow();
-    }
-}
-
 void drop(QLocalSocket* s) {
     s->abort();
     s->deleteLater();
@@ -85,7 +71,7 @@ void readRequest(QLocalSocket* s) {
     if (got.size() > want.size() || !want.startsWith(got)) return drop(s);
     if (got.size() < want.size()) return; // the rest is on its way
     s->readAll();
-    comeForward();
+    Window::bringFrontForward();
     s->write(answer());
     s->disconnectFromServer(); // once the answer is written
 }

@@ -624,12 +624,53 @@ void Window::SetFocus() {
     surface_->setFocus();
 }
 
+namespace {
+// Out of the task bar and above the other windows; the keyboard stays where it is.
+void lift(QWidget* top) {
+    if (top->isMinimized()) top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    top->raise();
+}
+} // namespace
+
+Window* Window::belongsTo() const {
+    if (!placedAsDialog() || !cameOver_ || cameOver_->closed_ || !cameOver_->top_->isVisible()) return nullptr;
+    return cameOver_;
+}
+
+Window* Window::ofTop(const QWidget* top) {
+    for (Window* w : registry())
+        if (w->top_ == top && !w->closed_) return w;
+    return nullptr;
+}
+
+// The window it belongs to first, and that one's before it: a minimised game window under its
+// About box comes back, and the box stays above it.
+void Window::liftWithOwners() {
+    std::vector<Window*> chain;
+    for (Window* w = this; w && std::find(chain.begin(), chain.end(), w) == chain.end(); w = w->belongsTo())
+        chain.push_back(w);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) lift((*it)->top_);
+}
+
 void Window::bringForward() {
     if (closed_ || !top_->isVisible()) return;
-    if (top_->isMinimized()) top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
-    top_->raise();
+    liftWithOwners();
     // Given the keyboard once the window manager has it on screen again.
     activate();
+}
+
+void Window::bringFrontForward() {
+    Dispatch d;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !ofTop(modal)) {
+        // A box of the toolkit's own, over the window of ours it was given.
+        QWidget* parent = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+        if (Window* over = parent ? ofTop(parent) : nullptr; over && parent->isVisible()) over->liftWithOwners();
+        lift(modal);
+        modal->activateWindow();
+        return;
+    }
+    if (Window* w = front()) w->bringForward();
 }
 
 void Window::Refresh() { surface_->repaint(); }

@@ -16,6 +16,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSysInfo>
 #include <csignal>
@@ -27,6 +28,23 @@ struct frmFront : plat::Window {
     void Layout() override {
         setTitle("Front");
         setSize(240, 120);
+    }
+};
+
+// A box of ours that opens over the window in front (as the About box does), and a modal dialog.
+struct frmBox : plat::Window {
+    void Layout() override {
+        setTitle("Box");
+        setSize(120, 60);
+        frame = plat::Frame::PlainBox;
+    }
+};
+struct frmDialog : plat::Window {
+    void Layout() override {
+        setTitle("Dialog");
+        setSize(120, 60);
+        frame = plat::Frame::Modal;
+        designedVisible = false;
     }
 };
 
@@ -240,6 +258,47 @@ TEST_F(SingleCopyTest, ARequestToQuitWhileAStartWaitsEndsItWithoutABox) {
     EXPECT_TRUE(asked);
     EXPECT_LT(since.elapsed(), plat::SingleCopy::patienceMs() / 2);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The window a box belongs to comes forward with it, restored, and the box above it with the
+// keyboard: a box of ours opened over it (as the About box), a modal dialog of ours, a message
+// box of the toolkit's.
+TEST_F(SingleCopyTest, AHandOverBringsTheWindowABoxBelongsToForwardWithTheBox) {
+    ASSERT_TRUE(plat::SingleCopy::claim());
+    frmFront* w = plat::Window::instance<frmFront>();
+    w->Show();
+    auto handOver = [&](QWidget* box) {
+        w->widget()->showMinimized();
+        ASSERT_TRUE(serveUntil([&] { return w->widget()->isMinimized(); }, 2000));
+        EXPECT_EQ(secondStart(), QByteArray("ends\n"));
+        serveUntil([&] { return !w->widget()->isMinimized() && box->isActiveWindow(); }, 2000);
+        EXPECT_FALSE(w->widget()->isMinimized()) << "the window the box belongs to came back";
+        EXPECT_TRUE(box->isActiveWindow()) << "the box has the keyboard";
+    };
+    {
+        SCOPED_TRACE("a box of ours");
+        frmBox* box = plat::Window::instance<frmBox>();
+        handOver(box->widget());
+        box->Close();
+    }
+    {
+        SCOPED_TRACE("a modal dialog of ours");
+        bool asked = false;
+        plat::Window::setModalResponder([&](plat::Window* d) {
+            asked = true;
+            handOver(d->widget());
+            d->Close();
+        });
+        plat::Window::instance<frmDialog>()->ShowModal();
+        EXPECT_TRUE(asked);
+    }
+    {
+        SCOPED_TRACE("a message box of the toolkit's");
+        QMessageBox box(QMessageBox::Information, "Sonovell", "A box", QMessageBox::Ok, w->widget());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        handOver(&box);
+    }
 }
 
 } // namespace
