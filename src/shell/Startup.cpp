@@ -30,11 +30,13 @@ int sonovellMain(int argc, char** argv) {
     // The launcher stays alive hidden while the games come and go; only Quit ends the run.
     app.setQuitOnLastWindowClosed(false);
     plat::Keyboard::install();
-    quitOnSignals();
-    quitAtSessionEnd();
     // One copy per data folder: a start that finds a copy running on it hands over to that
-    // copy, or tells the player it runs, and ends here, before anything is written.
+    // copy, or tells the player it runs, and ends here, before anything is written. A request
+    // to quit meanwhile only ends it: this copy has nothing of the player's to keep.
+    plat::Signals::install([] { QCoreApplication::exit(0); });
+    quitAtSessionEnd();
     if (!plat::SingleCopy::claim()) return 0;
+    quitOnSignals();
 
     QRV qrv;
     qrv.Event_Open();

@@ -1,5 +1,6 @@
 #include "shell/modActions.h"
 #include "platform/MsgBox.h"
+#include "platform/SingleCopy.h"
 #include "platform/Window.h"
 #include "shared/SaveNotice.h"
 #include "shared/modVars.h"
@@ -52,6 +53,8 @@ bool QuitEverything(bool bAsk) {
 }
 
 void Quit() {
+    // A second start from now on waits for this copy to end, instead of being handed over to it.
+    plat::SingleCopy::beginQuit();
     ++quits;
     ++quitsUnderWay;
     // What each game's own quit keeps of a game under way, whoever asked for the quit, and the

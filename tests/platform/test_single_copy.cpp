@@ -1,6 +1,7 @@
-// One copy per data folder: a second start hands over to the copy running on the folder, or
-// tells the player when that copy cannot be reached, and writes nothing; locks left behind do
-// not stop a start. This process is the running copy; the second start is a process of its own.
+// One copy per data folder: a second start hands over to the copy running on the folder, waits
+// for one that is quitting, or tells the player when that copy cannot be reached, and writes
+// nothing; locks left behind do not stop a start. This process is the running copy; the second
+// start is a process of its own.
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
@@ -19,8 +20,18 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
+#include <map>
+#include <memory>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +57,42 @@ struct frmDialog : plat::Window {
         frame = plat::Frame::Modal;
         designedVisible = false;
     }
+};
+
+// A second start on the folder (single_copy_start), run while this process serves its events or
+// not, as the test says; its boxes are answered once `answerFile` exists.
+class Start {
+public:
+    Start(const QString& folder, const QString& answerFile) {
+        QStringList args{folder};
+        if (!answerFile.isEmpty()) args << answerFile;
+        p.start(QCoreApplication::applicationDirPath() + "/single_copy_start", args);
+        EXPECT_TRUE(p.waitForStarted(5000));
+    }
+    ~Start() {
+        if (p.state() == QProcess::NotRunning) return;
+        p.terminate(); // a start that runs stays until a request to quit
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+    }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+    // Until the start has said `line`, for at most `ms`; serving this process's events meanwhile
+    // or not (a copy whose events wait).
+    bool said(const QByteArray& line, int ms, bool serve = true) {
+        QDeadlineTimer limit(ms);
+        while (!out.contains(line)) {
+            if (limit.hasExpired()) return false;
+            if (serve) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            p.waitForReadyRead(serve ? 5 : 50);
+            out += p.readAllStandardOutput();
+        }
+        return true;
+    }
+    QProcess p;
+    QByteArray out;
 };
 
 class SingleCopyTest : public testsupport::AppTest {
@@ -90,6 +137,21 @@ protected:
         serveUntil([&] { return w->widget()->isMinimized(); }, 2000);
         EXPECT_TRUE(w->widget()->isMinimized());
         return w;
+    }
+    // The plain files of the data folder with their bytes (what else stands there is never opened).
+    std::map<QString, QByteArray> plainFiles() const {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(prefs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            struct stat st {};
+            const QString path = prefs() + "/" + name;
+            if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                files[name] = testsupport::readAll(path);
+        }
+        return files;
+    }
+    // Serves this process's events for `ms`.
+    static void serveFor(int ms) {
+        serveUntil([] { return false; }, ms);
     }
 };
 
@@ -150,6 +212,42 @@ QByteArray lockOf(qint64 pid, const QByteArray& host, bool withIds) {
     return b;
 }
 
+// Makes the file at `path` one that cannot be removed: its folder closed to writing, or, where
+// the test runs with the rights to pass over that, the file marked unchangeable. Gives what
+// undoes it, or nothing where neither can be done here.
+std::function<void()> unremovable(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::geteuid() != 0) {
+        if (::chmod(folder.constData(), 0555) != 0) return {};
+        return [folder] { ::chmod(folder.constData(), 0700); };
+    }
+    const QByteArray file = QFile::encodeName(path);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0) ::close(fd);
+    if (!set) return {};
+    return [file] {
+        const int f = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (f >= 0 && ::ioctl(f, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(f, FS_IOC_SETFLAGS, &flags);
+        }
+        if (f >= 0) ::close(f);
+    };
+}
+
+// The id of a process that has ended: a copy here that is gone.
+qint64 endedProcess() {
+    QProcess ended;
+    ended.start("true", {});
+    if (!ended.waitForStarted(5000)) return 0;
+    const qint64 pid = ended.processId();
+    return ended.waitForFinished(5000) ? pid : 0;
+}
+
 TEST_F(SingleCopyTest, AStartThatCannotReachTheRunningCopyTellsOnceAndWritesNothing) {
     struct Row {
         const char* name;
@@ -182,11 +280,8 @@ TEST_F(SingleCopyTest, AStartThatCannotReachTheRunningCopyTellsOnceAndWritesNoth
 }
 
 TEST_F(SingleCopyTest, ALockLeftBehindDoesNotStopAStart) {
-    QProcess ended;
-    ended.start("true", {});
-    ASSERT_TRUE(ended.waitForStarted(5000));
-    const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished(5000));
+    const qint64 endedPid = endedProcess();
+    ASSERT_GT(endedPid, 0);
     struct Row {
         const char* name;
         QByteArray lock;
@@ -258,6 +353,248 @@ TEST_F(SingleCopyTest, ARequestToQuitWhileAStartWaitsEndsItWithoutABox) {
     EXPECT_TRUE(asked);
     EXPECT_LT(since.elapsed(), plat::SingleCopy::patienceMs() / 2);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The lock file a start finds, and what it does with it: a file that names no copy was left
+// behind and is taken over (at once when it is older than the grace, else once it has named
+// nobody that long); a lock whose holder may be alive gives "already running"; anything that
+// cannot be taken over gives one box with its path and what is wrong. Nothing is written but
+// the start's own lock.
+TEST_F(SingleCopyTest, WhatAStartDoesWithTheLockFileItFinds) {
+    const qint64 endedPid = endedProcess();
+    ASSERT_GT(endedPid, 0);
+    const QByteArray path = QFile::encodeName(lockPath());
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    auto age = [&](qint64 seconds) {
+        const struct timespec t[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), t, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    QByteArray noise;
+    for (int i = 0; i < 300; ++i) noise += char((i * 97 + 13) % 256 | 0x80);
+
+    enum class Then { Runs, AlreadyRunning, CannotStart };
+    struct Row {
+        const char* name;
+        // Puts it there; what it gives back undoes what the start cannot (a lock held, a mark).
+        std::function<std::function<void()>()> put;
+        Then then;
+        QString wrong = {}; // how the box says what is wrong, for CannotStart
+        bool fresh = false; // it names nobody and was made just now: taken once it has for the grace
+        bool named = false; // this copy's name is written into it while the start looks
+    };
+    auto none = [] { return std::function<void()>([] {}); };
+    std::unique_ptr<QLockFile> live;
+    int heldFd = -1;
+    const Row rows[] = {
+        {"empty, left by a crash a moment ago",
+         [&] {
+             testsupport::writeAll(lockPath(), {});
+             age(10);
+             return none();
+         },
+         Then::Runs},
+        {"empty, just made",
+         [&] {
+             testsupport::writeAll(lockPath(), {});
+             return none();
+         },
+         Then::Runs,
+         {},
+         true},
+        {"bytes that are no lock",
+         [&] {
+             testsupport::writeAll(lockPath(), noise);
+             return none();
+         },
+         Then::Runs,
+         {},
+         true},
+        {"a lock of a copy here that has ended",
+         [&] {
+             testsupport::writeAll(lockPath(), lockOf(endedPid, here, true));
+             return none();
+         },
+         Then::Runs},
+        {"a fresh lock of a copy on another computer",
+         [&] {
+             testsupport::writeAll(lockPath(), lockOf(4242, "elsewhere.invalid", false));
+             return none();
+         },
+         Then::AlreadyRunning},
+        {"the lock of a copy here that runs",
+         [&] {
+             live = std::make_unique<QLockFile>(lockPath());
+             EXPECT_TRUE(live->tryLock(0));
+             return std::function<void()>([&] { live.reset(); });
+         },
+         Then::AlreadyRunning},
+        {"a lock a start is making: it names nobody, then its copy",
+         [&] {
+             heldFd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+             EXPECT_EQ(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+             QElapsedTimer since;
+             since.start();
+             plat::Signals::setProbe([&, since] {
+                 if (since.elapsed() < plat::SingleCopy::graceMs() / 4 || QFileInfo(lockPath()).size() > 0) return;
+                 const QByteArray mine = lockOf(QCoreApplication::applicationPid(), here, true);
+                 EXPECT_EQ(::pwrite(heldFd, mine.constData(), size_t(mine.size()), 0), mine.size());
+             });
+             return std::function<void()>([&] {
+                 plat::Signals::setProbe(nullptr);
+                 ::close(heldFd);
+             });
+         },
+         Then::AlreadyRunning,
+         {},
+         false,
+         true},
+        {"a file that names nobody, held by another program",
+         [&] {
+             testsupport::writeAll(lockPath(), {});
+             age(10);
+             heldFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+             EXPECT_EQ(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+             return std::function<void()>([&] { ::close(heldFd); });
+         },
+         Then::CannotStart, "is held by another program"},
+        {"a folder",
+         [&] {
+             EXPECT_TRUE(QDir().mkpath(lockPath() + "/inside"));
+             return std::function<void()>([&] { QDir(lockPath()).removeRecursively(); });
+         },
+         Then::CannotStart, "is a folder"},
+        {"a file that names nobody and cannot be removed",
+         [&] {
+             testsupport::writeAll(lockPath(), {});
+             age(10);
+             return unremovable(lockPath());
+         },
+         Then::CannotStart, "cannot be removed ("},
+        {"a FIFO",
+         [&] {
+             EXPECT_EQ(::mkfifo(path.constData(), 0600), 0);
+             return none();
+         },
+         Then::CannotStart, "is not a plain file"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        plat::SingleCopy::release();
+        boxes.clear();
+        QFile::remove(lockPath());
+        QElapsedTimer took;
+        took.start();
+        const std::function<void()> undo = r.put();
+        if (!undo) { // this system cannot make it
+            std::fprintf(stderr, "not tried here: %s\n", r.name);
+            continue;
+        }
+        const auto before = plainFiles();
+        const QStringList namesBefore = QDir(prefs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (r.then != Then::Runs) answer(1);
+        const bool runs = plat::SingleCopy::claim();
+        const qint64 tookMs = took.elapsed();
+        const QStringList namesAfter = QDir(prefs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(namesAfter, namesBefore) << "nothing but the lock itself";
+        switch (r.then) {
+        case Then::Runs:
+            EXPECT_TRUE(runs);
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(testsupport::readAll(lockPath())
+                            .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+            // Taken from no start that is still making it: only once it has named nobody that long.
+            if (r.fresh) { EXPECT_GE(tookMs + 50, plat::SingleCopy::graceMs()); }
+            break;
+        case Then::AlreadyRunning:
+            EXPECT_FALSE(runs);
+            expectBox("Sonovell is already running.", 64, "Sonovell");
+            break;
+        case Then::CannotStart:
+            EXPECT_FALSE(runs);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0].text.startsWith("Sonovell cannot start: its lock file " + lockPath() + " " + r.wrong))
+                << boxes[0].text.toStdString();
+            EXPECT_EQ(boxes[0].code, 48);
+            EXPECT_EQ(boxes[0].title, QStringLiteral("Sonovell"));
+            break;
+        }
+        if (r.then != Then::Runs && !r.named) { EXPECT_EQ(plainFiles(), before) << "left as it was"; }
+        if (r.named) {
+            EXPECT_EQ(testsupport::readAll(lockPath()), lockOf(QCoreApplication::applicationPid(), here, true));
+        }
+        undo();
+    }
+}
+
+// A copy that has begun to quit (its own quit, or a request to quit still pending) no longer
+// comes forward: the start waits for it to end and then runs. One whose quit takes longer than
+// the start waits gets the box, and the start runs when it is answered after that copy ended.
+TEST_F(SingleCopyTest, AStartWaitsForACopyThatIsQuittingAndRunsOnceItHasEnded) {
+    frmFront* w = plat::Window::instance<frmFront>();
+    w->Show();
+    const std::pair<const char*, std::function<void()>> quits[] = {
+        {"its own quit", [] { plat::SingleCopy::beginQuit(); }},
+        {"a request to quit, pending",
+         [] {
+             plat::Signals::install([] {});
+             ::raise(SIGTERM);
+         }},
+    };
+    for (const auto& [name, quit] : quits) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(plat::SingleCopy::claim());
+        w->widget()->showMinimized();
+        quit();
+        Start start(prefs(), QString());
+        serveFor(500); // asked, and told
+        EXPECT_EQ(start.p.state(), QProcess::Running) << "the start waits";
+        plat::SingleCopy::release(); // the copy has ended
+        EXPECT_TRUE(start.said("runs\n", 5000));
+        EXPECT_EQ(start.out, QByteArray("runs\n")) << "no box";
+        EXPECT_TRUE(w->widget()->isMinimized()) << "a quitting copy does not come forward";
+        plat::Signals::uninstall();
+    }
+    SCOPED_TRACE("a quit that takes longer than the start waits");
+    ASSERT_TRUE(plat::SingleCopy::claim());
+    plat::SingleCopy::beginQuit();
+    QTemporaryDir marks;
+    const QString answered = marks.path() + "/answered";
+    QElapsedTimer waited;
+    waited.start();
+    Start start(prefs(), answered);
+    ASSERT_TRUE(start.said("box: Sonovell is already running.\n", plat::SingleCopy::quitWaitMs() + 10000));
+    EXPECT_GE(waited.elapsed(), plat::SingleCopy::quitWaitMs());
+    plat::SingleCopy::release();
+    testsupport::writeAll(answered, {});
+    EXPECT_TRUE(start.said("runs\n", 10000));
+    EXPECT_EQ(start.out, QByteArray("box: Sonovell is already running.\nruns\n"));
+}
+
+// A copy whose events wait (a save waiting on a lock) cannot answer within the start's patience:
+// the start tells the player, and once the box is answered it looks again. It runs when the
+// copy has ended meanwhile, and hands over when the copy answers now.
+TEST_F(SingleCopyTest, AStartThatABusyCopyCannotAnswerLooksAgainOnceItsBoxIsAnswered) {
+    frmFront* w = plat::Window::instance<frmFront>();
+    w->Show();
+    const std::pair<bool, QByteArray> rows[] = {{true, "runs\n"}, {false, "ends\n"}};
+    for (const auto& [copyEnds, then] : rows) {
+        SCOPED_TRACE(copyEnds ? "the copy ended while the box was up" : "the copy answers now");
+        ASSERT_TRUE(plat::SingleCopy::claim());
+        w->widget()->showMinimized();
+        QTemporaryDir marks;
+        const QString answered = marks.path() + "/answered";
+        Start start(prefs(), answered);
+        // This copy serves no events until the start has told the player.
+        ASSERT_TRUE(start.said("box: Sonovell is already running.\n", plat::SingleCopy::patienceMs() + 10000, false));
+        if (copyEnds) plat::SingleCopy::release();
+        testsupport::writeAll(answered, {});
+        EXPECT_TRUE(start.said(then, 10000));
+        EXPECT_EQ(start.out, "box: Sonovell is already running.\n" + then);
+        if (!copyEnds) {
+            EXPECT_TRUE(serveUntil([&] { return !w->widget()->isMinimized(); }, 2000)) << "it came forward";
+        }
+        plat::SingleCopy::release();
+    }
 }
 
 // The window a box belongs to comes forward with it, restored, and the box above it with the

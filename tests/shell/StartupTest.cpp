@@ -297,7 +297,8 @@ TEST_F(StartupQuitTest, RequestsWhileTheSplashShowsEndTheProgram) {
 
 // One copy per data folder, with the program itself: a second start on a running copy's folder
 // hands over and ends, writing nothing; one that cannot reach the copy tells the player and
-// writes nothing; copies on two folders run side by side; a killed copy stops no start.
+// writes nothing; copies on two folders run side by side; a killed copy, or an empty lock, stops
+// no start.
 class OneCopyTest : public StartupQuitTest {
 protected:
     void TearDown() override {
@@ -369,6 +370,19 @@ TEST_F(OneCopyTest, AKilledCopyDoesNotStopTheNextStart) {
     startOn(third, config.path());
     expectEndsBySelf(third);
     quitAndExpectStatus0(second);
+}
+
+// An empty lock, as a crash soon after a start leaves it, names no copy: the program takes it.
+TEST_F(OneCopyTest, AnEmptyLockLeftBehindDoesNotStopTheProgram) {
+    ASSERT_TRUE(QDir().mkpath(data()));
+    testsupport::writeAll(lock(), {});
+    start();
+    QDeadlineTimer limit(plat::SingleCopy::patienceMs() + 10000);
+    while (lockHolder() != program.processId() && !limit.hasExpired() && !program.waitForFinished(5)) {}
+    EXPECT_EQ(lockHolder(), program.processId()) << "it took the lock";
+    ASSERT_TRUE(madeThen("QRVPrefs7", 300));
+    quitAndExpectStatus0();
+    expectStartUpFilesWhole();
 }
 
 TEST_F(OneCopyTest, AStartThatCannotReachTheRunningCopyTellsAndWritesNothing) {
