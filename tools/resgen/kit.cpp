@@ -171,16 +171,16 @@ QColor buttonFaceColour(const QColor& base, int state) {
 }
 
 // Where the face of a button standing on its lip `body` lies: raised, it leaves a dark lip
-// below; pressed, it sits down on it.
-QRectF faceRect(const QRectF& body, int state) {
-    return state == 1 ? body.adjusted(1, 3, -1, -1) : body.adjusted(1, 1, -1, -4);
+// below; pressed, it sits down on it. Its corners are a pixel tighter than the lip's.
+RoundedRect faceOf(const QRectF& body, int state, double radius) {
+    return {state == 1 ? body.adjusted(1, 3, -1, -1) : body.adjusted(1, 1, -1, -4), radius - 1};
 }
 
 void buttonFace(QPainter& p, const QRectF& body, const QColor& face, int state, double radius) {
-    const QRectF top = faceRect(body, state);
+    const RoundedRect top = faceOf(body, state, radius);
     QPainterPath f;
-    f.addRoundedRect(top, radius - 1, radius - 1);
-    QLinearGradient g(top.topLeft(), top.bottomLeft());
+    f.addRoundedRect(top.rect, top.radius, top.radius);
+    QLinearGradient g(top.rect.topLeft(), top.rect.bottomLeft());
     g.setColorAt(0, shade(face, state == 1 ? 0.95 : 1.35));
     g.setColorAt(1, face);
     p.setBrush(g);
@@ -210,7 +210,7 @@ void edgeButton(QPainter& p, const QRectF& r, const QColor& base, int state, dou
 }
 
 RoundedRect edgeButtonFace(const QRectF& r, int state, double radius) {
-    return {faceRect(r.adjusted(1, 1, -1, -1), state), radius - 1};
+    return faceOf(r.adjusted(1, 1, -1, -1), state, radius);
 }
 
 double insideDepth(const RoundedRect& s, const QPointF& at) {
