@@ -118,13 +118,12 @@ public:
     bool Visible() const;
     bool isClosed() const { return closed_; }
     void SetFocus();
-    // Forward as the player's own click brings it: out of the task bar when minimised, above
-    // the other windows, and given the keyboard (a second start of the program asks this). A
-    // box or dialog comes with the window it was shown over (and that one with its own): each
-    // is restored and raised before the box, so the box stands above the window it belongs to.
-    void bringForward();
-    // What a second start brings forward: the window in front (front()), or a box that is no
-    // window of ours (a message box, the save dialog) with the window it stands over.
+    // What a second start of the program brings forward, as the player's own click brings a
+    // window: the window in front (front()), or a box that is no window of ours (a message box,
+    // the save dialog) with the window it stands over. Out of the task bar when minimised, above
+    // the other windows, and given the keyboard. A box or dialog comes with the window it was
+    // shown over (and that one with its own): each is restored and raised before the box, so the
+    // box stands above the window it belongs to.
     static void bringFrontForward();
     void Refresh(); // repaint now
     void update();  // repaint soon
@@ -279,6 +278,7 @@ private:
     void placeOverOwner();
     Window* belongsTo() const; // the window a box or dialog was shown over, still up
     void liftWithOwners();     // restored and raised, over the windows it belongs to
+    void bringForward();       // that, and given the keyboard
     static Window* ofTop(const QWidget* top);
     void activate();
     void activated(); // Qt made it the active window
