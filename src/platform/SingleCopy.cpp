@@ -299,14 +299,11 @@ LockLook takeOver(QLockFile& lock, const QByteArray& path, const struct stat& st
         return {Lock::Waiting, {}}; // gone, or no plain file any more: looked at again
     }
     struct stat now {};
-    LockLook result{Lock::Waiting, {}};
-    if (::lstat(path.constData(), &now) == 0 && sameFile(now, st)) {
-        if (::unlink(path.constData()) == 0) result = {Lock::Waiting, {}};
-        else result = {Lock::Damaged, QStringLiteral("cannot be removed (%1)").arg(because(errno))};
-    }
+    std::optional<LockLook> stays;
+    if (::lstat(path.constData(), &now) == 0 && sameFile(now, st) && ::unlink(path.constData()) != 0)
+        stays = LockLook{Lock::Damaged, QStringLiteral("cannot be removed (%1)").arg(because(errno))};
     if (fd >= 0) ::close(fd);
-    if (result.state == Lock::Damaged) return result;
-    return make(lock);
+    return stays ? *stays : make(lock);
 }
 
 // One look at the folder's lock: taken when free or left behind. `copyThere`: a copy has the
