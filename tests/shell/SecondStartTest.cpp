@@ -3,6 +3,7 @@
 // would. The copies run on a display of their own (Xvfb), where the test answers their boxes as
 // a player does (xdotool); without those tools the tests are skipped. The suite ends running,
 // as one copy, with the files the quitting copy left.
+#include "OwnDisplay.h"
 #include "TestSupport.h"
 #include "platform/SingleCopy.h"
 #include <QCoreApplication>
@@ -14,28 +15,25 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
-#include <functional>
 #include <map>
+#include <optional>
+
+using shelltest::pollUntil;
 
 namespace {
 
 class SecondStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        xdotool = QStandardPaths::findExecutable("xdotool");
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xdotool.isEmpty() || xvfb.isEmpty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-        // The server picks a free display and says which once it is ready.
-        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        ASSERT_TRUE(server.waitForStarted(5000));
-        QDeadlineTimer limit(20000);
-        while (!server.canReadLine() && !limit.hasExpired()) server.waitForReadyRead(100);
-        display = ":" + QString::fromLatin1(server.readLine().trimmed());
-        ASSERT_NE(display, ":") << "the display did not start";
+        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        screen.emplace(20000);
+        display = screen->name();
+        ASSERT_FALSE(display.isEmpty()) << "the display did not start";
     }
     void TearDown() override {
         for (QProcess* p : {&copy, &second, &third, &hold}) end(*p);
-        end(server);
+        screen.reset();
     }
     static void end(QProcess& p) {
         if (p.state() == QProcess::NotRunning) return;
@@ -61,17 +59,7 @@ protected:
         ASSERT_TRUE(p.waitForStarted(5000));
     }
     // xdotool's answer, one word a line; nothing when it did not answer in time.
-    QStringList xdo(const QStringList& args) const {
-        QProcess x;
-        x.setProcessEnvironment(environment());
-        x.start(xdotool, args);
-        if (!x.waitForFinished(10000)) {
-            x.kill();
-            x.waitForFinished(2000);
-            return {};
-        }
-        return QString::fromUtf8(x.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList xdo(const QStringList& args) const { return screen->xdotool(args).split('\n', Qt::SkipEmptyParts); }
     // The window of `p` on screen with this title (or one that begins with it), or "".
     QString windowOf(const QProcess& p, const QString& title, bool begins = false) const {
         // By the program's class: a title may stand in the newer name property only.
@@ -99,13 +87,6 @@ protected:
     qint64 lockHolder() const {
         return testsupport::readAll(data(plat::SingleCopy::lockFileName())).split('\n').value(0).toLongLong();
     }
-    static bool until(const std::function<bool()>& done, int ms) {
-        QDeadlineTimer limit(ms);
-        while (!done())
-            if (limit.hasExpired()) return false;
-            else QThread::msleep(20);
-        return true;
-    }
     static void expectEnds0(QProcess& p, int ms = 20000) {
         ASSERT_TRUE(p.waitForFinished(ms)) << "it did not end";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
@@ -126,7 +107,7 @@ protected:
         type(waitForWindow(copy, "Sonovell v7.0"), "l");
         const QString game = waitForWindow(copy, "Interval Boxlift", 20000, true);
         type(waitForWindow(copy, "Sonovell"), "Return"); // its welcome box
-        ASSERT_TRUE(until([&] { return windowOf(copy, "Sonovell").isEmpty(); }, 10000));
+        ASSERT_TRUE(pollUntil([&] { return windowOf(copy, "Sonovell").isEmpty(); }, 10000));
         gameWindow = game;
         hold.start(QCoreApplication::applicationDirPath() + "/append_writer",
                    {"hold", data(".QRVPrefs7.new"), "60000"});
@@ -135,8 +116,8 @@ protected:
         ASSERT_EQ(hold.readLine(), QByteArray("held\n"));
     }
 
-    QString xdotool, display;
-    QProcess server;
+    std::optional<shelltest::OwnDisplay> screen;
+    QString display;
     QTemporaryDir config, runtime;
     QProcess copy, second, third, hold;
     QString gameWindow;
@@ -166,7 +147,7 @@ TEST_F(SecondStartTest, AStartDuringAQuitWhoseBoxIsUpRunsOnceTheQuitHasEnded) {
     expectEnds0(copy);
     EXPECT_EQ(playersFiles(), before);
     type(box, "Return");
-    EXPECT_TRUE(until([&] { return lockHolder() == third.processId(); }, 20000)) << "the start runs";
+    EXPECT_TRUE(pollUntil([&] { return lockHolder() == third.processId(); }, 20000)) << "the start runs";
     EXPECT_EQ(third.state(), QProcess::Running);
     EXPECT_FALSE(waitForWindow(third, "Sonovell").isEmpty()) << "its splash";
     ASSERT_EQ(::kill(pid_t(third.processId()), SIGTERM), 0);
@@ -184,7 +165,7 @@ TEST_F(SecondStartTest, AStartWhileTheCopyIsBusyQuittingRunsOnceTheCopyHasEnded)
     expectEnds0(copy);
     const auto left = playersFiles();
     QString box;
-    EXPECT_TRUE(until(
+    EXPECT_TRUE(pollUntil(
         [&] {
             if (lockHolder() == second.processId() || second.state() == QProcess::NotRunning) return true;
             box = windowOf(second, "Sonovell");
@@ -192,7 +173,7 @@ TEST_F(SecondStartTest, AStartWhileTheCopyIsBusyQuittingRunsOnceTheCopyHasEnded)
         },
         20000));
     if (!box.isEmpty() && lockHolder() != second.processId()) type(box, "Return");
-    EXPECT_TRUE(until([&] { return lockHolder() == second.processId(); }, 20000)) << "the start runs";
+    EXPECT_TRUE(pollUntil([&] { return lockHolder() == second.processId(); }, 20000)) << "the start runs";
     EXPECT_EQ(second.state(), QProcess::Running);
     ASSERT_EQ(::kill(pid_t(second.processId()), SIGTERM), 0);
     expectEnds0(second);

@@ -5,9 +5,9 @@
 // (the same game quit so in a run of its own). A checkpoint ("Checkpoint") leaves the game going,
 // writes nothing, and the session does not keep the program for its next start; a later quit
 // keeps the game as ever. Every wait is bounded.
+#include "OwnDisplay.h"
 #include "TestSupport.h"
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,11 +17,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         // xsm leaves its socket behind, also when it ends by itself with its session.
         if (!xsmSocket.isEmpty()) QFile::remove(xsmSocket);
         xsmSocket.clear();
-        stop(xvfb); // asked to end, it takes its lock and socket with it
+        screen.reset();
     }
     static void stop(QProcess& p) {
         if (p.state() == QProcess::NotRunning) return;
@@ -74,11 +74,9 @@ protected:
             QFile::setPermissions(path(d), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         testsupport::writeAll(path("home/.xsmstartup"), QByteArray());
-        xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        QDeadlineTimer limit(kPatienceMs);
-        while (!xvfb.canReadLine() && !limit.hasExpired()) xvfb.waitForReadyRead(100);
-        display = ":" + QString::fromLatin1(xvfb.readLine().trimmed());
-        ASSERT_NE(display, ":") << "Xvfb gave no display";
+        screen.emplace(kPatienceMs);
+        display = screen->name();
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb gave no display";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
@@ -221,29 +219,16 @@ protected:
         return xdo(args).trimmed();
     }
     QString xdo(const QStringList& args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        p.setProcessEnvironment(env);
-        p.start("xdotool", args);
-        if (!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished(1000);
-            ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " did not end";
-        }
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
+        bool ended = true;
+        const QString out = screen->xdotool(args, &ended);
+        if (!ended) ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " did not end";
+        return out;
     }
-    static bool waitFor(const std::function<bool()>& done) {
-        QDeadlineTimer limit(kPatienceMs);
-        while (!done()) {
-            if (limit.hasExpired()) return false;
-            QThread::msleep(20);
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done) { return shelltest::pollUntil(done, kPatienceMs); }
 
     std::unique_ptr<QTemporaryDir> session;
-    QProcess xvfb, xsm, program;
+    std::optional<shelltest::OwnDisplay> screen;
+    QProcess xsm, program;
     QString display, xsmSocket, sessionManager, xsmWindow, launcher, gameWindow;
 };
 
