@@ -410,10 +410,10 @@ ChordFiles withoutLock(const QString& statsPath, const QString& levelsPath, bool
     return done;
 }
 
-// A write's newest game appended, then the levels file; a read's levels file alone.
-ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath, bool write) {
+// A write's newest game appended, then the levels file.
+ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath) {
     ChordFiles done;
-    if (write) done.appended = appendNewestGame(statsPath, levelsPath);
+    done.appended = appendNewestGame(statsPath, levelsPath);
     done.kept = writeFile(levelsPath, levelsBytes());
     return done;
 }
@@ -522,7 +522,7 @@ ChordFiles IOChordScores(bool write, bool wholeFile) {
             return rebuildLevels(std::move(lock), statsPath, levelsPath, write, wholeFile);
     }
 
-    if (write) return saveFiles(statsPath, levelsPath, true);
+    if (write) return saveFiles(statsPath, levelsPath);
     if (wholeFile) loadRecordsFrom(statsPath);
     readLevels(levelsPath);
     return done;
