@@ -585,16 +585,22 @@ void PieceWriter::zeros(qint64 n) {
 
 // The data reach the system before the rename, so a crash or a full disk leaves the old file
 // whole. The length is set last: a hole at the end is then part of the file.
-bool PieceWriter::commit() {
-    if (fd_ < 0) return false;
+bool PieceWriter::commit() { return commitLocked() != nullptr; }
+
+std::unique_ptr<RecordLock> PieceWriter::commitLocked() {
+    if (fd_ < 0) return nullptr;
     if (ok_) ok_ = ::ftruncate(fd_, off_t(length_)) == 0 && ::fdatasync(fd_) == 0;
     if (ok_) ok_ = ::rename(tmp_.constData(), target_.constData()) == 0;
-    if (ok_) {
-        ::close(fd_);
-        fd_ = -1;
+    if (!ok_) {
+        discard();
+        return nullptr;
     }
-    discard();
-    return ok_;
+    // The descriptor, and its lock, go over to the file now at the target.
+    std::unique_ptr<RecordLock> lock(new RecordLock);
+    lock->path_ = target_;
+    lock->fd_ = fd_;
+    fd_ = -1;
+    return lock;
 }
 
 // ---- TextOutputStream ----

@@ -81,6 +81,7 @@ public:
     RecordLock& operator=(const RecordLock&) = delete;
 
 private:
+    friend class PieceWriter;
     RecordLock() = default;
     QByteArray path_;
     int fd_ = -1;
@@ -180,6 +181,11 @@ public:
     void zeros(qint64 n);
     bool ok() const { return ok_; } // false after any failed write
     bool commit();                  // true when everything was written and put in place
+    // commit(), keeping the new file locked as its record file's appends and rewrites lock it:
+    // the temporary file was locked from its making, so no other copy of the program can take
+    // the new file's lock between the rename and the going of the lock returned. nullptr when
+    // the commit failed (the old file is whole then).
+    std::unique_ptr<RecordLock> commitLocked();
 
 private:
     PieceWriter() = default;

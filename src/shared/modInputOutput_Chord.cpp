@@ -152,10 +152,13 @@ bool writeRecords(plat::PieceWriter& out, int from, int to) {
 // at a time through the file's temporary file, with the zero records its read left out
 // (`leftOut`) back in their places as a hole: they are neither built in memory nor written. It
 // is how a conversion writes the converted file, and only that: the caller has read the table
-// from the file and holds the file's lock from before that read to after this write's rename,
-// so the table is every record of the file and no append comes in between. A request to quit
-// stops it between pieces with the file as it was; false then, and for a refused write.
-bool writeTable(const QString& path, const ZeroRuns& leftOut) {
+// from the file and holds the file's lock from before that read to after this write, so the
+// table is every record of the file and no append comes in between. The rename puts in place a
+// file that is locked already, and `renamed` takes its lock: the caller holds it beside the old
+// file's until it has written the levels file, so another copy that opens the new file waits
+// too. A request to quit stops it between pieces with the file as it was; false then, and for a
+// refused write.
+bool writeTable(const QString& path, const ZeroRuns& leftOut, std::unique_ptr<plat::RecordLock>& renamed) {
     auto out = plat::PieceWriter::create(path);
     if (!out) return false;
     const int last = modScores::dChordStats.UBound(1);
@@ -166,7 +169,8 @@ bool writeTable(const QString& path, const ZeroRuns& leftOut) {
         out->zeros(run.count * kChordRecordBytes);
     }
     if (next <= last && !writeRecords(*out, next, last)) return false;
-    return out->commit();
+    renamed = out->commitLocked();
+    return renamed != nullptr;
 }
 
 // The table, set aside while another read uses it.
@@ -363,22 +367,22 @@ bool readWithoutLevels(const QString& path, bool wholeFile) {
 // a time (the first original only), so no conversion can lose a record. What lies in a hole
 // stays a hole in both files. A request to quit stops it between pieces with the old file whole;
 // false then, and when a file could not be read or written.
-bool convertOlderLayout(const QString& path, const ZeroRuns& leftOut) {
+bool convertOlderLayout(const QString& path, const ZeroRuns& leftOut, std::unique_ptr<plat::RecordLock>& renamed) {
     const QString original = path + QStringLiteral(".old");
     if (!plat::fileExists(original) && !copyFile(path, original)) return false;
-    return writeTable(path, leftOut);
+    return writeTable(path, leftOut, renamed);
 }
 
 // The conversion a write meets: the table holds this run's games, not the file's records, so
 // the file's records are read into a table of their own for the whole-table write, and this
 // run's table comes back after it. The newest game this run has put in the file stays noted, so
 // the append that follows does not put it in again.
-bool convertForWrite(const QString& path) {
+bool convertForWrite(const QString& path, std::unique_ptr<plat::RecordLock>& renamed) {
     SetAside games;
     const PutIn putIn = g_putIn;
     ZeroRuns leftOut;
-    const bool converted =
-        loadRecordsFrom(path, kChordOldHeadBytes, &leftOut) == RecordsRead::Whole && convertOlderLayout(path, leftOut);
+    const bool converted = loadRecordsFrom(path, kChordOldHeadBytes, &leftOut) == RecordsRead::Whole &&
+                           convertOlderLayout(path, leftOut, renamed);
     games.restore();
     g_putIn = putIn;
     return converted;
@@ -421,34 +425,37 @@ ChordFiles saveFiles(const QString& statsPath, const QString& levelsPath) {
 // With the levels file lost and the file's lock held: the file takes appended games, as it is of
 // the current layout or its older one has just been converted. False when the layout read or
 // the conversion was stopped by a request to quit, or the disk refused the conversion.
-bool readyForGames(const QString& statsPath) {
+bool readyForGames(const QString& statsPath, std::unique_ptr<plat::RecordLock>& renamed) {
     const int older = olderLayout(statsPath);
-    return older == 0 || (older > 0 && convertForWrite(statsPath));
+    return older == 0 || (older > 0 && convertForWrite(statsPath, renamed));
 }
 
 // With the levels file lost and the file's lock held, a read: the records and the progress read
 // from an older layout's head (the file then converted), or the progress started from nothing.
 // False when a read was stopped by a request to quit or failed, or the conversion could not be
 // made; the levels file is not written then.
-bool readForLevels(const QString& statsPath, bool wholeFile) {
+bool readForLevels(const QString& statsPath, bool wholeFile, std::unique_ptr<plat::RecordLock>& renamed) {
     const int older = olderLayout(statsPath);
     if (older == 0) return readWithoutLevels(statsPath, wholeFile);
     ZeroRuns leftOut;
-    return older > 0 && readOlderLayout(statsPath, &leftOut) && convertOlderLayout(statsPath, leftOut);
+    return older > 0 && readOlderLayout(statsPath, &leftOut) && convertOlderLayout(statsPath, leftOut, renamed);
 }
 
 // A lost levels file, under the statistics file's lock (`lock`): the layout decided, an older
-// one converted, and the levels file written before the lock goes, so a second copy that waits
-// for the lock meanwhile finds both files done. A write's game then goes in by its append, which
+// one converted, and the levels file written before the lock goes (from the conversion's rename
+// on, the converted file's own), so a second copy that waits for the lock meanwhile, on either
+// file, finds both files done. A write's game then goes in by its append, which
 // takes the lock itself. A write that cannot convert keeps its game waiting; a read stopped by a
 // request to quit, or that could not read the file, decides nothing and writes nothing.
 ChordFiles rebuildLevels(std::unique_ptr<plat::RecordLock> lock, const QString& statsPath, const QString& levelsPath,
                          bool write, bool wholeFile) {
-    if (write ? !readyForGames(statsPath) : !readForLevels(statsPath, wholeFile))
+    std::unique_ptr<plat::RecordLock> renamed; // the converted file's, once it is in place
+    if (write ? !readyForGames(statsPath, renamed) : !readForLevels(statsPath, wholeFile, renamed))
         return write ? keepWaiting(statsPath, levelsPath) : ChordFiles{false};
     ChordFiles done;
     done.kept = writeFile(levelsPath, levelsBytes());
     lock.reset();
+    renamed.reset();
     if (write) done.appended = appendNewestGame(statsPath, levelsPath);
     return done;
 }
@@ -467,7 +474,8 @@ bool sendWaitingGames(const QString& statsPath, const QString& levelsPath, const
         auto lock = plat::RecordLock::take(statsPath);
         if (!lock) return false;
         if (!plat::fileExists(levelsPath)) {
-            if (!readyForGames(statsPath)) return false;
+            std::unique_ptr<plat::RecordLock> renamed;
+            if (!readyForGames(statsPath, renamed)) return false;
             kept = writeFile(levelsPath, levels);
         }
     }

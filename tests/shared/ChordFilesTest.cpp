@@ -444,8 +444,9 @@ TEST_F(ChordFiles, AGameAConversionCouldNotBeMadeForWaitsAndTheQuitPutsItIn) {
 // A game's end that converts the file (its levels file lost) writes the levels file before it
 // lets the file's lock go: a second copy that began waiting for the lock meanwhile finds both
 // files done, instead of taking the converted file for one whose levels were lost and starting
-// the player's progress again. The test is that copy: it opened the file before the conversion
-// and looks at its lock while the levels file's write is held up by its temporary file's lock.
+// the player's progress again. The test is that copy, twice: it opened the file before the
+// conversion, or opens the converted file after its rename, and looks at its lock while the
+// levels file's write is held up by its temporary file's lock.
 TEST_F(ChordFiles, AGamesEndWritesTheLevelsFileOfAConversionBeforeTheLockGoes) {
     const QByteArray records2 = record(100, 500, 30, 1) + record(200, 900, 50, 2);
     put("QRVVaulterStats", Bytes().i32(6).i32(2).boolean(true).raw(records2));
@@ -460,11 +461,14 @@ TEST_F(ChordFiles, AGamesEndWritesTheLevelsFileOfAConversionBeforeTheLockGoes) {
     int heldUp = ::open(levelsTemporary.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_EQ(::flock(heldUp, LOCK_EX), 0);
     appendtest::LockWait wait(30000);
-    std::optional<bool> letIn;
+    std::optional<bool> letIn, lateLetIn;
     plat::Signals::setProbe([&] {
         // The file converted, its levels file waiting to be written.
         if (heldUp < 0 || plat::fileLength(file("QRVVaulterStats")) % 1224 != 0 || exists("QRVVaulterLevs")) return;
         letIn = ::flock(waiter, LOCK_EX | LOCK_NB) == 0;
+        const int late = ::open(stats.constData(), O_RDONLY | O_CLOEXEC);
+        if (late >= 0) lateLetIn = ::flock(late, LOCK_EX | LOCK_NB) == 0;
+        if (late >= 0) ::close(late);
         ::close(heldUp);
         heldUp = -1;
     });
@@ -475,6 +479,8 @@ TEST_F(ChordFiles, AGamesEndWritesTheLevelsFileOfAConversionBeforeTheLockGoes) {
     EXPECT_TRUE(saved);
     ASSERT_TRUE(letIn.has_value()) << "the levels file's write was not held up";
     EXPECT_FALSE(*letIn) << "the waiting copy was let in with no levels file there";
+    ASSERT_TRUE(lateLetIn.has_value());
+    EXPECT_FALSE(*lateLetIn) << "a copy opening the converted file was let in with no levels file there";
     EXPECT_EQ(bytes("QRVVaulterStats"), records2 + playedRecord(0, 3800000400, 600, 35));
     EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 0), 4) << "the run's progress";
     EXPECT_EQ(i32At(bytes("QRVVaulterLevs"), 4), 3);
