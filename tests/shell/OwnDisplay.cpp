@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 
 namespace shelltest {
 
@@ -37,6 +38,18 @@ QString OwnDisplay::xdotool(const QStringList& args, bool* ended) const {
     }
     if (ended) *ended = true;
     return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool OwnDisplay::typeUntil(const QString& window, const QString& key, const std::function<bool()>& done,
+                           int limitMs) const {
+    constexpr int kTypeAgainMs = 5000;
+    QDeadlineTimer limit(limitMs);
+    for (;;) {
+        xdotool({"windowfocus", "--sync", window});
+        xdotool({"key", key});
+        if (pollUntil(done, int(std::min<qint64>(kTypeAgainMs, limit.remainingTime())))) return true;
+        if (limit.hasExpired()) return false;
+    }
 }
 
 bool pollUntil(const std::function<bool()>& done, int limitMs) {

@@ -22,6 +22,11 @@ public:
     // xdotool with `args` on this display: what it wrote. When it has not ended within 10 s it
     // is killed, and `ended` (when given) is set false.
     QString xdotool(const QStringList& args, bool* ended = nullptr) const;
+    // `key` typed into `window` as a player types it (the window given the keyboard first),
+    // until `done` comes true, for `limitMs` at most: whether it did. A key typed while a box is
+    // still on its way to the screen can be lost on a loaded machine, so it is typed again every
+    // few seconds while `done` is not true yet. For keys that close a box (Return, Escape).
+    bool typeUntil(const QString& window, const QString& key, const std::function<bool()>& done, int limitMs) const;
 
 private:
     QProcess server_;

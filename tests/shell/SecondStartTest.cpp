@@ -106,8 +106,9 @@ protected:
         type(waitForWindow(copy, "Sonovell"), "Return"); // the splash
         type(waitForWindow(copy, "Sonovell v7.0"), "l");
         const QString game = waitForWindow(copy, "Interval Boxlift", 20000, true);
-        type(waitForWindow(copy, "Sonovell"), "Return"); // its welcome box
-        ASSERT_TRUE(pollUntil([&] { return windowOf(copy, "Sonovell").isEmpty(); }, 10000));
+        // its welcome box
+        ASSERT_TRUE(screen->typeUntil(
+            waitForWindow(copy, "Sonovell"), "Return", [&] { return windowOf(copy, "Sonovell").isEmpty(); }, 20000));
         gameWindow = game;
         hold.start(QCoreApplication::applicationDirPath() + "/append_writer",
                    {"hold", data(".QRVPrefs7.new"), "60000"});
@@ -143,11 +144,13 @@ TEST_F(SecondStartTest, AStartDuringAQuitWhoseBoxIsUpRunsOnceTheQuitHasEnded) {
     start(third);
     const QString box = waitForWindow(third, "Sonovell", plat::SingleCopy::quitWaitMs() + 20000);
     ASSERT_FALSE(box.isEmpty()) << "the start tells the player once it has waited";
-    type(quitBox, "Return");
+    EXPECT_TRUE(screen->typeUntil(
+        quitBox, "Return", [&] { return windowOf(copy, "Sonovell").isEmpty(); }, 20000));
     expectEnds0(copy);
     EXPECT_EQ(playersFiles(), before);
-    type(box, "Return");
-    EXPECT_TRUE(pollUntil([&] { return lockHolder() == third.processId(); }, 20000)) << "the start runs";
+    EXPECT_TRUE(screen->typeUntil(
+        box, "Return", [&] { return lockHolder() == third.processId(); }, 20000))
+        << "the start runs";
     EXPECT_EQ(third.state(), QProcess::Running);
     EXPECT_FALSE(waitForWindow(third, "Sonovell").isEmpty()) << "its splash";
     ASSERT_EQ(::kill(pid_t(third.processId()), SIGTERM), 0);
@@ -172,7 +175,9 @@ TEST_F(SecondStartTest, AStartWhileTheCopyIsBusyQuittingRunsOnceTheCopyHasEnded)
             return !box.isEmpty() && lockHolder() != second.processId();
         },
         20000));
-    if (!box.isEmpty() && lockHolder() != second.processId()) type(box, "Return");
+    if (!box.isEmpty() && lockHolder() != second.processId())
+        screen->typeUntil(
+            box, "Return", [&] { return lockHolder() == second.processId(); }, 20000);
     EXPECT_TRUE(pollUntil([&] { return lockHolder() == second.processId(); }, 20000)) << "the start runs";
     EXPECT_EQ(second.state(), QProcess::Running);
     ASSERT_EQ(::kill(pid_t(second.processId()), SIGTERM), 0);

@@ -134,8 +134,9 @@ protected:
         QString box;
         waitFor([&] { return !(box = boxUp()).isEmpty(); });
         ASSERT_FALSE(box.isEmpty()) << "no box";
-        press(box, key);
-        ASSERT_TRUE(waitFor([&] { return boxUp().isEmpty(); })) << "the box stayed";
+        ASSERT_TRUE(screen->typeUntil(
+            box, key, [&] { return boxUp().isEmpty(); }, kPatienceMs))
+            << "the box stayed";
     }
     // A box of the program on screen: a visible window of it but the launcher and the game's.
     QString boxUp() {
