@@ -444,9 +444,9 @@ bool readForLevels(const QString& statsPath, bool wholeFile, std::unique_ptr<pla
 // A lost levels file, under the statistics file's lock (`lock`): the layout decided, an older
 // one converted, and the levels file written before the lock goes (from the conversion's rename
 // on, the converted file's own), so a second copy that waits for the lock meanwhile, on either
-// file, finds both files done. A write's game then goes in by its append, which
-// takes the lock itself. A write that cannot convert keeps its game waiting; a read stopped by a
-// request to quit, or that could not read the file, decides nothing and writes nothing.
+// file, finds both files done. A write's game then goes in by its append, which takes the lock
+// itself. A write that cannot convert keeps its game waiting; a read stopped by a request to
+// quit, or that could not read the file, decides nothing and writes nothing.
 ChordFiles rebuildLevels(std::unique_ptr<plat::RecordLock> lock, const QString& statsPath, const QString& levelsPath,
                          bool write, bool wholeFile) {
     std::unique_ptr<plat::RecordLock> renamed; // the converted file's, once it is in place
